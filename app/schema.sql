@@ -1,0 +1,1 @@
+CREATE TABLE [操作人员] ([操作人员] TEXT NOT NULL DEFAULT '', [操作密码] TEXT NOT NULL DEFAULT '');

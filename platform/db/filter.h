@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <memory>
+
+namespace db {
+
+// A client-side filter on an open dataset: a predicate evaluated in C++, so the
+// text the user typed is always a literal (quotes, '*', '%' and '_' included).
+class Filter {
+public:
+    using FieldLookup = std::function<QVariant(const QString& field)>;
+
+    Filter() = default; // matches every row
+
+    // The field's text contains `text` (case-insensitive, like the old LIKE '*x*').
+    static Filter contains(const QString& field, const QString& text);
+    // The field equals the value: texts exactly, numbers by value.
+    static Filter equals(const QString& field, const QVariant& value);
+    // Ranges: texts compare as texts ("yyyy-mm-dd" dates), numbers by value.
+    // A Null field is outside every range.
+    static Filter atLeast(const QString& field, const QVariant& bound);
+    static Filter atMost(const QString& field, const QVariant& bound);
+    static Filter custom(std::function<bool(const FieldLookup&)> predicate);
+
+    Filter operator&&(const Filter& other) const;
+    Filter operator||(const Filter& other) const;
+
+    bool isEmpty() const { return !predicate_; }
+    bool matches(const FieldLookup& row) const { return !predicate_ || (*predicate_)(row); }
+
+private:
+    explicit Filter(std::function<bool(const FieldLookup&)> p);
+    std::shared_ptr<const std::function<bool(const FieldLookup&)>> predicate_;
+};
+
+// Compares a stored value with a bound the way the filters do: <0, 0, >0.
+int compareValues(const QVariant& a, const QVariant& b);
+
+} // namespace db

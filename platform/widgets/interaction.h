@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QDialog;
+class QWidget;
+
+namespace ui {
+
+enum class Icon { Error, Warning, Question, Information };
+
+// The one seam through which the program talks to the operator modally: message
+// boxes, questions, modal dialogs, file and folder pickers. The real one shows
+// Qt dialogs titled "提示信息"; tests install a scripted one.
+class Interaction {
+public:
+    virtual ~Interaction() = default;
+    virtual void message(const QString& text, Icon icon) = 0;
+    // OK/Cancel question: true for OK.
+    virtual bool question(const QString& text) = 0;
+    // Shows a dialog modally; returns its result code.
+    virtual int showModal(QDialog* dialog) = 0;
+    // Runs a modeless window until it closes (the print preview); returns at once in tests.
+    virtual void waitUntilClosed(QWidget* window) = 0;
+    // Empty when the operator cancels.
+    virtual QString openFileName(const QString& caption, const QString& folder, const QString& filter) = 0;
+    virtual QString existingFolder(const QString& caption, const QString& folder) = 0;
+};
+
+Interaction& interaction();
+// Replaces the seam (tests); nullptr restores the real one. Not owned.
+void setInteraction(Interaction* replacement);
+
+// The shorthands every window uses.
+inline void showError(const QString& text) { interaction().message(text, Icon::Error); }
+inline void showWarning(const QString& text) { interaction().message(text, Icon::Warning); }
+inline void showInformation(const QString& text) { interaction().message(text, Icon::Information); }
+inline bool ask(const QString& text) { return interaction().question(text); }
+inline int showModal(QDialog* dialog) { return interaction().showModal(dialog); }
+
+// The title of every message box of the system.
+inline const char* const kMessageTitle = "提示信息";
+
+} // namespace ui
