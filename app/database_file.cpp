@@ -8,6 +8,8 @@
 
 QString schemaScript()
 {
+    // The resources live in a static library: without this the linker drops them.
+    Q_INIT_RESOURCE(app);
     QFile file(QStringLiteral(":/app/schema.sql"));
     if (!file.open(QIODevice::ReadOnly))
         throw db::DbError(QStringLiteral("程序中缺少数据库结构。"));
