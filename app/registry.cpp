@@ -1,5 +1,6 @@
 #include "app/registry.h"
 
+#include "app/srf.h"
 #include "app/wexardm.h"
 
 #include <QWidget>
@@ -123,7 +124,7 @@ const std::vector<WindowClass>& windowClasses()
         planned("TsjysForm"),
         planned("TsjqlForm"),
         planned("TmrtxForm"),
-        planned("TsrfForm"),
+        built("TsrfForm", srfForm),
     };
     return classes;
 }
