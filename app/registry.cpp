@@ -30,6 +30,8 @@ WindowClass built(const char* className, Window*& instance)
 // A window not built yet keeps its place in the order by name alone.
 WindowClass planned(const char* className) { return {className, {}, {}}; }
 
+// A window joins the program by turning its planned("TxxForm") line into
+// built("TxxForm", xxForm), in place.
 const std::vector<WindowClass>& windowClasses()
 {
     static const std::vector<WindowClass> classes = {

@@ -23,5 +23,6 @@ extern TsplashForm* splashForm;
 
 // Creates the splash window and has it on screen, painted, before anything else happens.
 void ShowSplash();
-// Hides and frees the splash window; nothing when it is gone already.
+// Hides and frees the splash window (the log-in does, once the operator is in);
+// nothing when it is gone already.
 void FreeSplash();
