@@ -1,6 +1,14 @@
 #include "app/registry.h"
 
+#include "admin/changemm.h"
+#include "admin/czsz.h"
+#include "admin/gzrysingle.h"
+#include "admin/login.h"
+#include "admin/relogin.h"
+#include "admin/userinfo.h"
+#include "admin/xtjs.h"
 #include "app/srf.h"
+#include "mainwin/main.h"
 #include "app/wexardm.h"
 
 #include <QWidget>
@@ -35,8 +43,8 @@ WindowClass planned(const char* className) { return {className, {}, {}}; }
 const std::vector<WindowClass>& windowClasses()
 {
     static const std::vector<WindowClass> classes = {
-        planned("TLoginForm"),
-        planned("TmainForm"),
+        built("TLoginForm", LoginForm),
+        built("TmainForm", mainForm),
         planned("TxtszForm"),
         planned("TsjzdsForm"),
         planned("TxjxmsForm"),
@@ -114,12 +122,12 @@ const std::vector<WindowClass>& windowClasses()
         planned("TdsfyreportForm"),
         planned("TmjqddbForm"),
         planned("TysgcForm"),
-        planned("TxtjsForm"),
-        planned("TuserinfoForm"),
-        planned("TchangemmForm"),
-        planned("TreloginForm"),
-        planned("TczszForm"),
-        planned("TgzrysingleForm"),
+        built("TxtjsForm", xtjsForm),
+        built("TuserinfoForm", userinfoForm),
+        built("TchangemmForm", changemmForm),
+        built("TreloginForm", reloginForm),
+        built("TczszForm", czszForm),
+        built("TgzrysingleForm", gzrysingleForm),
         planned("TbackupForm"),
         planned("TrestoreForm"),
         planned("TselctdirectoryForm"),

@@ -30,6 +30,25 @@ inline constexpr std::array<Band, 5> kBands{{
     {"其它管理", 370, 414},
 }};
 
+// The picture buttons of the pages 1 to 4, each running a menu command; on a
+// page they stand in two columns, left then right, in rows from the top.
+struct PictureButton {
+    int number; // SpeedButton39 ...
+    int page;
+    const char* item;
+};
+inline constexpr std::array<PictureButton, 28> kPictureButtons{{
+    {39, 1, "N10"}, {40, 1, "N11"}, {41, 1, "N13"}, {42, 1, "N14"},
+    {43, 2, "N16"}, {44, 2, "N17"}, {45, 2, "N18"}, {46, 2, "N19"},
+    {47, 2, "N20"}, {48, 2, "N21"}, {49, 2, "N6"},  {50, 2, "N15"},
+    {51, 3, "N22"}, {52, 3, "N23"}, {53, 3, "N24"}, {54, 3, "N25"},
+    {55, 3, "N26"}, {56, 3, "N27"}, {57, 3, "N28"}, {58, 3, "N29"},
+    {59, 4, "N30"}, {60, 4, "N31"}, {61, 4, "N32"}, {62, 4, "N6"},
+    {63, 4, "N34"}, {64, 4, "N35"}, {65, 4, "N36"}, {66, 4, "N37"},
+}};
+inline constexpr int kPictureButtonWidth = 162;
+inline constexpr int kPictureButtonHeight = 50;
+
 // The band (1 to 5) under a press at x, y of the picture, or 0 for none.
 int BandAt(int x, int y);
 
