@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "app/resources.h"
 #include "app/settings.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
@@ -9,6 +10,7 @@
 
 int runProgram(QApplication& app)
 {
+    ensureResources();
     app.setApplicationName(QStringLiteral("澄岳养老院管理系统"));
     try {
         db::Connection connection;
