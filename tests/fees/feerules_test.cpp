@@ -2,7 +2,7 @@
 #include "fees/feeinputs.h"
 #include "fees/feerules.h"
 #include "platform/system/clock.h"
-#include "tests/support/test_database.h"
+#include "tests/fees/fee_fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -285,4 +285,86 @@ TEST(DateSpan, MonthsAreDaysOver30_4375AndYearsOver365_25)
     // 70 calendar years hold only 17 leap days here, so the birthday itself still counts 69.
     EXPECT_EQ(yearsBetween(day("1940-03-07"), day("2010-03-07")), 69);
     EXPECT_EQ(yearsBetween(day("1940-03-07"), day("2010-03-08")), 70);
+}
+
+namespace {
+
+using namespace feefixtures;
+
+QStringList computed(TestDatabase& db, const QString& contractNo, const QString& state)
+{
+    return lineTexts(ComputeFeesDue(db.connection, contractNo, state));
+}
+
+} // namespace
+
+TEST(FeeRulesFromDatabase, ReadsOnlyWhatTheRulesCountForTheResident)
+{
+    TestDatabase db;
+    FixedToday today("2010-03-20");
+    Resident r;
+    r.paidUp = QStringLiteral("2010-03-01");
+    addResident(db, r);
+    setRefundThreshold(db, 10);
+    addStage(db, "J03", "三月活动", "2010-03-15", "2010-03-20", 60);
+    addStage(db, "J01", "一季度", "2010-01-01", "2010-03-31", 900);
+    addStage(db, "J02", "三月护理费", "2010-03-01", "2010-03-31", 310);
+    addLedger(db, "010001", "入住费", "挂账", 500, "2010年2月份入住费", "2010年2月份入住费");
+    addLedger(db, "010001", "阶段性费用", "交款", 900, "一季度", "一季度");
+    addLedger(db, "010001", "阶段性费用", "免除", 60, "三月活动", "三月活动");
+    addLedger(db, "010002", "入住费", "挂账", 700, "别人的", "别人的");
+    addLedger(db, "010002", "阶段性费用", "交款", 310, "三月护理费", "三月护理费");
+    addService(db, "010001", "2010-03-12", "新增", "洗澡", 20.5, "");
+    addService(db, "010001", "2010-03-02", "新增", "理发", 30, "剪短");
+    addService(db, "010001", "2010-03-01", "已结算", "理发", 30, "");
+    addLeave(db, "010001", "已销假", "2010-03-01", "2010-03-10", "10");
+    addLeave(db, "010001", "请假", "2010-03-15", QVariant(), "");
+    addLeave(db, "010001", "已结算", "2010-02-01", "2010-02-20", "20");
+
+    const qint64 onAccount = db.scalar("select [编号] from [老人缴费明细] where [说明]='2010年2月份入住费'").toLongLong();
+    EXPECT_EQ(computed(db, "010001", "入住"),
+              (QStringList{QStringLiteral("入住费|500.00|2010年2月份入住费|2010年2月份入住费|%1").arg(onAccount),
+                           "阶段性费用|310.00|三月护理费(2010.03.01 - 2010.03.31)|三月护理费|0",
+                           "特殊服务费|50.50|截止2010年3月20日特殊服务费|特殊服务费|0",
+                           "请假退款|-233.00|请假退入住费(2010.03.01 - 2010.03.10)|请假退入住费|0",
+                           "请假退款|-100.00|请假退一季度(2010.03.01 - 2010.03.10)|请假退款|0",
+                           "请假退款|-100.00|请假退三月护理费(2010.03.01 - 2010.03.10)|请假退款|0",
+                           "入住费|1000.00|2010年3月份入住费|2010年3月份入住费|0"}));
+}
+
+TEST(FeeRulesFromDatabase, TrialSetChargesValidInitialFeesInCodeOrder)
+{
+    TestDatabase db;
+    FixedToday today("2010-03-20");
+    Resident r;
+    r.state = QStringLiteral("试住");
+    r.admission = r.paidUp = QStringLiteral("2010-03-15");
+    addResident(db, r);
+    addInitialFee(db, "010001", "C02", "床上用品", false, 300, true);
+    addInitialFee(db, "010001", "C01", "押金", true, 2000, true);
+    addInitialFee(db, "010001", "C03", "体检费", false, 150, false);
+    addInitialFee(db, "010002", "C01", "押金", true, 2000, true);
+
+    EXPECT_EQ(computed(db, "010001", "试住"),
+              (QStringList{"初始费用|2000.00|押金|押金|0", "初始费用|300.00|床上用品|床上用品|0",
+                           "入住费|566.00|2010年3月份剩余17天入住费|入住费|0"}));
+
+    db.exec("update [老人信息] set [初始费]=1");
+    EXPECT_EQ(computed(db, "010001", "试住"), (QStringList{"入住费|566.00|2010年3月份剩余17天入住费|入住费|0"}));
+}
+
+TEST(FeeRulesFromDatabase, EmptyDischargeDateAndMissingRecordCountAsTheFirstOf2010)
+{
+    TestDatabase db;
+    FixedToday today("2010-03-20");
+    Resident r;
+    r.state = QStringLiteral("结算");
+    r.paidUp = QStringLiteral("2010-01-05");
+    addResident(db, r);
+
+    EXPECT_EQ(computed(db, "010001", "结算"), (QStringList{"入住费|-99.00|退回3天入住费|退回3天入住费|0"}));
+    // No record: P 2010-01-01 and amounts of 0.
+    EXPECT_EQ(computed(db, "019999", "入住"),
+              (QStringList{"入住费|0.00|2010年1月份入住费|2010年1月份入住费|0", "入住费|0.00|2010年2月份入住费|2010年2月份入住费|0",
+                           "入住费|0.00|2010年3月份入住费|2010年3月份入住费|0"}));
 }
