@@ -1,6 +1,7 @@
 #include "app/database_file.h"
 
 #include "app/passwords.h"
+#include "app/resources.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 
@@ -8,6 +9,7 @@
 
 QString schemaScript()
 {
+    ensureResources();
     QFile file(QStringLiteral(":/app/schema.sql"));
     if (!file.open(QIODevice::ReadOnly))
         throw db::DbError(QStringLiteral("程序中缺少数据库结构。"));
