@@ -121,6 +121,8 @@ void Report::setDataset(db::Dataset* dataset) { dataset_ = dataset; }
 
 Label* Report::label(const QString& name) const
 {
+    if (name.isEmpty())
+        return nullptr;
     for (const auto& band : bands_)
         for (const auto& element : band->elements())
             if (auto* label = dynamic_cast<Label*>(element.get()); label && label->name() == name)

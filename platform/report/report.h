@@ -160,7 +160,8 @@ public:
     void setDataset(db::Dataset* dataset);
     db::Dataset* dataset() const { return dataset_; }
 
-    Label* label(const QString& name) const; // nullptr when the report has none
+    // The label of that name; nullptr for none (and for an empty name: unnamed captions).
+    Label* label(const QString& name) const;
 
     // Throws db::DbError when a field is missing from the dataset.
     std::shared_ptr<const PageStore> layout() const;
