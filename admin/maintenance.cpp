@@ -1,9 +1,14 @@
 #include "admin/maintenance.h"
 
+#include "app/settings.h"
+#include "app/wexardm.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
+#include "platform/widgets/style.h"
 
 #include <QDir>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -271,6 +276,56 @@ void cleanUpDatabase(db::Connection& connection)
     for (const QString& table : recordTables())
         connection.execute(QStringLiteral("Delete From [%1]").arg(table));
     transaction.commit();
+}
+
+void runAfterDatabaseReplaced()
+{
+    if (AfterDatabaseReplaced)
+        AfterDatabaseReplaced();
+}
+
+Link programLink(bool& released)
+{
+    db::Connection& connection = wexarDMForm->mainADOC;
+    const QString path = connection.path();
+    const QByteArray key = connection.key();
+    return {connection,
+            [&released] {
+                released = true;
+                for (db::Dataset* member : wexarDMForm->members())
+                    member->close();
+                wexarDMForm->mainADOC.close();
+            },
+            [path, key] { ConnectDatabase(path, key); }};
+}
+
+QString defaultBackupFolder() { return settings::programFolder() + QStringLiteral("backup"); }
+
+QLabel* createTitle(QWidget* parent, const QString& text)
+{
+    auto* title = new QLabel(text, parent);
+    title->setObjectName(QStringLiteral("Label1"));
+    QFont font = title->font();
+    font.setPointSize(font.pointSize() + 6);
+    font.setBold(true);
+    title->setFont(font);
+    title->setAlignment(Qt::AlignCenter);
+    return title;
+}
+
+QPlainTextEdit* createNote(QWidget* parent, const QString& text)
+{
+    auto* note = new QPlainTextEdit(parent);
+    note->setObjectName(QStringLiteral("Memo1"));
+    note->setReadOnly(true);
+    note->setPlainText(QStringLiteral("\n    ") + text);
+    QPalette colours = note->palette();
+    colours.setColor(QPalette::Base, colours.color(QPalette::ToolTipBase));
+    colours.setColor(QPalette::Text, colours.color(QPalette::ToolTipText));
+    note->setPalette(colours);
+    ui::keepPlatformStyle(note); // the skin would paint it white
+    note->setFixedSize(300, 150);
+    return note;
 }
 
 } // namespace maintenance

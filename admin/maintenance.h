@@ -5,6 +5,10 @@
 #include <functional>
 #include <stdexcept>
 
+class QLabel;
+class QPlainTextEdit;
+class QWidget;
+
 namespace db {
 class Connection;
 }
@@ -57,5 +61,27 @@ void compactDatabase(const Link& link);
 const QStringList& recordTables();
 // Frees every bed and empties the record tables, all or nothing; throws db::DbError.
 void cleanUpDatabase(db::Connection& connection);
+
+// The running program's side, used by the maintenance windows.
+
+// Runs after a restore, a compaction or a clean-up, and after a failed restore or
+// compaction that had closed the shared datasets: the resident page connects its
+// ClearResidentPage here. Empty runs nothing.
+inline std::function<void()> AfterDatabaseReplaced;
+void runAfterDatabaseReplaced();
+
+// The data module's link: every shared dataset closes with mainADOC, which reopens
+// on the same file with the same password. `released` turns true once the program
+// has let go of the file.
+Link programLink(bool& released);
+
+// "backup" in the program's folder, where backup and restore start.
+QString defaultBackupFolder();
+
+// The large caption at the top of the backup and restore windows.
+QLabel* createTitle(QWidget* parent, const QString& text);
+// The read-only note of the compaction and clean-up windows, on the tool-tip
+// colour, its text starting on the second line after four blanks.
+QPlainTextEdit* createNote(QWidget* parent, const QString& text);
 
 } // namespace maintenance

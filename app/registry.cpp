@@ -1,5 +1,10 @@
 #include "app/registry.h"
 
+#include "admin/backup.h"
+#include "admin/restore.h"
+#include "admin/selctdirectory.h"
+#include "admin/sjql.h"
+#include "admin/sjys.h"
 #include "app/srf.h"
 #include "app/wexardm.h"
 
@@ -120,11 +125,11 @@ const std::vector<WindowClass>& windowClasses()
         planned("TreloginForm"),
         planned("TczszForm"),
         planned("TgzrysingleForm"),
-        planned("TbackupForm"),
-        planned("TrestoreForm"),
-        planned("TselctdirectoryForm"),
-        planned("TsjysForm"),
-        planned("TsjqlForm"),
+        built("TbackupForm", backupForm),
+        built("TrestoreForm", restoreForm),
+        built("TselctdirectoryForm", selctdirectoryForm),
+        built("TsjysForm", sjysForm),
+        built("TsjqlForm", sjqlForm),
         planned("TmrtxForm"),
         built("TsrfForm", srfForm),
     };
