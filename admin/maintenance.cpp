@@ -7,10 +7,10 @@
 #include "platform/widgets/style.h"
 
 #include <QDir>
-#include <QLabel>
-#include <QPlainTextEdit>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QSaveFile>
 #include <filesystem>
 #include <system_error>
@@ -146,13 +146,23 @@ void exportInto(db::Connection& connection, const QString& target)
     db::Connection::create(target, connection.key());
     connection.execute(QStringLiteral("ATTACH DATABASE :file AS [compacted] KEY :key"),
                        {{QStringLiteral("file"), target}, {QStringLiteral("key"), connection.key()}});
+    const auto detach = [&connection] { connection.execute(QStringLiteral("DETACH DATABASE [compacted]")); };
     try {
-        connection.scalar(QStringLiteral("SELECT sqlcipher_export('compacted')"));
+        // The exclusive lock is refused while another program reads or writes the
+        // file, and keeps it out until the copy is complete.
+        connection.executeScript(QStringLiteral("BEGIN EXCLUSIVE"));
+        try {
+            connection.scalar(QStringLiteral("SELECT sqlcipher_export('compacted')"));
+            connection.executeScript(QStringLiteral("COMMIT"));
+        } catch (const db::DbError&) {
+            connection.executeScript(QStringLiteral("ROLLBACK"));
+            throw;
+        }
     } catch (const db::DbError&) {
-        connection.execute(QStringLiteral("DETACH DATABASE [compacted]"));
+        detach();
         throw;
     }
-    connection.execute(QStringLiteral("DETACH DATABASE [compacted]"));
+    detach();
 }
 
 } // namespace

@@ -250,6 +250,24 @@ TEST_F(MaintenanceFiles, AFailedCompactionKeepsTheOriginalAndReconnects)
     EXPECT_EQ(entriesOf(dataFolder()), QStringList{QStringLiteral("wex.pvd")});
 }
 
+TEST_F(MaintenanceFiles, ACompactionWhileAnotherProgramReadsTheFileFails)
+{
+    addResident(QStringLiteral("010001"), QStringLiteral("张三"));
+    const QByteArray before = bytesOf(db.path());
+    db::Connection other;
+    other.open(db.path(), TestDatabase::kKey);
+    other.executeScript(QStringLiteral("BEGIN; select count(*) from [老人信息];"));
+
+    EXPECT_EQ(failureOf([&] { maintenance::compactDatabase(maintenance::directLink(db.connection)); }),
+              kCompactionFailed);
+
+    other.executeScript(QStringLiteral("COMMIT"));
+    EXPECT_EQ(bytesOf(db.path()), before);
+    ASSERT_TRUE(db.connection.isOpen());
+    EXPECT_EQ(residents(), QStringList{QStringLiteral("张三")});
+    EXPECT_EQ(entriesOf(dataFolder()), QStringList{QStringLiteral("wex.pvd")});
+}
+
 TEST_F(MaintenanceFiles, ACompactionThatCannotReconnectAtAllSaysWhy)
 {
     const QString message = failureOf([&] { maintenance::compactDatabase(failingLink(db.connection, 2)); });
