@@ -5,6 +5,7 @@
 #include "admin/selctdirectory.h"
 #include "admin/sjql.h"
 #include "admin/sjys.h"
+#include "admin/ysgc.h"
 #include "app/srf.h"
 #include "app/wexardm.h"
 
@@ -118,7 +119,7 @@ const std::vector<WindowClass>& windowClasses()
         planned("TlrqfqdreportForm"),
         planned("TdsfyreportForm"),
         planned("TmjqddbForm"),
-        planned("TysgcForm"),
+        built("TysgcForm", ysgcForm),
         planned("TxtjsForm"),
         planned("TuserinfoForm"),
         planned("TchangemmForm"),
