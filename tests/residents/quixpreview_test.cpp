@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSlider>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -241,6 +242,27 @@ TEST_F(QuixPreviewTest, CancelledPrinterSetupThenPrintGivesEveryPageOnce)
     const QString text = pdfText(file);
     EXPECT_EQ(text.count(QLatin1Char('\f')), 3);
     EXPECT_EQ(text.count(QStringLiteral("测试清单")), 1);
+}
+
+// The real seam: the request returns only once its window is closed, and other
+// windows, another preview among them, work meanwhile.
+TEST(QuixPreviewLoop, APreviewRequestReturnsWhenItsWindowCloses)
+{
+    ReportRows data;
+    data.fill(3);
+    ListReport first(rowsLayout(QStringLiteral("firstreportForm")), &data.dataset);
+    ListReport second(rowsLayout(QStringLiteral("secondreportForm")), &data.dataset);
+    int seenTogether = 0;
+    QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, [&] {
+            seenTogether = int(openPreviews().size());
+            closePreviews();
+        });
+        second.preview();
+    });
+    first.preview();
+    EXPECT_EQ(seenTogether, 2);
+    EXPECT_TRUE(openPreviews().isEmpty());
 }
 
 } // namespace
