@@ -1,15 +1,21 @@
 #include "app/registry.h"
 
+#include "admin/backup.h"
 #include "admin/changemm.h"
 #include "admin/czsz.h"
 #include "admin/gzrysingle.h"
 #include "admin/login.h"
 #include "admin/relogin.h"
+#include "admin/restore.h"
+#include "admin/selctdirectory.h"
+#include "admin/sjql.h"
+#include "admin/sjys.h"
 #include "admin/userinfo.h"
 #include "admin/xtjs.h"
+#include "admin/ysgc.h"
 #include "app/srf.h"
-#include "mainwin/main.h"
 #include "app/wexardm.h"
+#include "mainwin/main.h"
 
 #include <QWidget>
 #include <functional>
@@ -121,18 +127,18 @@ const std::vector<WindowClass>& windowClasses()
         planned("TlrqfqdreportForm"),
         planned("TdsfyreportForm"),
         planned("TmjqddbForm"),
-        planned("TysgcForm"),
+        built("TysgcForm", ysgcForm),
         built("TxtjsForm", xtjsForm),
         built("TuserinfoForm", userinfoForm),
         built("TchangemmForm", changemmForm),
         built("TreloginForm", reloginForm),
         built("TczszForm", czszForm),
         built("TgzrysingleForm", gzrysingleForm),
-        planned("TbackupForm"),
-        planned("TrestoreForm"),
-        planned("TselctdirectoryForm"),
-        planned("TsjysForm"),
-        planned("TsjqlForm"),
+        built("TbackupForm", backupForm),
+        built("TrestoreForm", restoreForm),
+        built("TselctdirectoryForm", selctdirectoryForm),
+        built("TsjysForm", sjysForm),
+        built("TsjqlForm", sjqlForm),
         planned("TmrtxForm"),
         built("TsrfForm", srfForm),
     };
