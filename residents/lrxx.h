@@ -36,8 +36,14 @@ struct ResidentSaved {
     QList<std::pair<QString, QString>> pageLabels;
 };
 using ResidentSavedHook = std::function<void(const ResidentSaved&)>;
-// The resident list, the enquiry list and the main window's resident page each
-// install theirs for their caller code; the dialog calls it after a save.
+// The one way a save writes back into the window that opened the dialog; each
+// opener installs its hook for its caller code, and the dialog calls it after a
+// successful save (ADODS_lrxx or ADODS_zxjd already reopened on their row):
+// - the resident list (1): lays its grid out again;
+// - the enquiry list (2): disables its "咨询转入住" button;
+// - the main window (3): writes pageLabels into the resident page; then, for a new
+//   resident, ApplyResidentState("试住", initial fees unpaid) and RefreshPendingFees,
+//   for a modified one RefreshResidentTab of the initial-fee tab.
 void SetResidentSavedHook(int callerCode, ResidentSavedHook hook);
 
 // Checks, prepares and shows the resident record dialog modally. Adding: a new

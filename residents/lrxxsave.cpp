@@ -8,6 +8,7 @@
 #include "platform/system/money.h"
 
 #include <QStringList>
+#include <vector>
 
 namespace residents {
 namespace {
