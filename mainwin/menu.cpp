@@ -115,7 +115,7 @@ void TmainForm::createMenu()
         }
         action->setObjectName(name);
         if (entry.command)
-            connect(action, &QAction::triggered, this, entry.command);
+            connect(action, &QAction::triggered, this, [this, command = entry.command] { Run(command); });
     }
     setMenuBar(MainMenu1);
 }
