@@ -4,7 +4,6 @@
 #include "tests/admin/settings_fixture.h"
 
 #include <QCheckBox>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QTreeWidget>
 
