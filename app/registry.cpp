@@ -1,0 +1,232 @@
+#include "app/registry.h"
+
+#include "admin/backup.h"
+#include "admin/changemm.h"
+#include "admin/czsz.h"
+#include "admin/gzrysingle.h"
+#include "admin/login.h"
+#include "admin/relogin.h"
+#include "admin/restore.h"
+#include "admin/selctdirectory.h"
+#include "admin/sjql.h"
+#include "admin/sjys.h"
+#include "admin/userinfo.h"
+#include "admin/xtjs.h"
+#include "admin/ysgc.h"
+#include "app/srf.h"
+#include "app/wexardm.h"
+#include "mainwin/main.h"
+#include "residents/lrxx.h"
+#include "residents/qsxx.h"
+#include "residents/xzfj.h"
+
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+namespace registry {
+namespace {
+
+struct WindowClass {
+    const char* className;
+    std::function<QWidget*()> create; // empty while the window is not built
+    std::function<void()> destroy;
+};
+
+// A built window: created into its instance, deleted and cleared on destroy.
+template <class Window>
+WindowClass built(const char* className, Window*& instance)
+{
+    return {className, [&instance]() -> QWidget* { return instance = new Window; },
+            [&instance] {
+                delete instance;
+                instance = nullptr;
+            }};
+}
+
+// A window not built yet keeps its place in the order by name alone.
+WindowClass planned(const char* className) { return {className, {}, {}}; }
+
+// A window joins the program by turning its planned("TxxForm") line into
+// built("TxxForm", xxForm), in place.
+const std::vector<WindowClass>& windowClasses()
+{
+    static const std::vector<WindowClass> classes = {
+        built("TLoginForm", LoginForm),
+        built("TmainForm", mainForm),
+        planned("TxtszForm"),
+        planned("TsjzdsForm"),
+        planned("TxjxmsForm"),
+        planned("TzxjdForm"),
+        planned("TzxjdreportForm"),
+        planned("TzxjdsForm"),
+        planned("TlfdjForm"),
+        planned("TlfdjreportForm"),
+        planned("TlfdjsForm"),
+        planned("TcwzlForm"),
+        planned("TlrzlForm"),
+        built("TlrxxForm", lrxxForm),
+        planned("TQuixPreview"),
+        planned("TlrxxreportForm"),
+        built("TqsxxForm", qsxxForm),
+        planned("TxzlrForm"),
+        built("TxzfjForm", xzfjForm),
+        planned("TlrqjForm"),
+        planned("TlrqjreportForm"),
+        planned("TlrqjsForm"),
+        planned("TtsfwForm"),
+        planned("TtsfwreportForm"),
+        planned("TtsfwsForm"),
+        planned("TbltzForm"),
+        planned("TbltzreportForm"),
+        planned("TbltzsForm"),
+        planned("ThljlForm"),
+        planned("ThljlreportForm"),
+        planned("ThljlsForm"),
+        planned("TsgjlForm"),
+        planned("TlrsgreportForm"),
+        planned("TsgjlsForm"),
+        planned("TfyjsForm"),
+        planned("TyjForm"),
+        planned("TsfreportForm"),
+        planned("TbyjjfForm"),
+        planned("TrzjfForm"),
+        planned("TtzjkForm"),
+        planned("TxjjzForm"),
+        planned("TxjjzreportForm"),
+        planned("TxjjzsForm"),
+        planned("TygglForm"),
+        planned("TygxxForm"),
+        planned("TygxxreportForm"),
+        planned("TygqjForm"),
+        planned("TygqjreportForm"),
+        planned("TygqjsForm"),
+        planned("TygjcForm"),
+        planned("TygjcreportForm"),
+        planned("TygjcsForm"),
+        planned("TsrtxForm"),
+        planned("TsrtxreportForm"),
+        planned("ThpdaForm"),
+        planned("TspxxForm"),
+        planned("TspxxreportForm"),
+        planned("TspjthForm"),
+        planned("TspjthcxForm"),
+        planned("TspjthreportForm"),
+        planned("TlyszForm"),
+        planned("TlcszForm"),
+        planned("TfjszForm"),
+        planned("ThljbszForm"),
+        planned("TcsfyszForm"),
+        planned("TtsfyszForm"),
+        planned("TjdfyszForm"),
+        planned("TlryhForm"),
+        planned("TlryhreportForm"),
+        planned("TlryhmxForm"),
+        planned("TlryhqdForm"),
+        planned("TlryhqdreportForm"),
+        planned("TjfmxcxForm"),
+        planned("TjfmxcxreportForm"),
+        planned("TlrqfqdForm"),
+        planned("TlrqfqdreportForm"),
+        planned("TdsfyreportForm"),
+        planned("TmjqddbForm"),
+        built("TysgcForm", ysgcForm),
+        built("TxtjsForm", xtjsForm),
+        built("TuserinfoForm", userinfoForm),
+        built("TchangemmForm", changemmForm),
+        built("TreloginForm", reloginForm),
+        built("TczszForm", czszForm),
+        built("TgzrysingleForm", gzrysingleForm),
+        built("TbackupForm", backupForm),
+        built("TrestoreForm", restoreForm),
+        built("TselctdirectoryForm", selctdirectoryForm),
+        built("TsjysForm", sjysForm),
+        built("TsjqlForm", sjqlForm),
+        planned("TmrtxForm"),
+        built("TsrfForm", srfForm),
+    };
+    return classes;
+}
+
+struct Created {
+    const WindowClass* windowClass;
+    QWidget* window;
+};
+std::vector<Created>& created()
+{
+    static std::vector<Created> list;
+    return list;
+}
+
+} // namespace
+
+QStringList creationOrder()
+{
+    QStringList names;
+    for (const WindowClass& c : windowClasses())
+        names.append(QLatin1String(c.className));
+    return names;
+}
+
+QStringList builtWindows()
+{
+    QStringList names;
+    for (const WindowClass& c : windowClasses())
+        if (c.create)
+            names.append(QLatin1String(c.className));
+    return names;
+}
+
+void createWindows()
+{
+    try {
+        for (const WindowClass& c : windowClasses())
+            if (c.create)
+                created().push_back({&c, c.create()});
+    } catch (...) {
+        destroyWindows();
+        throw;
+    }
+}
+
+void destroyWindows()
+{
+    while (!created().empty()) {
+        const WindowClass* c = created().back().windowClass;
+        created().pop_back();
+        c->destroy();
+    }
+}
+
+QList<QWidget*> windows()
+{
+    QList<QWidget*> list;
+    for (const Created& c : created())
+        list.append(c.window);
+    return list;
+}
+
+QWidget* firstWindow() { return created().empty() ? nullptr : created().front().window; }
+
+} // namespace registry
+
+ProgramObjects::ProgramObjects(const QString& databasePath, const QByteArray& key)
+{
+    wexarDMForm = new TwexarDMForm;
+    try {
+        // Windows read the database while they are created.
+        ConnectDatabase(databasePath, key);
+        registry::createWindows();
+    } catch (...) {
+        delete wexarDMForm;
+        wexarDMForm = nullptr;
+        throw;
+    }
+}
+
+ProgramObjects::~ProgramObjects()
+{
+    registry::destroyWindows();
+    delete wexarDMForm;
+    wexarDMForm = nullptr;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+// The start-up picture on a borderless window of 500 x 228, centred on the
+// screen, from start-up until the operator has logged in.
+class TsplashForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TsplashForm(QWidget* parent = nullptr);
+
+    const QPixmap& picture() const { return picture_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap picture_;
+};
+
+extern TsplashForm* splashForm;
+
+// Creates the splash window and has it on screen, painted, before anything else happens.
+void ShowSplash();
+// Hides and frees the splash window (the log-in does, once the operator is in);
+// nothing when it is gone already.
+void FreeSplash();

@@ -1,0 +1,68 @@
+#include "app/registry.h"
+#include "app/wexardm.h"
+#include "platform/db/error.h"
+#include "tests/support/test_database.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Registry, TheLogInWindowIsFirstInTheCreationOrder)
+{
+    QStringList order = registry::creationOrder();
+    ASSERT_FALSE(order.isEmpty());
+    EXPECT_EQ(order.first(), "TLoginForm");
+    EXPECT_EQ(order.removeDuplicates(), 0);
+}
+
+TEST(Registry, CreatesTheBuiltWindowsOnceInTheCreationOrder)
+{
+    TestDatabase database;
+    {
+        ProgramObjects program(database.path(), TestDatabase::kKey);
+        ASSERT_NE(wexarDMForm, nullptr);
+        EXPECT_TRUE(wexarDMForm->mainADOC.isOpen());
+
+        QStringList created;
+        for (QWidget* window : registry::windows()) {
+            created.append(QLatin1String(window->metaObject()->className()));
+            EXPECT_FALSE(window->isVisible()) << window->objectName().toStdString();
+        }
+        EXPECT_EQ(created, registry::builtWindows());
+        EXPECT_EQ(registry::firstWindow(), created.isEmpty() ? nullptr : registry::windows().first());
+
+        // Built windows come in the creation order.
+        const QStringList order = registry::creationOrder();
+        qsizetype at = -1;
+        for (const QString& name : created) {
+            const qsizetype next = order.indexOf(name, at + 1);
+            EXPECT_GT(next, at) << name.toStdString();
+            at = next;
+        }
+    }
+    EXPECT_EQ(wexarDMForm, nullptr);
+    EXPECT_TRUE(registry::windows().isEmpty());
+}
+
+TEST(Registry, AMissingDatabaseFileCreatesNothing)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/data/wex.pvd";
+    EXPECT_THROW(ProgramObjects(path, TestDatabase::kKey), db::DbError);
+    EXPECT_EQ(wexarDMForm, nullptr);
+    EXPECT_TRUE(registry::windows().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+TEST(Registry, AWrongPasswordCreatesNoWindow)
+{
+    TestDatabase database;
+    EXPECT_THROW(ProgramObjects(database.path(), "another-key!"), db::DbError);
+    EXPECT_EQ(wexarDMForm, nullptr);
+    EXPECT_TRUE(registry::windows().isEmpty());
+}
+
+} // namespace

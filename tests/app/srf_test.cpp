@@ -1,0 +1,89 @@
+#include "app/srf.h"
+#include "tests/app/app_fixtures.h"
+#include "tests/support/scripted_interaction.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+class InputMethodDialog : public ::testing::Test {
+protected:
+    InputMethodDialog() { inputMethods.installed = {"xkb:us::eng", "libpinyin", " rime "}; }
+
+    TemporaryIniFile ini;
+    RecordingInputMethods inputMethods;
+    ScriptedInteraction interaction;
+};
+
+TEST_F(InputMethodDialog, ListsTheInstalledInputMethodsWithNothingChosen)
+{
+    ASSERT_TRUE(sys::writeIniText("wexar", "Input", "libpinyin"));
+    TsrfForm form;
+    EXPECT_EQ(form.windowTitle(), "设置输入法");
+    EXPECT_EQ(form.Label1->text(), "请选择输入法：");
+    EXPECT_EQ(form.Label2->text(), "注：软件重启后输入法设置生效！");
+    QStringList items;
+    for (int i = 0; i < form.ComboBox1->count(); ++i)
+        items.append(form.ComboBox1->itemText(i));
+    EXPECT_EQ(items, inputMethods.installed);
+    EXPECT_EQ(form.ComboBox1->currentIndex(), -1);
+    EXPECT_FALSE(form.ComboBox1->isEditable());
+}
+
+TEST_F(InputMethodDialog, ConfirmWritesTheTrimmedChoice)
+{
+    TsrfForm form;
+    form.ComboBox1->setCurrentIndex(2);
+    form.BitBtn1->click();
+
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_EQ(sys::readIniText("wexar", "Input"), "rime");
+    QFile file(ini.path());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(text.contains("[wexar]"));
+    EXPECT_TRUE(text.contains("Input=rime"));
+}
+
+TEST_F(InputMethodDialog, ConfirmWithoutAChoiceRemovesTheSetting)
+{
+    ASSERT_TRUE(sys::writeIniText("wexar", "Input", "libpinyin"));
+    TsrfForm form;
+    form.BitBtn1->click();
+    EXPECT_EQ(sys::readIniText("wexar", "Input", "unset"), "");
+}
+
+TEST_F(InputMethodDialog, CancelWritesNothing)
+{
+    TsrfForm form;
+    form.ComboBox1->setCurrentIndex(1);
+    form.BitBtn2->click();
+    EXPECT_EQ(form.result(), QDialog::Rejected);
+    EXPECT_FALSE(QFileInfo::exists(ini.path()));
+}
+
+TEST_F(InputMethodDialog, AnUnwritableIniFileIsReportedAndTheDialogStays)
+{
+    QTemporaryDir folder;
+    sys::setIniFilePath(folder.path()); // a folder cannot be written as a file
+    TsrfForm form;
+    form.ComboBox1->setCurrentIndex(1);
+    form.BitBtn1->click();
+    EXPECT_EQ(interaction.lastIcon(), ui::Icon::Error);
+    EXPECT_TRUE(interaction.lastText().contains(folder.path()));
+    EXPECT_NE(form.result(), QDialog::Accepted);
+}
+
+TEST(NoInputMethods, TheListIsEmpty)
+{
+    RecordingInputMethods none;
+    TsrfForm form;
+    EXPECT_EQ(form.ComboBox1->count(), 0);
+}
+
+} // namespace
