@@ -3,13 +3,19 @@
 // shows it modally; a command whose window is not built yet shows nothing.
 #include "mainwin/main.h"
 
+#include "admin/backup.h"
 #include "admin/czsz.h"
 #include "admin/permissions.h"
+#include "admin/restore.h"
+#include "admin/sjql.h"
+#include "admin/sjys.h"
 #include "admin/xtjs.h"
+#include "app/settings.h"
 #include "app/srf.h"
 #include "platform/widgets/interaction.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <vector>
@@ -312,24 +318,30 @@ void TmainForm::N46Click()
 {
     if (!CommandPermitted(QStringLiteral("N46")))
         return;
+    backupForm->Edit1->setText(settings::programFolder() + QStringLiteral("backup"));
+    ui::showModal(backupForm);
 }
 
 void TmainForm::N47Click()
 {
     if (!CommandPermitted(QStringLiteral("N47")))
         return;
+    restoreForm->Edit1->setText(settings::programFolder() + QStringLiteral("backup"));
+    ui::showModal(restoreForm);
 }
 
 void TmainForm::N48Click()
 {
     if (!CommandPermitted(QStringLiteral("N48")))
         return;
+    ui::showModal(sjysForm);
 }
 
 void TmainForm::N49Click()
 {
     if (!CommandPermitted(QStringLiteral("N49")))
         return;
+    ui::showModal(sjqlForm);
 }
 
 void TmainForm::N52Click() { ui::showModal(xtjsForm); }
