@@ -180,7 +180,6 @@ QFrame* TmainForm::createContent()
         button->setIconSize(QSize(nav::kPictureButtonWidth, nav::kPictureButtonHeight));
         button->setFixedSize(nav::kPictureButtonWidth, nav::kPictureButtonHeight);
         button->setAutoRaise(true);
-        button->setProperty("column", index % 2);
         button->move((index % 2) * 2 * nav::kPictureButtonWidth, 30 + (index / 2) * 70);
         QAction* command = MenuItem(QLatin1String(spec.item));
         button->setToolTip(command->text());
@@ -233,7 +232,7 @@ void TmainForm::PlacePictureButtons()
     const int left = nav::PictureColumnLeft(Panel14->width(), PictureButton(39)->width());
     for (const nav::PictureButton& spec : nav::kPictureButtons) {
         QToolButton* button = PictureButton(spec.number);
-        const int column = button->property("column").toInt();
+        const int column = (spec.number - 39) % 2; // odd numbers stand left
         button->move(left + column * 2 * button->width(), button->y());
     }
 }
