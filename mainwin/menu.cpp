@@ -5,12 +5,12 @@
 
 #include "admin/backup.h"
 #include "admin/czsz.h"
+#include "admin/maintenance.h"
 #include "admin/permissions.h"
 #include "admin/restore.h"
 #include "admin/sjql.h"
 #include "admin/sjys.h"
 #include "admin/xtjs.h"
-#include "app/settings.h"
 #include "app/srf.h"
 #include "platform/widgets/interaction.h"
 
@@ -318,7 +318,7 @@ void TmainForm::N46Click()
 {
     if (!CommandPermitted(QStringLiteral("N46")))
         return;
-    backupForm->Edit1->setText(settings::programFolder() + QStringLiteral("backup"));
+    backupForm->Edit1->setText(maintenance::defaultBackupFolder());
     ui::showModal(backupForm);
 }
 
@@ -326,7 +326,7 @@ void TmainForm::N47Click()
 {
     if (!CommandPermitted(QStringLiteral("N47")))
         return;
-    restoreForm->Edit1->setText(settings::programFolder() + QStringLiteral("backup"));
+    restoreForm->Edit1->setText(maintenance::defaultBackupFolder());
     ui::showModal(restoreForm);
 }
 

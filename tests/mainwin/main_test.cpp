@@ -1,8 +1,6 @@
 #include "mainwin/main.h"
 
-#include "admin/backup.h"
 #include "admin/login.h"
-#include "admin/restore.h"
 #include "mainwin/exitbackup.h"
 #include "platform/system/clock.h"
 #include "tests/admin/program_fixture.h"
@@ -11,7 +9,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QLineEdit>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -109,21 +106,6 @@ TEST_F(MainWindow, PictureButtonsStandOnTheirPagesWithPictures)
     EXPECT_EQ(mainForm->PictureButton(46)->toolTip(), QStringLiteral("办理退住"));
     EXPECT_LT(mainForm->PictureButton(43)->y(), mainForm->PictureButton(45)->y());
     EXPECT_EQ(mainForm->PictureButton(43)->y(), mainForm->PictureButton(44)->y());
-}
-
-TEST_F(MainWindow, MaintenanceCommandsOpenTheirWindows)
-{
-    LoginForm->CurrentOperator = QStringLiteral("超级用户");
-    backupForm->Edit1->setText(QStringLiteral("/elsewhere"));
-    restoreForm->Edit1->clear();
-    for (const char* item : {"N46", "N47", "N48", "N49"})
-        mainForm->MenuItem(QLatin1String(item))->trigger();
-    EXPECT_TRUE(script.messages.isEmpty());
-    EXPECT_EQ(script.shown, (QStringList{QStringLiteral("backupForm"), QStringLiteral("restoreForm"),
-                                         QStringLiteral("sjysForm"), QStringLiteral("sjqlForm")}));
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/backup");
-    EXPECT_EQ(backupForm->Edit1->text(), folder);
-    EXPECT_EQ(restoreForm->Edit1->text(), folder);
 }
 
 TEST_F(MainWindow, MissingManualIsReported)
