@@ -15,9 +15,11 @@
 #include "admin/ysgc.h"
 #include "app/srf.h"
 #include "app/wexardm.h"
+#include "fees/dsfyreport.h"
 #include "mainwin/main.h"
 #include "residents/lrxx.h"
 #include "residents/qsxx.h"
+#include "residents/quixpreview.h"
 #include "residents/xzfj.h"
 
 #include <QWidget>
@@ -66,7 +68,7 @@ const std::vector<WindowClass>& windowClasses()
         planned("TcwzlForm"),
         planned("TlrzlForm"),
         built("TlrxxForm", lrxxForm),
-        planned("TQuixPreview"),
+        built("TQuixPreview", QuixPreview),
         planned("TlrxxreportForm"),
         built("TqsxxForm", qsxxForm),
         planned("TxzlrForm"),
@@ -128,7 +130,7 @@ const std::vector<WindowClass>& windowClasses()
         planned("TjfmxcxreportForm"),
         planned("TlrqfqdForm"),
         planned("TlrqfqdreportForm"),
-        planned("TdsfyreportForm"),
+        built("TdsfyreportForm", dsfyreportForm),
         planned("TmjqddbForm"),
         built("TysgcForm", ysgcForm),
         built("TxtjsForm", xtjsForm),
