@@ -2,16 +2,26 @@
 
 #include "admin/backup.h"
 #include "admin/changemm.h"
+#include "admin/csfysz.h"
 #include "admin/czsz.h"
+#include "admin/fjsz.h"
 #include "admin/gzrysingle.h"
+#include "admin/hljbsz.h"
+#include "admin/jdfysz.h"
+#include "admin/lcsz.h"
 #include "admin/login.h"
+#include "admin/lysz.h"
 #include "admin/relogin.h"
 #include "admin/restore.h"
 #include "admin/selctdirectory.h"
 #include "admin/sjql.h"
 #include "admin/sjys.h"
+#include "admin/sjzds.h"
+#include "admin/tsfysz.h"
 #include "admin/userinfo.h"
+#include "admin/xjxms.h"
 #include "admin/xtjs.h"
+#include "admin/xtsz.h"
 #include "admin/ysgc.h"
 #include "app/srf.h"
 #include "app/wexardm.h"
@@ -56,9 +66,9 @@ const std::vector<WindowClass>& windowClasses()
     static const std::vector<WindowClass> classes = {
         built("TLoginForm", LoginForm),
         built("TmainForm", mainForm),
-        planned("TxtszForm"),
-        planned("TsjzdsForm"),
-        planned("TxjxmsForm"),
+        built("TxtszForm", xtszForm),
+        built("TsjzdsForm", sjzdsForm),
+        built("TxjxmsForm", xjxmsForm),
         planned("TzxjdForm"),
         planned("TzxjdreportForm"),
         planned("TzxjdsForm"),
@@ -114,13 +124,13 @@ const std::vector<WindowClass>& windowClasses()
         planned("TspjthForm"),
         planned("TspjthcxForm"),
         planned("TspjthreportForm"),
-        planned("TlyszForm"),
-        planned("TlcszForm"),
-        planned("TfjszForm"),
-        planned("ThljbszForm"),
-        planned("TcsfyszForm"),
-        planned("TtsfyszForm"),
-        planned("TjdfyszForm"),
+        built("TlyszForm", lyszForm),
+        built("TlcszForm", lcszForm),
+        built("TfjszForm", fjszForm),
+        built("ThljbszForm", hljbszForm),
+        built("TcsfyszForm", csfyszForm),
+        built("TtsfyszForm", tsfyszForm),
+        built("TjdfyszForm", jdfyszForm),
         planned("TlryhForm"),
         planned("TlryhreportForm"),
         planned("TlryhmxForm"),

@@ -5,6 +5,7 @@
 #include "admin/permissions.h"
 #include "admin/relogin.h"
 #include "admin/userinfo.h"
+#include "admin/xtsz.h"
 #include "app/settings.h"
 #include "app/wexardm.h"
 #include "mainwin/exitbackup.h"
@@ -281,6 +282,7 @@ void TmainForm::SpeedButton30Click()
 {
     if (!CheckPermission(QStringLiteral("系统设置"), QStringLiteral("对不起，您无权进行系统设置操作！")))
         return;
+    xtszForm->PrepareSettingsWindow();
 }
 
 void TmainForm::SpeedButton31Click()
