@@ -1,5 +1,6 @@
 #include "app/registry.h"
 
+#include "admin/ysgc.h"
 #include "app/srf.h"
 #include "app/wexardm.h"
 
@@ -113,7 +114,7 @@ const std::vector<WindowClass>& windowClasses()
         planned("TlrqfqdreportForm"),
         planned("TdsfyreportForm"),
         planned("TmjqddbForm"),
-        planned("TysgcForm"),
+        built("TysgcForm", ysgcForm),
         planned("TxtjsForm"),
         planned("TuserinfoForm"),
         planned("TchangemmForm"),

@@ -8,6 +8,7 @@
 #include "platform/db/error.h"
 #include "platform/system/inifile.h"
 #include "platform/widgets/interaction.h"
+#include "platform/widgets/style.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -46,6 +47,7 @@ std::unique_ptr<ProgramObjects> startProgram(QApplication& app, const QString& d
 {
     ensureResources();
     app.setApplicationName(QStringLiteral("澄岳养老院管理系统"));
+    ui::applyApplicationStyle(app);
     ShowSplash();
     std::unique_ptr<ProgramObjects> program;
     try {

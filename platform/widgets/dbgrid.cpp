@@ -182,7 +182,22 @@ void DBGrid::followDataset(int row)
     QItemSelectionModel::SelectionFlags flags = QItemSelectionModel::ClearAndSelect;
     if (selectionBehavior() == QAbstractItemView::SelectRows)
         flags |= QItemSelectionModel::Rows;
+    // A window walking its dataset row by row scrolls the grid once, afterwards.
+    const bool scrolls = hasAutoScroll();
+    setAutoScroll(false);
     selectionModel()->setCurrentIndex(model_->index(row, column), flags);
+    setAutoScroll(scrolls);
+    if (!scrollPending_) {
+        scrollPending_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                scrollPending_ = false;
+                if (currentIndex().isValid())
+                    scrollTo(currentIndex());
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void DBGrid::moveDataset(const QModelIndex& current)

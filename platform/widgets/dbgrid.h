@@ -80,6 +80,7 @@ private:
     DatasetModel* model_;
     CellStyleHook cellStyleHook_;
     bool syncing_ = false;
+    bool scrollPending_ = false;
 };
 
 } // namespace ui

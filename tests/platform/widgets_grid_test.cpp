@@ -231,6 +231,17 @@ TEST_F(WidgetsGridTest, SelectionFollowsTheDatasetAndClicksMoveIt)
     EXPECT_FALSE(grid.selectionModel()->hasSelection());
 }
 
+TEST_F(WidgetsGridTest, GridScrollsToTheRowTheDatasetMovedTo)
+{
+    grid.resize(360, grid.horizontalHeader()->height() + grid.rowHeight(0) + 8);
+    QApplication::processEvents();
+    ASSERT_FALSE(grid.viewport()->rect().contains(cell(2, 1)));
+    ds.seek(1);
+    ds.seek(2);
+    QApplication::processEvents();
+    EXPECT_TRUE(grid.viewport()->rect().contains(cell(2, 1)));
+}
+
 TEST_F(WidgetsGridTest, ReadOnlyGridIgnoresClicksOnYesNoCells)
 {
     click(1, 3);

@@ -1,0 +1,59 @@
+#include "admin/ysgc.h"
+
+#include "platform/widgets/style.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QVBoxLayout>
+
+TysgcForm* ysgcForm = nullptr;
+
+TysgcForm::TysgcForm(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("ysgcForm"));
+    setFixedSize(320, 64);
+
+    Panel1 = new QLabel(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setAlignment(Qt::AlignCenter);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setAutoFillBackground(true);
+    QPalette money = Panel1->palette();
+    money.setColor(QPalette::Window, QColor(192, 220, 192));
+    Panel1->setPalette(money);
+    ui::keepPlatformStyle(Panel1); // its money green stays
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(Panel1);
+}
+
+void TysgcForm::showWaiting(const QString& caption, const QString& text)
+{
+    setWindowTitle(caption);
+    Panel1->setText(text);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = rect();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    show();
+    raise();
+    repaint();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TysgcForm::finish() { hide(); }
+
+TysgcForm::Scope::Scope(TysgcForm* form, const QString& caption, const QString& text) : form_(form)
+{
+    if (form_)
+        form_->showWaiting(caption, text);
+}
+
+TysgcForm::Scope::~Scope()
+{
+    if (form_)
+        form_->finish();
+}
