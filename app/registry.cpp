@@ -1,8 +1,16 @@
 #include "app/registry.h"
 
+#include "admin/changemm.h"
+#include "admin/czsz.h"
+#include "admin/gzrysingle.h"
+#include "admin/login.h"
+#include "admin/relogin.h"
+#include "admin/userinfo.h"
+#include "admin/xtjs.h"
 #include "admin/ysgc.h"
 #include "app/srf.h"
 #include "app/wexardm.h"
+#include "mainwin/main.h"
 
 #include <QWidget>
 #include <functional>
@@ -36,8 +44,8 @@ WindowClass planned(const char* className) { return {className, {}, {}}; }
 const std::vector<WindowClass>& windowClasses()
 {
     static const std::vector<WindowClass> classes = {
-        planned("TLoginForm"),
-        planned("TmainForm"),
+        built("TLoginForm", LoginForm),
+        built("TmainForm", mainForm),
         planned("TxtszForm"),
         planned("TsjzdsForm"),
         planned("TxjxmsForm"),
@@ -115,12 +123,12 @@ const std::vector<WindowClass>& windowClasses()
         planned("TdsfyreportForm"),
         planned("TmjqddbForm"),
         built("TysgcForm", ysgcForm),
-        planned("TxtjsForm"),
-        planned("TuserinfoForm"),
-        planned("TchangemmForm"),
-        planned("TreloginForm"),
-        planned("TczszForm"),
-        planned("TgzrysingleForm"),
+        built("TxtjsForm", xtjsForm),
+        built("TuserinfoForm", userinfoForm),
+        built("TchangemmForm", changemmForm),
+        built("TreloginForm", reloginForm),
+        built("TczszForm", czszForm),
+        built("TgzrysingleForm", gzrysingleForm),
         planned("TbackupForm"),
         planned("TrestoreForm"),
         planned("TselctdirectoryForm"),
