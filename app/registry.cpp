@@ -10,6 +10,8 @@
 #include "admin/ysgc.h"
 #include "app/srf.h"
 #include "app/wexardm.h"
+#include "fees/sfreport.h"
+#include "fees/yj.h"
 #include "mainwin/main.h"
 
 #include <QWidget>
@@ -79,8 +81,8 @@ const std::vector<WindowClass>& windowClasses()
         planned("TlrsgreportForm"),
         planned("TsgjlsForm"),
         planned("TfyjsForm"),
-        planned("TyjForm"),
-        planned("TsfreportForm"),
+        built("TyjForm", yjForm),
+        built("TsfreportForm", sfreportForm),
         planned("TbyjjfForm"),
         planned("TrzjfForm"),
         planned("TtzjkForm"),

@@ -1,8 +1,13 @@
 #include "fees/yj.h"
 
+#include "admin/login.h"
+#include "admin/userinfo.h"
 #include "app/wexardm.h"
-#include "platform/db/error.h"
+#include "fees/feeactions.h"
 #include "fees/receiptnumber.h"
+#include "fees/sfreport.h"
+#include "platform/db/error.h"
+#include "platform/system/clock.h"
 #include "platform/widgets/currencyedit.h"
 #include "platform/widgets/dbgrid.h"
 #include "platform/widgets/enter_moves_focus.h"
@@ -433,7 +438,7 @@ fees::Payment TyjForm::PaymentOfControls() const
     p.feeMode = FeeMode;
     p.contractNo = Edit1->text().trimmed();
     p.residentName = Edit2->text().trimmed();
-    p.operatorName = CurrentOperatorName();
+    p.operatorName = LoginForm ? LoginForm->CurrentOperator : QString();
     p.due = CurrencyEdit1->money();
     p.discount = CurrencyEdit2->money();
     p.way = RadioButton1->isChecked()   ? fees::PaymentWay::Cash
@@ -485,20 +490,61 @@ void TyjForm::BitBtn1Click()
     bookingDone_ = true;
     for (QPushButton* button : {BitBtn1, BitBtn2, BitBtn3})
         button->setEnabled(false);
-    UpdateOpenerAfterPayment(saved);
+    try {
+        UpdateOpenerAfterPayment(saved);
+    } catch (const db::DbError& e) {
+        ui::showError(e.message());
+    }
+    ShowReceipt(payment);
     bookingDone_ = false;
     FormClose();
     accept();
 }
 
-void TyjForm::UpdateOpenerAfterPayment(const fees::SavedPayment&)
+void TyjForm::UpdateOpenerAfterPayment(const fees::SavedPayment& saved)
 {
-    // The fee lists (modes 1 to 4) show the resident's new values or lose him.
-    if (FeeMode >= 1 && FeeMode <= 4) {
-        db::Dataset* list = FeeMode <= 2 ? &wexarDMForm->ADODS_szlr
-                          : FeeMode == 3 ? &wexarDMForm->ADODS_jflr
-                                         : &wexarDMForm->ADODS_jslr;
-        if (list->isOpen())
-            list->reopen();
+    if (FeeMode >= 5) {
+        UpdateResidentPageAfterPayment(saved);
+        return;
     }
+    // The fee lists show the resident's new values, or lose him once he moved on.
+    db::Dataset* list = FeeMode <= 2 ? &wexarDMForm->ADODS_szlr
+                      : FeeMode == 3 ? &wexarDMForm->ADODS_jflr
+                                     : &wexarDMForm->ADODS_jslr;
+    if (list->isOpen())
+        list->reopen();
+}
+
+void TyjForm::UpdateResidentPageAfterPayment(const fees::SavedPayment&)
+{
+    db::Dataset& pending = wexarDMForm->ADODS_tmpjfmx1;
+    pending.close();
+    RebuildPendingAfterPayment(wexarDMForm->mainADOC, FeeMode, Edit1->text().trimmed());
+    pending.open();
+    pending.first();
+}
+
+void TyjForm::ShowReceipt(const fees::Payment& payment)
+{
+    if (!sfreportForm)
+        return;
+    ReceiptDetails details;
+    details.facilityName = TuserinfoForm::FacilityName;
+    // Where the resident stands after the save (a resident on holiday has no room).
+    const db::Params byContract{{QStringLiteral("hth"), payment.contractNo}};
+    db::Connection& c = wexarDMForm->mainADOC;
+    try {
+        details.building = c.scalar(QStringLiteral("select [楼宇] from [老人信息] where [合同号]=:hth"), byContract).toString();
+        details.room = c.scalar(QStringLiteral("select [房间] from [老人信息] where [合同号]=:hth"), byContract).toString();
+    } catch (const db::DbError& e) {
+        ui::showError(e.message());
+    }
+    details.residentName = payment.residentName;
+    details.contractNo = payment.contractNo;
+    details.operatorName = payment.operatorName;
+    details.paid = payment.paid();
+    details.day = sys::today();
+    sfreportForm->setDataset(&wexarDMForm->ADODS_tmpjfmx);
+    sfreportForm->FillFor(details);
+    sfreportForm->preview();
 }

@@ -91,6 +91,9 @@ private:
     void FormClose();
     fees::Payment PaymentOfControls() const;
     void UpdateOpenerAfterPayment(const fees::SavedPayment& saved);
+    // The resident page's lists, labels and buttons after a payment of modes 5 to 8.
+    void UpdateResidentPageAfterPayment(const fees::SavedPayment& saved);
+    void ShowReceipt(const fees::Payment& payment);
 
     bool bookingDone_ = false; // the payment is written; nothing may book it again
 };
