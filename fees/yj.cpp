@@ -172,6 +172,7 @@ TyjForm::TyjForm(QWidget* parent) : QDialog(parent)
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setUsesScrollButtons(false);
     TabSheet1 = new QWidget;
     TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
     TabSheet2 = new QWidget;
@@ -250,6 +251,7 @@ TyjForm::TyjForm(QWidget* parent) : QDialog(parent)
                                std::pair{Label5, CurrencyEdit3}, std::pair{Label6, CurrencyEdit4}}) {
         amounts->addWidget(label);
         amounts->addWidget(edit);
+        amounts->addSpacing(10);
     }
     auto* ways = new QHBoxLayout(GroupBox1);
     for (QRadioButton* way : {RadioButton1, RadioButton2, RadioButton3, RadioButton4})
@@ -268,12 +270,17 @@ TyjForm::TyjForm(QWidget* parent) : QDialog(parent)
     leaves->setContentsMargins(0, 0, 0, 0);
     leaves->addWidget(DBGrid3);
     leaves->addWidget(Panel1);
+    auto* content = new QVBoxLayout;
+    content->setContentsMargins(8, 8, 8, 0);
+    content->addLayout(who);
+    content->addLayout(amounts);
+    content->addLayout(payment);
+    content->addWidget(PageControl1, 1);
+    // The bar spans the dialog, so its buttons' places count from the dialog's left edge.
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(8, 8, 0, 0);
-    layout->addLayout(who);
-    layout->addLayout(amounts);
-    layout->addLayout(payment);
-    layout->addWidget(PageControl1, 1);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addLayout(content, 1);
     layout->addWidget(buttonBar);
     ui::EnterMovesFocus::install(this);
 
