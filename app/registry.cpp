@@ -1,10 +1,15 @@
 #include "app/registry.h"
 
+#include "admin/backup.h"
 #include "admin/changemm.h"
 #include "admin/czsz.h"
 #include "admin/gzrysingle.h"
 #include "admin/login.h"
 #include "admin/relogin.h"
+#include "admin/restore.h"
+#include "admin/selctdirectory.h"
+#include "admin/sjql.h"
+#include "admin/sjys.h"
 #include "admin/userinfo.h"
 #include "admin/xtjs.h"
 #include "admin/ysgc.h"
@@ -131,11 +136,11 @@ const std::vector<WindowClass>& windowClasses()
         built("TreloginForm", reloginForm),
         built("TczszForm", czszForm),
         built("TgzrysingleForm", gzrysingleForm),
-        planned("TbackupForm"),
-        planned("TrestoreForm"),
-        planned("TselctdirectoryForm"),
-        planned("TsjysForm"),
-        planned("TsjqlForm"),
+        built("TbackupForm", backupForm),
+        built("TrestoreForm", restoreForm),
+        built("TselctdirectoryForm", selctdirectoryForm),
+        built("TsjysForm", sjysForm),
+        built("TsjqlForm", sjqlForm),
         planned("TmrtxForm"),
         built("TsrfForm", srfForm),
     };
