@@ -13,7 +13,7 @@
 #include "platform/widgets/picklist.h"
 #include "tests/fees/yj_fixtures.h"
 #include "tests/platform/report_pdftext.h"
-#include "tests/residents/open_previews.h"
+#include "tests/residents/report_fixture.h"
 #include "tests/support/scripted_interaction.h"
 
 #include <QAbstractItemDelegate>
