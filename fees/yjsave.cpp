@@ -1,5 +1,6 @@
 #include "fees/yjsave.h"
 
+#include "admin/facility.h"
 #include "fees/receiptnumber.h"
 #include "platform/db/connection.h"
 #include "platform/db/dataset.h"
@@ -150,6 +151,12 @@ void admit(db::Connection& c, const Payment& p, SavedPayment& saved)
                                 : QVariant();
     c.execute(QStringLiteral("update [老人信息] set [状态]=:zt,[最后缴费时间]=:jfsj,[初始费]=:csf,[顺序]=:sx where [合同号]=:hth"),
               {{"zt", kInRoom}, {"jfsj", paidUp}, {"csf", 1}, {"sx", 2}, {"hth", p.contractNo}});
+    db::Dataset place(&c);
+    place.setSql(QStringLiteral("select [房间],[床位] from [老人信息] where [合同号]=:hth"));
+    place.setParam(QStringLiteral("hth"), p.contractNo);
+    place.open();
+    if (!place.isEmpty())
+        SetBedState(c, place.text(QStringLiteral("房间")), place.text(QStringLiteral("床位")), kBedOccupied);
     saved.state = kInRoom;
 }
 

@@ -190,6 +190,9 @@ TEST_F(PaymentSave, AdmissionMovesTheResidentIn)
     for (int mode : {2, 6}) {
         TestDatabase db;
         insertResident(db, {{"状态", "试住"}, {"顺序", 1}, {"初始费", 0}, {"最后缴费时间", QVariant()}});
+        insertRow(db, "房间信息", {{"房间", "101"}, {"1床", "使用"}, {"2床", "试住"}, {"3床", "空闲"},
+                                    {"合同1", "010009"}, {"合同2", "010001"}});
+        insertRow(db, "房间信息", {{"房间", "102"}, {"2床", "试住"}, {"合同2", "010005"}});
         writeLines(db, {{"入住费", "交款", 566, "2024年3月份剩余17天入住费", 0, "入住费"}});
         Payment p = payment(mode, 566);
         p.lastPayTime = "2024-05-01"; // two months added from 2024-03-15
@@ -200,6 +203,10 @@ TEST_F(PaymentSave, AdmissionMovesTheResidentIn)
         EXPECT_EQ(residentValue(db, "初始费").toInt(), 1);
         EXPECT_EQ(residentValue(db, "最后缴费时间").toString(), "2024-06-01");
         EXPECT_EQ(db.scalar("select [类型] || '/' || [结算日期] from [老人现金记账]").toString(), "入住缴费/2024-03-31");
+        // The resident's bed is in use now, by the same occupant; no other bed changes.
+        EXPECT_EQ(db.scalar("select [1床] || [2床] || [3床] || '/' || [合同2] from [房间信息] where [房间]='101'").toString(),
+                  "使用使用空闲/010001");
+        EXPECT_EQ(db.scalar("select [2床] from [房间信息] where [房间]='102'").toString(), "试住");
     }
 }
 
