@@ -2,6 +2,7 @@
 
 #include "fees/feeinputs.h"
 #include "fees/pendingfees.h"
+#include "fees/queryrows.h"
 #include "fees/yjsave.h"
 #include "platform/db/connection.h"
 #include "platform/system/clock.h"
@@ -39,20 +40,20 @@ QString dateText(const QDate& date) { return sys::dateText(date); }
 
 std::optional<SettlementHandover> PrepareSettlement(db::Connection& connection, const QString& contractNo, int feeMode)
 {
-    const QVariant name = connection.scalar(QStringLiteral("select [姓名] from [老人信息] where [合同号]=:hth"),
-                                            {{"hth", contractNo}});
-    if (name.isNull())
-        return std::nullopt;
+    SettlementHandover handover;
+    {
+        fees::QueryRows resident(connection, QStringLiteral("select * from [老人信息] where [合同号]=:hth"),
+                                 {{QStringLiteral("hth"), contractNo}});
+        if (!resident.next())
+            return std::nullopt;
+        handover.residentName = resident.value(QStringLiteral("姓名")).toString();
+        handover.bankBalance = Money::fromVariant(resident.value(QStringLiteral("老人余额")));
+    }
     const fees::FeeInputs inputs = fees::LoadFeeInputs(connection, contractNo);
     const QDate admission = inputs.resident.admission;
-
-    SettlementHandover handover;
     handover.feeMode = feeMode;
     handover.contractNo = contractNo;
-    handover.residentName = name.toString();
     handover.monthlyFee = inputs.resident.monthlyFee;
-    handover.bankBalance = Money::fromVariant(connection.scalar(
-        QStringLiteral("select [老人余额] from [老人信息] where [合同号]=:hth"), {{"hth", contractNo}}));
 
     fees::FeesDue due;
     switch (fees::SettlementKindOf(feeMode)) {

@@ -452,7 +452,7 @@ fees::Payment TyjForm::PaymentOfControls() const
             : RadioButton2->isChecked() ? fees::PaymentWay::Card
             : RadioButton3->isChecked() ? fees::PaymentWay::ResidentBank
                                         : fees::PaymentWay::Transfer;
-    p.bankBalance = CurrencyEdit5->money();
+    p.bankBalance = BankBalance;
     p.settleDate = SettleDate;
     p.lastPayTime = LastPayTime;
     return p;
@@ -473,8 +473,7 @@ void TyjForm::BitBtn1Click()
         return;
     }
 
-    fees::Payment payment = PaymentOfControls();
-    payment.bankBalance = BankBalance;
+    const fees::Payment payment = PaymentOfControls();
     if (const std::optional<QString> refusal = fees::PaymentRefusal(payment)) {
         ui::showWarning(*refusal);
         return;
