@@ -57,7 +57,8 @@ TsfreportForm::TsfreportForm(QWidget* parent)
     detail.addField(QStringLiteral("序号"), textAt(4.2, kTextTop, 13.0), kText);
     detail.addField(QStringLiteral("状态"), textAt(18.5, kTextTop, 31.6), kText);
     detail.addField(QStringLiteral("类型"), textAt(34.9, kTextTop, 58.0), kText);
-    detail.addField(QStringLiteral("金额"), textAt(63.5, kTextTop, 76.5), kText, rep::Align::Left, rep::Format::Money);
+    // Large amounts run on over the cell's edge up to where the description starts.
+    detail.addField(QStringLiteral("金额"), textAt(63.5, kTextTop, 79.7), kText, rep::Align::Left, rep::Format::Money);
     detail.addField(QStringLiteral("说明"), textAt(79.9, kTextTop, width - 0.2), kText);
 
     rep::Band& summary = QuickRep1->band(rep::BandKind::Summary, 14.8);
