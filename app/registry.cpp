@@ -1,8 +1,21 @@
 #include "app/registry.h"
 
+#include "admin/backup.h"
+#include "admin/changemm.h"
+#include "admin/czsz.h"
+#include "admin/gzrysingle.h"
+#include "admin/login.h"
+#include "admin/relogin.h"
+#include "admin/restore.h"
+#include "admin/selctdirectory.h"
+#include "admin/sjql.h"
+#include "admin/sjys.h"
+#include "admin/userinfo.h"
+#include "admin/xtjs.h"
 #include "admin/ysgc.h"
 #include "app/srf.h"
 #include "app/wexardm.h"
+#include "mainwin/main.h"
 
 #include <QWidget>
 #include <functional>
@@ -36,8 +49,8 @@ WindowClass planned(const char* className) { return {className, {}, {}}; }
 const std::vector<WindowClass>& windowClasses()
 {
     static const std::vector<WindowClass> classes = {
-        planned("TLoginForm"),
-        planned("TmainForm"),
+        built("TLoginForm", LoginForm),
+        built("TmainForm", mainForm),
         planned("TxtszForm"),
         planned("TsjzdsForm"),
         planned("TxjxmsForm"),
@@ -115,17 +128,17 @@ const std::vector<WindowClass>& windowClasses()
         planned("TdsfyreportForm"),
         planned("TmjqddbForm"),
         built("TysgcForm", ysgcForm),
-        planned("TxtjsForm"),
-        planned("TuserinfoForm"),
-        planned("TchangemmForm"),
-        planned("TreloginForm"),
-        planned("TczszForm"),
-        planned("TgzrysingleForm"),
-        planned("TbackupForm"),
-        planned("TrestoreForm"),
-        planned("TselctdirectoryForm"),
-        planned("TsjysForm"),
-        planned("TsjqlForm"),
+        built("TxtjsForm", xtjsForm),
+        built("TuserinfoForm", userinfoForm),
+        built("TchangemmForm", changemmForm),
+        built("TreloginForm", reloginForm),
+        built("TczszForm", czszForm),
+        built("TgzrysingleForm", gzrysingleForm),
+        built("TbackupForm", backupForm),
+        built("TrestoreForm", restoreForm),
+        built("TselctdirectoryForm", selctdirectoryForm),
+        built("TsjysForm", sjysForm),
+        built("TsjqlForm", sjqlForm),
         planned("TmrtxForm"),
         built("TsrfForm", srfForm),
     };

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QLineEdit;
+class QPushButton;
+
+// Password change of the current operator.
+class TchangemmForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TchangemmForm(QWidget* parent = nullptr);
+
+    QLineEdit* Edit1;
+    QLineEdit* Edit2;
+    QLineEdit* Edit3;
+    QPushButton* BitBtn1;
+    QPushButton* BitBtn2;
+
+    // Whose password changes; the main window sets it before showing the dialog.
+    QString OperatorName;
+
+public slots:
+    void BitBtn1Click();
+};
+
+extern TchangemmForm* changemmForm;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QLineEdit;
+class QPushButton;
+
+// The new-operator dialog of the operators window.
+class TgzrysingleForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TgzrysingleForm(QWidget* parent = nullptr);
+
+    QLineEdit* Edit1;
+    QLineEdit* Edit2;
+    QLineEdit* Edit3;
+    QPushButton* BitBtn1;
+    QPushButton* BitBtn2;
+
+public slots:
+    void BitBtn1Click();
+};
+
+extern TgzrysingleForm* gzrysingleForm;
+
+// Whether an operator of exactly that name exists (the super user included).
+bool OperatorExists(const QString& name);
+// Inserts the operator with the password's hash and one refused permission row
+// per catalogue entry, all or nothing.
+void AddOperator(const QString& name, const QString& password);

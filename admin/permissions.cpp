@@ -1,0 +1,23 @@
+#include "admin/permissions.h"
+
+#include "admin/login.h"
+#include "app/wexardm.h"
+#include "platform/widgets/interaction.h"
+
+bool CheckPermission(const QString& functionName, const QString& refusalText)
+{
+    const QString& operatorName = LoginForm->CurrentOperator;
+    if (operatorName == kSuperUser)
+        return true;
+    db::Dataset& query = wexarDMForm->ADOQ_findgzqx;
+    query.setSql(QStringLiteral(
+        "select [操作权限] from [工作人员操作权限] where [操作人员]=:czry and [系统功能名称]=:gnmc"));
+    query.setParam(QStringLiteral("czry"), operatorName);
+    query.setParam(QStringLiteral("gnmc"), functionName);
+    query.open();
+    const bool granted = !query.isEmpty() && query.value(0).toBool();
+    query.close();
+    if (!granted)
+        ui::showError(refusalText);
+    return granted;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QDialog>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+// Shift change: hands the running program to another operator.
+class TreloginForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TreloginForm(QWidget* parent = nullptr);
+
+    QComboBox* ComboBox1;
+    QLineEdit* Edit1;
+    QPushButton* BitBtn1;
+    QPushButton* BitBtn2;
+
+public slots:
+    void ComboBox1Select();
+    void BitBtn1Click();
+};
+
+extern TreloginForm* reloginForm;

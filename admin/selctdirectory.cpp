@@ -1,0 +1,81 @@
+#include "admin/selctdirectory.h"
+
+#include "admin/backup.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+TselctdirectoryForm* selctdirectoryForm = nullptr;
+
+TselctdirectoryForm::TselctdirectoryForm(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("selctdirectoryForm"));
+    setWindowTitle(QStringLiteral("硬盘备份路径选择"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    GroupBox1 = new QGroupBox(QStringLiteral("选择路径"), this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    FolderModel = new QFileSystemModel(this);
+    FolderModel->setObjectName(QStringLiteral("FolderModel"));
+    FolderModel->setFilter(QDir::AllDirs | QDir::Drives | QDir::NoDotAndDotDot);
+    FolderModel->setRootPath(QDir::rootPath());
+    ShellTreeView1 = new QTreeView(GroupBox1);
+    ShellTreeView1->setObjectName(QStringLiteral("ShellTreeView1"));
+    ShellTreeView1->setModel(FolderModel);
+    ShellTreeView1->setHeaderHidden(true);
+    for (int column = 1; column < FolderModel->columnCount(); ++column)
+        ShellTreeView1->hideColumn(column);
+    ShellTreeView1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ShellTreeView1->setFixedSize(360, 320);
+    BitBtn1 = new QPushButton(QStringLiteral("确定"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn2 = new QPushButton(QStringLiteral("取消"), this);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+
+    auto* tree = new QVBoxLayout(GroupBox1);
+    tree->addWidget(ShellTreeView1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BitBtn1);
+    buttons->addWidget(BitBtn2);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(GroupBox1);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(BitBtn1, &QPushButton::clicked, this, &TselctdirectoryForm::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TselctdirectoryForm::BitBtn2Click);
+}
+
+void TselctdirectoryForm::SelectFolder(const QString& folder)
+{
+    const QString start = QFileInfo(folder).isDir() ? folder : QDir::homePath();
+    const QModelIndex index = FolderModel->index(QDir::cleanPath(QFileInfo(start).absoluteFilePath()));
+    ShellTreeView1->setCurrentIndex(index);
+    ShellTreeView1->scrollTo(index);
+}
+
+QString TselctdirectoryForm::SelectedFolder() const
+{
+    const QModelIndexList selected = ShellTreeView1->selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? QString() : QDir::toNativeSeparators(FolderModel->filePath(selected.first()));
+}
+
+void TselctdirectoryForm::BitBtn1Click()
+{
+    const QString folder = SelectedFolder();
+    if (!folder.isEmpty())
+        backupForm->Edit1->setText(folder);
+    accept();
+}
+
+void TselctdirectoryForm::BitBtn2Click() { reject(); }

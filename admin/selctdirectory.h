@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDialog>
+
+class QFileSystemModel;
+class QGroupBox;
+class QPushButton;
+class QTreeView;
+
+// "硬盘备份路径选择": the folder tree of the file system, for the backup's target.
+class TselctdirectoryForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TselctdirectoryForm(QWidget* parent = nullptr);
+
+    QGroupBox* GroupBox1;
+    QTreeView* ShellTreeView1; // folders only
+    QFileSystemModel* FolderModel;
+    QPushButton* BitBtn1;
+    QPushButton* BitBtn2;
+
+    // Opens the tree on the folder when it exists, else on the home folder.
+    void SelectFolder(const QString& folder);
+    // The selected folder's path; empty when none is selected.
+    QString SelectedFolder() const;
+
+public slots:
+    void BitBtn1Click();
+    void BitBtn2Click();
+};
+
+extern TselctdirectoryForm* selctdirectoryForm;

@@ -1,0 +1,88 @@
+#include "admin/userinfo.h"
+
+#include "app/wexardm.h"
+#include "mainwin/main.h"
+#include "platform/widgets/enter_moves_focus.h"
+#include "platform/widgets/interaction.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <array>
+
+TuserinfoForm* userinfoForm = nullptr;
+
+namespace {
+
+const std::array<const char*, 5> kColumns{"用户名称", "联系电话", "电子邮箱", "公司网址", "联系地址"};
+
+} // namespace
+
+TuserinfoForm::TuserinfoForm(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("userinfoForm"));
+    setWindowTitle(QStringLiteral("用户信息设置"));
+
+    auto* group = new QGroupBox(QStringLiteral("用户信息"), this);
+    auto* fields = new QFormLayout(group);
+    const std::array<QLineEdit**, 5> edits{&Edit1, &Edit2, &Edit3, &Edit4, &Edit5};
+    for (int i = 0; i < int(edits.size()); ++i) {
+        auto* edit = new QLineEdit(group);
+        edit->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
+        edit->setMinimumWidth(260);
+        fields->addRow(QString::fromUtf8(kColumns[i]) + QStringLiteral("："), edit);
+        *edits[i] = edit;
+    }
+    BitBtn1 = new QPushButton(QStringLiteral("确定"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn2 = new QPushButton(QStringLiteral("取消"), this);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BitBtn1);
+    buttons->addWidget(BitBtn2);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(group);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    ui::EnterMovesFocus::install(this);
+
+    connect(BitBtn1, &QPushButton::clicked, this, &TuserinfoForm::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TuserinfoForm::LoadDetails()
+{
+    db::Dataset& list = wexarDMForm->ADODS_list;
+    list.setSql(QStringLiteral("select * from [用户信息]"));
+    list.open();
+    const std::array<QLineEdit*, 5> edits{Edit1, Edit2, Edit3, Edit4, Edit5};
+    for (int i = 0; i < int(edits.size()); ++i)
+        edits[i]->setText(list.isEmpty() ? QString() : list.text(QString::fromUtf8(kColumns[i])));
+    list.close();
+}
+
+void TuserinfoForm::BitBtn1Click()
+{
+    const QString name = Edit1->text().trimmed();
+    if (name.isEmpty()) {
+        ui::showError(QStringLiteral("用户名称不能为空！"));
+        Edit1->setFocus();
+        return;
+    }
+    db::Dataset& query = wexarDMForm->ADOQ_change;
+    query.setSql(QStringLiteral("update [用户信息] set [用户名称]=:yhmc,[联系电话]=:lxdh,[电子邮箱]=:dzyx,"
+                                "[公司网址]=:gswz,[联系地址]=:lxdz"));
+    query.setParam(QStringLiteral("yhmc"), name);
+    query.setParam(QStringLiteral("lxdh"), Edit2->text().trimmed());
+    query.setParam(QStringLiteral("dzyx"), Edit3->text().trimmed());
+    query.setParam(QStringLiteral("gswz"), Edit4->text().trimmed());
+    query.setParam(QStringLiteral("lxdz"), Edit5->text().trimmed());
+    query.execute();
+    FacilityName = name;
+    mainForm->ShowFacilityName(name);
+    accept();
+}

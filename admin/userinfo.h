@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QLineEdit;
+class QPushButton;
+
+// The care home's own name and contact details; only the super user opens it.
+class TuserinfoForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TuserinfoForm(QWidget* parent = nullptr);
+
+    QLineEdit* Edit1;
+    QLineEdit* Edit2;
+    QLineEdit* Edit3;
+    QLineEdit* Edit4;
+    QLineEdit* Edit5;
+    QPushButton* BitBtn1;
+    QPushButton* BitBtn2;
+
+    // The home's name as last loaded by the log-in or saved here; heads the receipts.
+    static inline QString FacilityName;
+
+    // Copies the details row into the edits.
+    void LoadDetails();
+
+public slots:
+    void BitBtn1Click();
+};
+
+extern TuserinfoForm* userinfoForm;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+// The about window: a fixed description of the system.
+class TxtjsForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TxtjsForm(QWidget* parent = nullptr);
+
+    QLabel* Label1;
+    QPlainTextEdit* Memo1;
+    QPushButton* BitBtn1;
+};
+
+extern TxtjsForm* xtjsForm;

@@ -1,0 +1,29 @@
+#include "fees/queryrows.h"
+
+#include "platform/db/error.h"
+
+namespace fees {
+
+QueryRows::QueryRows(db::Connection& connection, const QString& sql, const db::Params& params)
+    : statement_(connection.statement(sql))
+{
+    statement_.bindAll(params);
+}
+
+QueryRows::~QueryRows() { statement_.reset(); }
+
+bool QueryRows::next() { return statement_.step(); }
+
+QVariant QueryRows::value(const QString& column) const
+{
+    if (columns_.isEmpty()) {
+        for (int i = 0; i < statement_.columnCount(); ++i)
+            columns_.insert(statement_.columnName(i), i);
+    }
+    const auto it = columns_.constFind(column);
+    if (it == columns_.constEnd())
+        throw db::DbError(QStringLiteral("查询结果中没有字段 [%1]").arg(column));
+    return statement_.columnValue(it.value());
+}
+
+} // namespace fees

@@ -1,0 +1,75 @@
+#include "mainwin/exitbackup.h"
+
+#include "platform/db/connection.h"
+#include "platform/system/clock.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+QString AutomaticBackupFolder() { return QDir::homePath() + QStringLiteral("/kzbak"); }
+
+QString DailyBackupName(const QDate& day)
+{
+    return QStringLiteral("wex") + day.toString(QStringLiteral("yyMMdd")) + QStringLiteral(".pvb");
+}
+
+QDate FileCreationDay(const QFileInfo& file)
+{
+    QDateTime created = file.birthTime();
+    if (!created.isValid())
+        created = file.lastModified();
+    return created.toUTC().date();
+}
+
+bool CopyDailyBackup(const QString& databaseFile, const QString& folder, const QDate& today)
+{
+    QFile source(databaseFile);
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    QSaveFile target(QDir(folder).filePath(DailyBackupName(today)));
+    if (!target.open(QIODevice::WriteOnly))
+        return false;
+    char buffer[64 * 1024];
+    for (;;) {
+        const qint64 read = source.read(buffer, sizeof buffer);
+        if (read < 0) {
+            target.cancelWriting();
+            break;
+        }
+        if (read == 0)
+            break;
+        if (target.write(buffer, read) != read)
+            break;
+    }
+    return target.commit();
+}
+
+void PurgeOldBackups(const QString& folder, const QDate& today,
+                     const std::function<QDate(const QFileInfo&)>& creationDay)
+{
+    const QDate limit = today.addDays(-30);
+    const QFileInfoList files = QDir(folder).entryInfoList({QStringLiteral("*.pvb")}, QDir::Files | QDir::Hidden);
+    for (const QFileInfo& file : files) {
+        const QDate created = creationDay(file);
+        if (created.isValid() && limit > created)
+            QFile::remove(file.absoluteFilePath());
+    }
+}
+
+void BackupDatabaseFile(const QString& databaseFile, const QString& folder, const QDate& today)
+{
+    if (!QDir().mkdir(folder) && !QFileInfo(folder).isDir())
+        return;
+    if (CopyDailyBackup(databaseFile, folder, today))
+        PurgeOldBackups(folder, today);
+}
+
+void BackupOnExit(db::Connection& connection, const QString& folder)
+{
+    const QString databaseFile = connection.path();
+    connection.close();
+    if (!databaseFile.isEmpty())
+        BackupDatabaseFile(databaseFile, folder, sys::today());
+}

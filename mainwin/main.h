@@ -1,0 +1,136 @@
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenuBar;
+class QStatusBar;
+class QTabWidget;
+class QToolButton;
+
+// The main window: menu bar, tool bar, navigation picture, the content pages and
+// the status bar. Page 0 (TabSheet12) holds the resident page, which is built in
+// its own unit into TabSheet12's layout.
+class TmainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TmainForm(QWidget* parent = nullptr);
+
+    // Bed columns that room grids show; the log-in reads the real value.
+    int MaxBedsPerRoom = 4;
+
+    QMenuBar* MainMenu1;
+
+    QToolButton* SpeedButton26;
+    QToolButton* SpeedButton27;
+    QToolButton* SpeedButton28;
+    QToolButton* SpeedButton29;
+    QToolButton* SpeedButton30;
+    QToolButton* SpeedButton31;
+    QToolButton* SpeedButton32;
+    QToolButton* SpeedButton33;
+    QToolButton* SpeedButton38;
+
+    QWidget* Panel13;
+    QLabel* Image5;
+    // Hidden: the navigation picture with band 1 to 5 highlighted.
+    QLabel* Image11;
+    QLabel* Image12;
+    QLabel* Image13;
+    QLabel* Image14;
+    QLabel* Image15;
+
+    QFrame* Panel14;
+    QTabWidget* PageControl2;
+    QWidget* TabSheet12;
+    QWidget* TabSheet13;
+    QWidget* TabSheet14;
+    QWidget* TabSheet15;
+    QWidget* TabSheet16;
+
+    QStatusBar* StatusBar1;
+    std::array<QLabel*, 3> StatusPanels{};
+
+    // A menu item (N10 ...) or a picture button (39 to 66).
+    QAction* MenuItem(const QString& name) const;
+    QToolButton* PictureButton(int number) const;
+
+    // The caption and status panel 2 name the home; panel 1 the operator.
+    void ShowFacilityName(const QString& name);
+    void ShowOperator(const QString& name);
+    // Centres the two columns of picture buttons in the width Panel14 has now.
+    void PlacePictureButtons();
+
+public slots:
+    void FormCreate();
+    void Image5MouseDown(int x, int y);
+
+    void SpeedButton26Click();
+    void SpeedButton27Click();
+    void SpeedButton28Click();
+    void SpeedButton29Click();
+    void SpeedButton30Click();
+    void SpeedButton31Click();
+    void SpeedButton32Click();
+    void SpeedButton33Click();
+    void SpeedButton38Click();
+
+    // Menu commands (mainwin/menu.cpp).
+    void N10Click();
+    void N11Click();
+    void N13Click();
+    void N14Click();
+    void N16Click();
+    void N17Click();
+    void N18Click();
+    void N19Click();
+    void N20Click();
+    void N21Click();
+    void N6Click();
+    void N15Click();
+    void N22Click();
+    void N23Click();
+    void N24Click();
+    void N25Click();
+    void N26Click();
+    void N27Click();
+    void N28Click();
+    void N29Click();
+    void N30Click();
+    void N31Click();
+    void N32Click();
+    void N33Click();
+    void N34Click();
+    void N35Click();
+    void N36Click();
+    void N37Click();
+    void N45Click();
+    void N46Click();
+    void N47Click();
+    void N48Click();
+    void N49Click();
+    void N52Click();
+    void N9Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* createHeader();
+    QWidget* createNavigation();
+    QFrame* createContent();
+    void createStatusBar();
+    void createMenu();
+    // The permission check of a menu command, with the item's function name and refusal.
+    bool CommandPermitted(const QString& item);
+    // Backs the database up and closes the log-in window, which ends the program.
+    void LeaveProgram();
+
+    bool leaving_ = false;
+};
+
+extern TmainForm* mainForm;

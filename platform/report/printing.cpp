@@ -1,0 +1,77 @@
+#include "platform/report/printing.h"
+
+#include "platform/report/page_store.h"
+#include "platform/report/painter.h"
+#include "platform/widgets/interaction.h"
+
+#include <QPageSize>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace rep {
+
+PrintSettings::PrintSettings() = default;
+PrintSettings::~PrintSettings() = default;
+
+QPrinter& PrintSettings::printer(const QSizeF& paperMm)
+{
+    if (!printer_) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer_->setPageSize(QPageSize(paperMm, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch));
+        printer_->setPageOrientation(QPageLayout::Portrait);
+        printer_->setFullPage(true);
+    }
+    return *printer_;
+}
+
+void PrintSettings::chooseAllPages()
+{
+    if (!printer_)
+        return;
+    printer_->setPrintRange(QPrinter::AllPages);
+    printer_->setFromTo(0, 0);
+}
+
+bool setupPrinter(PrintSettings& settings, const PageStore& pages, QWidget* parent)
+{
+    QPrintDialog dialog(&settings.printer(pages.paperSize()), parent);
+    dialog.setObjectName(QStringLiteral("PrintDialog"));
+    dialog.setMinMax(1, pages.pageCount());
+    dialog.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintToFile
+                      | QAbstractPrintDialog::PrintCollateCopies | QAbstractPrintDialog::PrintShowPageSize);
+    return ui::showModal(&dialog) == QDialog::Accepted;
+}
+
+bool printPages(const PageStore& pages, PrintSettings& settings)
+{
+    QPrinter& printer = settings.printer(pages.paperSize());
+    int first = 1;
+    int last = pages.pageCount();
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+        first = qBound(1, printer.fromPage(), pages.pageCount());
+        last = qBound(first, printer.toPage(), pages.pageCount());
+    }
+    // Where the printer cannot make copies itself, the job repeats the pages.
+    const int copies = printer.supportsMultipleCopies() ? 1 : qMax(1, printer.copyCount());
+
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        ui::showError(QStringLiteral("打印机无法开始打印，请检查打印机设置。"));
+        return false;
+    }
+    // Full-page printing: device coordinates start at the paper's corner.
+    const QRectF target = fitPaper(pages, QRectF(0, 0, printer.width(), printer.height()));
+    bool firstSheet = true;
+    for (int copy = 0; copy < copies; ++copy) {
+        for (int index = first - 1; index < last; ++index) {
+            if (!firstSheet)
+                printer.newPage();
+            paintPage(painter, pages, index, target);
+            firstSheet = false;
+        }
+    }
+    return painter.end();
+}
+
+} // namespace rep

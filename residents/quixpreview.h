@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+class QFrame;
+class QPushButton;
+class QSlider;
+class QToolBar;
+class QToolButton;
+
+namespace rep {
+class PageStore;
+class PreviewControl;
+class PrintSettings;
+} // namespace rep
+
+// The print preview window: the pages of one report, zoomed, paged through and
+// printed. Created anew for every preview, freed when it closes.
+class TQuixPreview : public QWidget {
+    Q_OBJECT
+public:
+    explicit TQuixPreview(QWidget* parent = nullptr);
+
+    // The report's pages and printer settings; the view shows page 1.
+    void attach(std::shared_ptr<const rep::PageStore> pages, std::shared_ptr<rep::PrintSettings> settings);
+
+    QFrame* CoolBar1;
+    QToolBar* ToolBar1;
+    QToolButton* ToolButton1;
+    QToolButton* ToolButton2;
+    QToolButton* ToolButton3;
+    QSlider* TrackBar1;
+    QToolButton* ToolButton5;
+    QToolButton* ToolButton6;
+    QToolButton* ToolButton7;
+    QToolButton* ToolButton8;
+    QToolButton* ToolButton10;
+    QToolButton* ToolButton11;
+    QPushButton* BitBtn1;
+    rep::PreviewControl* QRPreview1;
+
+public slots:
+    void ToolButton1Click();
+    void ToolButton2Click();
+    void ToolButton3Click();
+    void TrackBar1Change();
+    void ToolButton5Click();
+    void ToolButton6Click();
+    void ToolButton7Click();
+    void ToolButton8Click();
+    void ToolButton10Click();
+    void ToolButton11Click();
+    void BitBtn1Click();
+
+private:
+    void FormCreate();
+    QToolButton* addButton(const QString& name, const QString& hint, const QString& icon, int fallback);
+    void addDivider(const QString& name);
+
+    std::shared_ptr<rep::PrintSettings> settings_;
+};
+
+// The preview handler of every report form: a new preview window on the report's
+// pages, shown modelessly and maximised. It belongs to the active modal dialog,
+// when there is one, so that the dialog does not block it.
+QWidget* QuickRep1Preview(std::shared_ptr<const rep::PageStore> pages, std::shared_ptr<rep::PrintSettings> settings);

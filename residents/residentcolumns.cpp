@@ -1,0 +1,17 @@
+#include "residents/residentcolumns.h"
+
+#include "platform/widgets/dbgrid.h"
+
+void SetResidentListColumns(ui::DBGrid* grid)
+{
+    // [合同号] to [出院日期]; [卡号] to [老人亲属] are hidden.
+    static const int widths[] = {70, 50, 70, 50, 70, 70, 70, 70, 60, 50, 60, 60,
+                                 70, 60, 70, 70, 70, 70, 70, 70, 120, 150, 70, 70};
+    constexpr int kResidentColumns = 49;
+    QList<ui::GridColumn> layout;
+    for (int width : widths)
+        layout.append(ui::GridColumn(width));
+    while (layout.size() < kResidentColumns)
+        layout.append(ui::GridColumn::hide());
+    grid->setColumnLayout(layout);
+}

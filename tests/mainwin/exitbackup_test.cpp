@@ -1,0 +1,122 @@
+#include "mainwin/exitbackup.h"
+
+#include "platform/system/clock.h"
+#include "tests/support/test_database.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+class ExitBackup : public ::testing::Test {
+protected:
+    QString source() const { return dir.filePath(QStringLiteral("wex.pvd")); }
+    QString folder() const { return dir.filePath(QStringLiteral("kzbak")); }
+    QString inFolder(const QString& name) const { return folder() + QLatin1Char('/') + name; }
+
+    QTemporaryDir dir;
+    const QDate today{2011, 3, 5};
+};
+
+TEST(ExitBackupName, IsWexAndTheDay)
+{
+    EXPECT_EQ(DailyBackupName(QDate(2011, 3, 5)), QStringLiteral("wex110305.pvb"));
+    EXPECT_EQ(DailyBackupName(QDate(2009, 12, 31)), QStringLiteral("wex091231.pvb"));
+}
+
+TEST_F(ExitBackup, CreatesTheFolderAndCopiesByteForByte)
+{
+    writeFile(source(), QByteArray("database \0 bytes", 16));
+    BackupDatabaseFile(source(), folder(), today);
+    EXPECT_EQ(readAll(inFolder(QStringLiteral("wex110305.pvb"))), readAll(source()));
+}
+
+TEST_F(ExitBackup, SecondExitOfTheDayReplacesTheCopy)
+{
+    writeFile(source(), "first");
+    BackupDatabaseFile(source(), folder(), today);
+    writeFile(source(), "second, longer");
+    BackupDatabaseFile(source(), folder(), today);
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files), QStringList{QStringLiteral("wex110305.pvb")});
+    EXPECT_EQ(readAll(inFolder(QStringLiteral("wex110305.pvb"))), QByteArray("second, longer"));
+}
+
+TEST_F(ExitBackup, PurgeDeletesBackupsOf31DaysAndMore)
+{
+    QDir().mkpath(folder());
+    const QHash<QString, int> ageInDays{
+        {QStringLiteral("wex110202.pvb"), 31}, {QStringLiteral("other.pvb"), 45},
+        {QStringLiteral("wex110203.pvb"), 30}, {QStringLiteral("wex110305.pvb"), 0},
+        {QStringLiteral("notes.txt"), 90},     {QStringLiteral("wex110101.pvb.bak"), 90},
+    };
+    for (auto it = ageInDays.begin(); it != ageInDays.end(); ++it)
+        writeFile(inFolder(it.key()), "x");
+    QDir().mkpath(inFolder(QStringLiteral("old.pvb")));
+    const QDate day = today;
+    PurgeOldBackups(folder(), today, [&](const QFileInfo& file) {
+        return day.addDays(-ageInDays.value(file.fileName(), 365));
+    });
+    QStringList left = QDir(folder()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    EXPECT_EQ(left, (QStringList{QStringLiteral("notes.txt"), QStringLiteral("old.pvb"),
+                                 QStringLiteral("wex110101.pvb.bak"), QStringLiteral("wex110203.pvb"),
+                                 QStringLiteral("wex110305.pvb")}));
+}
+
+TEST_F(ExitBackup, FailedCopyPurgesNothing)
+{
+    QDir().mkpath(folder());
+    writeFile(inFolder(QStringLiteral("wex000101.pvb")), "last good backup");
+    const QDate muchLater = QDate::currentDate().addDays(60); // the file is 60 days old by then
+    BackupDatabaseFile(dir.filePath(QStringLiteral("missing.pvd")), folder(), muchLater);
+    EXPECT_TRUE(QFileInfo::exists(inFolder(QStringLiteral("wex000101.pvb"))));
+    EXPECT_FALSE(QFileInfo::exists(inFolder(DailyBackupName(muchLater))));
+
+    PurgeOldBackups(folder(), muchLater); // what a good copy would have been followed by
+    EXPECT_FALSE(QFileInfo::exists(inFolder(QStringLiteral("wex000101.pvb"))));
+}
+
+TEST_F(ExitBackup, FolderThatCannotBeMadeStopsQuietly)
+{
+    writeFile(source(), "data");
+    const QString blocked = dir.filePath(QStringLiteral("file-not-folder"));
+    writeFile(blocked, "x");
+    BackupDatabaseFile(source(), blocked, today);
+    BackupDatabaseFile(source(), dir.filePath(QStringLiteral("no/such/level")), today);
+    EXPECT_EQ(readAll(blocked), QByteArray("x"));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("no"))));
+}
+
+TEST_F(ExitBackup, NewFileIsCreatedToday)
+{
+    writeFile(source(), "data");
+    EXPECT_EQ(FileCreationDay(QFileInfo(source())), QDateTime::currentDateTimeUtc().date());
+}
+
+TEST_F(ExitBackup, OnExitClosesTheConnectionAndCopiesItsFile)
+{
+    TestDatabase database;
+    database.exec(QStringLiteral("insert into [操作人员] ([操作人员],[操作密码]) values ('张三','x')"));
+    sys::setFixedNow(QDateTime(today, QTime(18, 0)));
+    BackupOnExit(database.connection, folder());
+    sys::setFixedNow({});
+    EXPECT_FALSE(database.connection.isOpen());
+    EXPECT_EQ(readAll(inFolder(QStringLiteral("wex110305.pvb"))), readAll(database.path()));
+}
+
+} // namespace
