@@ -16,6 +16,7 @@
 #include "app/srf.h"
 #include "app/wexardm.h"
 #include "mainwin/main.h"
+#include "residents/xzlr.h"
 
 #include <QWidget>
 #include <functional>
@@ -66,7 +67,7 @@ const std::vector<WindowClass>& windowClasses()
         planned("TQuixPreview"),
         planned("TlrxxreportForm"),
         planned("TqsxxForm"),
-        planned("TxzlrForm"),
+        built("TxzlrForm", xzlrForm),
         planned("TxzfjForm"),
         planned("TlrqjForm"),
         planned("TlrqjreportForm"),
