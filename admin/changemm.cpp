@@ -2,6 +2,7 @@
 
 #include "admin/login.h"
 #include "app/passwords.h"
+#include "platform/db/error.h"
 #include "platform/widgets/enter_moves_focus.h"
 #include "platform/widgets/interaction.h"
 
@@ -50,7 +51,7 @@ TchangemmForm::TchangemmForm(QWidget* parent) : QDialog(parent)
 }
 
 void TchangemmForm::BitBtn1Click()
-{
+try {
     // An operator whose row is gone cannot prove the old password either.
     const std::optional<QString> stored = StoredPassword(OperatorName);
     if (!stored || !VerifyPassword(*stored, Edit1->text()).matches) {
@@ -74,4 +75,6 @@ void TchangemmForm::BitBtn1Click()
     }
     StoreOperatorPassword(OperatorName, password);
     accept();
+} catch (const db::DbError& e) {
+    ui::showError(e.message());
 }

@@ -5,6 +5,7 @@
 #include "app/splash.h"
 #include "app/wexardm.h"
 #include "mainwin/main.h"
+#include "platform/db/error.h"
 #include "platform/widgets/interaction.h"
 
 #include <QApplication>
@@ -138,7 +139,7 @@ void TLoginForm::ComboBox1Select(int index)
 }
 
 void TLoginForm::BitBtn1Click()
-{
+try {
     switch (CheckOperatorPassword(CurrentOperator, Edit1->text())) {
     case OperatorPassword::NoSuchOperator:
         ui::showError(QStringLiteral("查无此人！"));
@@ -177,6 +178,8 @@ void TLoginForm::BitBtn1Click()
     if (LoginHousekeeping)
         LoginHousekeeping(dailyReminder, refundDays);
     mainForm->PlacePictureButtons();
+} catch (const db::DbError& e) {
+    ui::showError(e.message());
 }
 
 void TLoginForm::BitBtn2Click() { close(); }

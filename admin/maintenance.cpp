@@ -188,16 +188,19 @@ void backupDatabase(db::Connection& connection, const QString& folder)
         throw backupFailed(QStringLiteral("没有指定备份路径。"));
     if (!QFileInfo(folder).isDir())
         throw backupFailed(QStringLiteral("备份路径“%1”不存在。").arg(folder));
+    QString error;
     try {
         requireIdle(connection);
+        // A read transaction keeps other programs from writing while the file is copied.
+        db::Transaction reading(connection);
+        connection.scalar(QStringLiteral("select count(*) from sqlite_master"));
+        error = copyFile(connection.path(), backupFilePath(folder));
+        reading.commit();
     } catch (const Failure& f) {
-        throw backupFailed(f.message());
+        error = f.message();
+    } catch (const db::DbError& e) {
+        error = e.message();
     }
-    // A read transaction keeps other programs from writing while the file is copied.
-    db::Transaction reading(connection);
-    connection.scalar(QStringLiteral("select count(*) from sqlite_master"));
-    const QString error = copyFile(connection.path(), backupFilePath(folder));
-    reading.commit();
     if (!error.isEmpty())
         throw backupFailed(error);
 }

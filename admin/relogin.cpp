@@ -2,6 +2,7 @@
 
 #include "admin/login.h"
 #include "mainwin/main.h"
+#include "platform/db/error.h"
 #include "platform/widgets/enter_moves_focus.h"
 #include "platform/widgets/interaction.h"
 
@@ -56,7 +57,7 @@ TreloginForm::TreloginForm(QWidget* parent) : QDialog(parent)
 void TreloginForm::ComboBox1Select() { Edit1->setFocus(); }
 
 void TreloginForm::BitBtn1Click()
-{
+try {
     const QString name = ComboBox1->currentText();
     switch (CheckOperatorPassword(name, Edit1->text())) {
     case OperatorPassword::NoSuchOperator:
@@ -75,4 +76,6 @@ void TreloginForm::BitBtn1Click()
     LoginForm->CurrentOperator = name;
     mainForm->ShowOperator(name);
     accept();
+} catch (const db::DbError& e) {
+    ui::showError(e.message());
 }

@@ -1,6 +1,8 @@
 #include "admin/restore.h"
 
 #include "admin/maintenance.h"
+#include "app/wexardm.h"
+#include "mainwin/main.h"
 #include "platform/widgets/interaction.h"
 
 #include <QDir>
@@ -12,6 +14,20 @@
 #include <QVBoxLayout>
 
 TrestoreForm* restoreForm = nullptr;
+
+namespace {
+
+// The beds-per-room limit the log-in read belongs to the database that was replaced.
+void RereadBedsPerRoom()
+{
+    db::Dataset& parameters = wexarDMForm->ADODS_xtcs;
+    parameters.open();
+    if (!parameters.isEmpty())
+        mainForm->MaxBedsPerRoom = parameters.value(QStringLiteral("最多床位")).toInt();
+    parameters.close();
+}
+
+} // namespace
 
 TrestoreForm::TrestoreForm(QWidget* parent) : QDialog(parent)
 {
@@ -68,6 +84,7 @@ void TrestoreForm::BitBtn1Click()
         ui::showError(f.message());
         return;
     }
+    RereadBedsPerRoom();
     maintenance::runAfterDatabaseReplaced();
     ui::showWarning(QStringLiteral("恭喜，您已经恢复数据成功！"));
     accept();

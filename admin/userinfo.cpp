@@ -2,6 +2,7 @@
 
 #include "app/wexardm.h"
 #include "mainwin/main.h"
+#include "platform/db/error.h"
 #include "platform/widgets/enter_moves_focus.h"
 #include "platform/widgets/interaction.h"
 
@@ -66,7 +67,7 @@ void TuserinfoForm::LoadDetails()
 }
 
 void TuserinfoForm::BitBtn1Click()
-{
+try {
     const QString name = Edit1->text().trimmed();
     if (name.isEmpty()) {
         ui::showError(QStringLiteral("用户名称不能为空！"));
@@ -85,4 +86,6 @@ void TuserinfoForm::BitBtn1Click()
     FacilityName = name;
     mainForm->ShowFacilityName(name);
     accept();
+} catch (const db::DbError& e) {
+    ui::showError(e.message());
 }

@@ -16,6 +16,9 @@
 #include "app/srf.h"
 #include "app/wexardm.h"
 #include "mainwin/main.h"
+#include "residents/lrxx.h"
+#include "residents/qsxx.h"
+#include "residents/xzfj.h"
 #include "residents/xzlr.h"
 
 #include <QWidget>
@@ -63,12 +66,12 @@ const std::vector<WindowClass>& windowClasses()
         planned("TlfdjsForm"),
         planned("TcwzlForm"),
         planned("TlrzlForm"),
-        planned("TlrxxForm"),
+        built("TlrxxForm", lrxxForm),
         planned("TQuixPreview"),
         planned("TlrxxreportForm"),
-        planned("TqsxxForm"),
+        built("TqsxxForm", qsxxForm),
         built("TxzlrForm", xzlrForm),
-        planned("TxzfjForm"),
+        built("TxzfjForm", xzfjForm),
         planned("TlrqjForm"),
         planned("TlrqjreportForm"),
         planned("TlrqjsForm"),

@@ -7,7 +7,9 @@
 class TdsfyreportForm : public ListReport {
     Q_OBJECT
 public:
-    explicit TdsfyreportForm(db::Dataset* dataset, QObject* parent = nullptr);
+    // On the data module's ADODS_tmpjfmx1, as the window registry makes it.
+    TdsfyreportForm();
+    explicit TdsfyreportForm(db::Dataset* dataset, QWidget* parent = nullptr);
 
     // "打印明细" of the pending-fees tab: refuses when no resident is selected,
     // else fills the labels for the resident and previews the lines as they stand.

@@ -9,6 +9,7 @@
 #include "app/wexardm.h"
 #include "mainwin/exitbackup.h"
 #include "mainwin/navigation.h"
+#include "platform/db/error.h"
 #include "platform/widgets/interaction.h"
 
 #include <QCloseEvent>
@@ -94,7 +95,7 @@ QWidget* TmainForm::createHeader()
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setAutoRaise(true);
         button->setMinimumWidth(68);
-        connect(button, &QToolButton::clicked, this, handler);
+        connect(button, &QToolButton::clicked, this, [this, handler] { Run(handler); });
         row->addWidget(button);
     };
     tool(SpeedButton26, 26, "生日提醒", &TmainForm::SpeedButton26Click);
@@ -329,6 +330,15 @@ void TmainForm::closeEvent(QCloseEvent* event)
     }
     LeaveProgram();
     event->accept();
+}
+
+void TmainForm::Run(void (TmainForm::*handler)())
+{
+    try {
+        (this->*handler)();
+    } catch (const db::DbError& e) {
+        ui::showError(e.message());
+    }
 }
 
 void TmainForm::LeaveProgram()

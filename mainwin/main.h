@@ -129,6 +129,8 @@ private:
     bool CommandPermitted(const QString& item);
     // Backs the database up and closes the log-in window, which ends the program.
     void LeaveProgram();
+    // Runs a command handler; a database failure is shown to the operator.
+    void Run(void (TmainForm::*handler)());
 
     bool leaving_ = false;
 };

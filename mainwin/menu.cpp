@@ -3,13 +3,19 @@
 // shows it modally; a command whose window is not built yet shows nothing.
 #include "mainwin/main.h"
 
+#include "admin/backup.h"
 #include "admin/czsz.h"
+#include "admin/maintenance.h"
 #include "admin/permissions.h"
+#include "admin/restore.h"
+#include "admin/sjql.h"
+#include "admin/sjys.h"
 #include "admin/xtjs.h"
 #include "app/srf.h"
 #include "platform/widgets/interaction.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <vector>
@@ -115,7 +121,7 @@ void TmainForm::createMenu()
         }
         action->setObjectName(name);
         if (entry.command)
-            connect(action, &QAction::triggered, this, entry.command);
+            connect(action, &QAction::triggered, this, [this, command = entry.command] { Run(command); });
     }
     setMenuBar(MainMenu1);
 }
@@ -312,24 +318,30 @@ void TmainForm::N46Click()
 {
     if (!CommandPermitted(QStringLiteral("N46")))
         return;
+    backupForm->Edit1->setText(maintenance::defaultBackupFolder());
+    ui::showModal(backupForm);
 }
 
 void TmainForm::N47Click()
 {
     if (!CommandPermitted(QStringLiteral("N47")))
         return;
+    restoreForm->Edit1->setText(maintenance::defaultBackupFolder());
+    ui::showModal(restoreForm);
 }
 
 void TmainForm::N48Click()
 {
     if (!CommandPermitted(QStringLiteral("N48")))
         return;
+    ui::showModal(sjysForm);
 }
 
 void TmainForm::N49Click()
 {
     if (!CommandPermitted(QStringLiteral("N49")))
         return;
+    ui::showModal(sjqlForm);
 }
 
 void TmainForm::N52Click() { ui::showModal(xtjsForm); }

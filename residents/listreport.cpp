@@ -102,12 +102,12 @@ void addSummaryCells(rep::Band& summary, const ListReportLayout& layout)
 
 } // namespace
 
-ListReport::ListReport(const ListReportLayout& layout, db::Dataset* dataset, QObject* parent)
-    : QObject(parent), QuickRep1(std::make_unique<rep::Report>(rep::PageSetup::a4(layout.margins))),
-      caption_(layout.caption), leftLabel_(layout.leftLabel), rightLabel_(layout.rightLabel),
-      countLabel_(layout.countLabel)
+ListReport::ListReport(const ListReportLayout& layout, db::Dataset* dataset, QWidget* parent)
+    : QWidget(parent), QuickRep1(std::make_unique<rep::Report>(rep::PageSetup::a4(layout.margins))),
+      leftLabel_(layout.leftLabel), rightLabel_(layout.rightLabel), countLabel_(layout.countLabel)
 {
     setObjectName(layout.name);
+    setWindowTitle(layout.caption);
     addTitle(*QuickRep1, layout);
     addRows(*QuickRep1, layout);
     rep::Band& summary = QuickRep1->band(rep::BandKind::Summary, kRowHeight);

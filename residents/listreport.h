@@ -3,7 +3,7 @@
 #include "platform/report/report.h"
 
 #include <QMarginsF>
-#include <QObject>
+#include <QWidget>
 #include <memory>
 #include <vector>
 
@@ -15,8 +15,8 @@
 
 // A column: a box of the header holding the caption, a box of every line holding the value.
 struct ListColumn {
-    QString caption;
-    QString field;
+    QString caption{};
+    QString field{};
     qreal width = 0;
     rep::Format format = rep::Format::AsStored;
     rep::Align align = rep::Align::Left;
@@ -26,8 +26,8 @@ struct ListColumn {
 
 // A sum under its column in a summary of one box, its caption just before it ("金额合计：").
 struct ListSum {
-    QString field;
-    QString caption;
+    QString field{};
+    QString caption{};
     rep::Format format = rep::Format::Money;
 };
 
@@ -36,39 +36,40 @@ struct ListSum {
 struct ListSummaryCell {
     int columns = 1;
     bool count = false;
-    QString sumField;
+    QString sumField{};
     rep::Format format = rep::Format::AsStored;
-    QString text;
+    QString text{};
 };
 
 struct ListReportLayout {
-    QString name;    // the report form's objectName, such as "dsfyreportForm"
-    QString caption; // the report form's caption, such as "待收费用报表"
-    QString title;   // the printed title
+    QString name{};    // the report form's objectName, such as "dsfyreportForm"
+    QString caption{}; // the report form's caption, such as "待收费用报表"
+    QString title{};   // the printed title
     QMarginsF margins{10, 10, 10, 10};
     qreal titleHeight = rep::px(60);
     rep::Font titleFont = rep::Font::pixels(QStringLiteral("华文中宋"), 21, true);
     QString titleLabel = QStringLiteral("QRLabel1");
     QString leftLabel = QStringLiteral("QRLabel2");  // under the title at the left; empty: none
     QString rightLabel = QStringLiteral("QRLabel3"); // under the title at the right; empty: none
-    QString countLabel;                              // "记录数：" at the left of the summary
-    QString extraLabel;                              // a further summary label beside the count; empty: none
-    std::vector<ListColumn> columns;
-    std::vector<ListSum> sums;
-    std::vector<ListSummaryCell> summaryCells; // empty: one box across holding the count and the sums
-    qreal summaryWidth = 0;                    // that box's width; 0: the width of the columns
+    QString countLabel{}; // "记录数：" at the left of the summary
+    QString extraLabel{}; // a further summary label beside the count; empty: none
+    std::vector<ListColumn> columns{};
+    std::vector<ListSum> sums{};
+    std::vector<ListSummaryCell> summaryCells{}; // empty: one box across holding the count and the sums
+    qreal summaryWidth = 0;                      // that box's width; 0: the width of the columns
     rep::Font font = rep::Font::pixels(QStringLiteral("宋体"), 12);
 };
 
-// A report form on the list layout. It prints the rows its dataset shows, in
+// A report form on the list layout, a window that is never shown (so the window
+// registry holds it like any other). It prints the rows its dataset shows, in
 // their order, and previews through the print preview window.
-class ListReport : public QObject {
+class ListReport : public QWidget {
     Q_OBJECT
 public:
-    ListReport(const ListReportLayout& layout, db::Dataset* dataset, QObject* parent = nullptr);
+    ListReport(const ListReportLayout& layout, db::Dataset* dataset, QWidget* parent = nullptr);
     ~ListReport() override;
 
-    const QString& caption() const { return caption_; }
+    QString caption() const { return windowTitle(); }
     // A label of the report by its name (`QRLabel2`); nullptr when there is none.
     rep::Label* label(const QString& name) const { return QuickRep1->label(name); }
     void setDataset(db::Dataset* dataset) { QuickRep1->setDataset(dataset); }
@@ -85,7 +86,6 @@ public:
     const std::unique_ptr<rep::Report> QuickRep1;
 
 private:
-    QString caption_;
     QString leftLabel_;
     QString rightLabel_;
     QString countLabel_;

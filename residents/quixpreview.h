@@ -61,6 +61,9 @@ private:
     std::shared_ptr<rep::PrintSettings> settings_;
 };
 
+// The instance start-up creates with the other windows; every preview is a new window.
+extern TQuixPreview* QuixPreview;
+
 // The preview handler of every report form: a new preview window on the report's
 // pages, shown modelessly and maximised. It belongs to the active modal dialog,
 // when there is one, so that the dialog does not block it.

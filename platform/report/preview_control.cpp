@@ -24,9 +24,8 @@ void PreviewControl::setPages(std::shared_ptr<const PageStore> pages)
 {
     pages_ = std::move(pages);
     page_ = pageCount() > 0 ? 1 : 0;
+    zoomToWidth();
     fitWidthPending_ = true;
-    if (viewport()->width() > 0)
-        zoomToWidth();
     updateScrollBars();
     viewport()->update();
 }

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "platform/db/dataset.h"
 #include "platform/report/font.h"
 #include "platform/report/page_store.h"
 #include "platform/report/printing.h"
-
-#include "platform/db/dataset.h"
 
 #include <QMarginsF>
 #include <QPointer>

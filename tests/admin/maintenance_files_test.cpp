@@ -115,6 +115,20 @@ TEST_F(MaintenanceFiles, BackupWaitsForAnOpenTransaction)
     EXPECT_TRUE(entriesOf(backupFolder()).isEmpty());
 }
 
+TEST_F(MaintenanceFiles, ABackupWhileAnotherProgramWritesTheFileFails)
+{
+    db::Connection other;
+    other.open(db.path(), TestDatabase::kKey);
+    other.executeScript(QStringLiteral("BEGIN EXCLUSIVE"));
+
+    const QString message = failureOf([&] { maintenance::backupDatabase(db.connection, backupFolder()); });
+
+    other.executeScript(QStringLiteral("ROLLBACK"));
+    EXPECT_TRUE(message.startsWith(QStringLiteral("数据备份失败："))) << message.toStdString();
+    EXPECT_TRUE(entriesOf(backupFolder()).isEmpty());
+    EXPECT_EQ(db.connection.transactionDepth(), 0);
+}
+
 TEST_F(MaintenanceFiles, AFailedBackupCopySaysSoAndKeepsWhatWasThere)
 {
     QDir(backupFolder()).mkdir(QStringLiteral("wex.pvb")); // nothing can take this name

@@ -1,4 +1,5 @@
 #include "admin/backup.h"
+#include "admin/login.h"
 #include "admin/maintenance.h"
 #include "admin/restore.h"
 #include "admin/selctdirectory.h"
@@ -6,9 +7,11 @@
 #include "admin/sjys.h"
 #include "admin/ysgc.h"
 #include "app/wexardm.h"
+#include "mainwin/main.h"
 #include "tests/support/scripted_interaction.h"
 #include "tests/support/test_database.h"
 
+#include <QAction>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,8 +31,12 @@ protected:
         QDir().mkpath(backupFolder());
         wexarDMForm = &dm;
         ConnectDatabase(db.path(), TestDatabase::kKey);
+        mainForm = &main;
         backupForm = &backup;
         selctdirectoryForm = &picker;
+        restoreForm = &restore;
+        sjysForm = &compaction;
+        sjqlForm = &cleanUp;
         ysgcForm = &wait;
         maintenance::AfterDatabaseReplaced = [this] { ++pageResets; };
     }
@@ -37,8 +44,12 @@ protected:
     {
         maintenance::AfterDatabaseReplaced = nullptr;
         ysgcForm = nullptr;
+        sjqlForm = nullptr;
+        sjysForm = nullptr;
+        restoreForm = nullptr;
         selctdirectoryForm = nullptr;
         backupForm = nullptr;
+        mainForm = nullptr;
         wexarDMForm = nullptr;
     }
 
@@ -50,6 +61,7 @@ protected:
     TestDatabase db;
     TwexarDMForm dm;
     ScriptedInteraction interaction;
+    TmainForm main;
     TbackupForm backup;
     TselctdirectoryForm picker;
     TrestoreForm restore;
@@ -159,7 +171,9 @@ TEST_F(MaintenanceWindows, RestoreNeedsAFileName)
 
 TEST_F(MaintenanceWindows, RestoreBringsTheBackupBackAndClearsTheResidentPage)
 {
+    dm.mainADOC.execute("update [系统参数] set [最多床位]=6");
     maintenance::backupDatabase(dm.mainADOC, backupFolder());
+    dm.mainADOC.execute("update [系统参数] set [最多床位]=4");
     addResident();
     dm.ADODS_xtcs.open();
 
@@ -170,6 +184,7 @@ TEST_F(MaintenanceWindows, RestoreBringsTheBackupBackAndClearsTheResidentPage)
     EXPECT_EQ(interaction.lastIcon(), ui::Icon::Warning);
     EXPECT_EQ(restore.result(), QDialog::Accepted);
     EXPECT_EQ(pageResets, 1);
+    EXPECT_EQ(main.MaxBedsPerRoom, 6);
     EXPECT_FALSE(dm.ADODS_xtcs.isOpen());
     ASSERT_TRUE(dm.mainADOC.isOpen());
     EXPECT_EQ(residents(), 0);
@@ -253,6 +268,69 @@ TEST_F(MaintenanceWindows, AFailedCleanUpShowsTheDatabasesMessageAndLeavesTheDat
     EXPECT_EQ(pageResets, 0);
     EXPECT_FALSE(wait.isVisible());
     EXPECT_EQ(residents(), 1);
+}
+
+// The menu commands over the same windows, with an operator logged in.
+class MaintenanceMenu : public MaintenanceWindows {
+protected:
+    MaintenanceMenu() { LoginForm = &login; }
+    ~MaintenanceMenu() override { LoginForm = nullptr; }
+
+    void grant(const QString& operatorName, const QString& function)
+    {
+        dm.mainADOC.execute("insert into [工作人员操作权限] ([操作人员],[系统功能名称],[操作权限]) values (:czry,:gnmc,1)",
+                            {{"czry", operatorName}, {"gnmc", function}});
+    }
+
+    TLoginForm login;
+};
+
+struct MenuCase {
+    const char* item;
+    const char* function;
+    const char* dialog;
+};
+const MenuCase kMenuCases[] = {
+    {"N46", "数据备份", "backupForm"},
+    {"N47", "数据恢复", "restoreForm"},
+    {"N48", "数据压缩", "sjysForm"},
+    {"N49", "数据清理", "sjqlForm"},
+};
+
+TEST_F(MaintenanceMenu, EachCommandChecksItsPermissionBeforeShowingItsWindow)
+{
+    for (const MenuCase& c : kMenuCases) {
+        SCOPED_TRACE(c.item);
+        QAction* command = main.MenuItem(c.item);
+        ASSERT_NE(command, nullptr);
+
+        interaction.shown.clear();
+        login.CurrentOperator = "张三";
+        command->trigger();
+        EXPECT_EQ(interaction.lastText(), QStringLiteral("对不起，您无权进行%1操作！").arg(c.function));
+        EXPECT_EQ(interaction.lastIcon(), ui::Icon::Error);
+        EXPECT_TRUE(interaction.shown.isEmpty());
+
+        grant("张三", c.function);
+        command->trigger();
+        EXPECT_EQ(interaction.shown, QStringList{c.dialog});
+
+        login.CurrentOperator = "超级用户";
+        command->trigger();
+        EXPECT_EQ(interaction.shown, (QStringList{c.dialog, c.dialog}));
+    }
+}
+
+TEST_F(MaintenanceMenu, BackupAndRestoreOpenOnTheDefaultFolder)
+{
+    login.CurrentOperator = "超级用户";
+    backup.Edit1->setText("elsewhere");
+    restore.Edit1->setText("elsewhere");
+    main.MenuItem("N46")->trigger();
+    main.MenuItem("N47")->trigger();
+    EXPECT_EQ(backup.Edit1->text(), maintenance::defaultBackupFolder());
+    EXPECT_EQ(restore.Edit1->text(), maintenance::defaultBackupFolder());
+    EXPECT_TRUE(maintenance::defaultBackupFolder().endsWith("/backup"));
 }
 
 } // namespace

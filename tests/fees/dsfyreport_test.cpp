@@ -1,11 +1,13 @@
+#include "app/wexardm.h"
 #include "fees/dsfyreport.h"
 #include "platform/db/dataset.h"
 #include "platform/report/pdf.h"
 #include "platform/report/preview_control.h"
 #include "platform/system/clock.h"
 #include "tests/platform/report_pdftext.h"
-#include "tests/residents/open_previews.h"
+#include "tests/residents/report_fixture.h"
 #include "tests/support/scripted_interaction.h"
+#include "tests/support/test_database.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -18,24 +20,19 @@ protected:
     void SetUp() override
     {
         sys::setFixedNow(QDateTime(QDate(2024, 5, 6), QTime(8, 9, 10)));
-        // The working table alone, in the column order the main window fills it.
-        const QString path = dir.path() + QStringLiteral("/t.db");
-        db::Connection::create(path, "k");
-        connection.open(path, "k");
-        connection.execute(QStringLiteral(
-            "create table [临时缴费明细1] ([序号] INTEGER, [类型] TEXT, [状态] TEXT, [金额] REAL,"
-            " [说明] TEXT, [原编号] INTEGER, [费用名称] TEXT)"));
-        lines.setSql(QStringLiteral("select * from [临时缴费明细1] "));
+        dm.mainADOC.open(database.path(), TestDatabase::kKey);
+        wexarDMForm = &dm;
     }
     void TearDown() override
     {
         closePreviews();
+        wexarDMForm = nullptr;
         sys::setFixedNow(QDateTime());
     }
 
     void addLine(int number, const QString& kind, double amount, const QString& text)
     {
-        connection.execute(QStringLiteral("insert into [临时缴费明细1] values (:xh,:lx,'交款',:je,:sm,0,:fymc)"),
+        database.exec(QStringLiteral("insert into [临时缴费明细1] values (:xh,:lx,'交款',:je,:sm,0,:fymc)"),
                       {{"xh", number}, {"lx", kind}, {"je", amount}, {"sm", text}, {"fymc", QStringLiteral("名称不印")}});
     }
 
@@ -50,10 +47,11 @@ protected:
         return pdfText(file);
     }
 
-    QTemporaryDir dir;
-    db::Connection connection;
-    db::Dataset lines{&connection};
+    TestDatabase database;
+    TwexarDMForm dm;
+    db::Dataset& lines = dm.ADODS_tmpjfmx1;
     ScriptedInteraction script;
+    QTemporaryDir dir;
 };
 
 TEST_F(DsfyReportTest, PrintsTheResidentsLinesWithCountAndSum)
@@ -62,7 +60,7 @@ TEST_F(DsfyReportTest, PrintsTheResidentsLinesWithCountAndSum)
     addLine(2, QStringLiteral("特殊服务费"), 35.5, QStringLiteral("理发 每月一次"));
     addLine(3, QStringLiteral("请假退款"), -120, QStringLiteral("请假退入住费(2024.04.01 - 2024.04.10)"));
     lines.open();
-    TdsfyreportForm report(&lines);
+    TdsfyreportForm report;
     EXPECT_EQ(report.objectName(), QStringLiteral("dsfyreportForm"));
     EXPECT_EQ(report.caption(), QStringLiteral("待收费用报表"));
 

@@ -209,4 +209,27 @@ TEST_F(ReportEngineTest, ThePdfHoldsTheChineseTextsAndTheSumWithTwoDecimals)
     EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("金额合计：\\s*909\\.00"))));
 }
 
+TEST(ReportPaper, CustomPaperInMillimetresReachesThePdf)
+{
+    QTemporaryDir dir;
+    rep::Report receipt(rep::PageSetup::custom(210, 93, {12, 5, 12, 5}));
+    receipt.band(BandKind::Title, 15.9)
+        .addLabel(QStringLiteral("QRLabel1"), QStringLiteral("专用收据"), {0, 0.5, 186, 7},
+                  rep::Font{QStringLiteral("华文中宋"), 16, true}, rep::Align::Center);
+    const auto pages = receipt.layout();
+    EXPECT_EQ(pages->paperSize(), QSizeF(210, 93));
+    const QString file = dir.path() + QStringLiteral("/receipt.pdf");
+    ASSERT_TRUE(rep::writePdf(*pages, file));
+
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {file});
+    ASSERT_TRUE(info.waitForFinished(60000));
+    const QRegularExpression size(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts"));
+    const QRegularExpressionMatch match = size.match(QString::fromUtf8(info.readAllStandardOutput()));
+    ASSERT_TRUE(match.hasMatch());
+    EXPECT_NEAR(match.captured(1).toDouble(), 210 / 25.4 * 72, 1);
+    EXPECT_NEAR(match.captured(2).toDouble(), 93 / 25.4 * 72, 1);
+    EXPECT_TRUE(pdfText(file).contains(QStringLiteral("专用收据")));
+}
+
 } // namespace

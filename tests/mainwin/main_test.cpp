@@ -1,0 +1,186 @@
+#include "mainwin/main.h"
+
+#include "admin/login.h"
+#include "mainwin/exitbackup.h"
+#include "platform/system/clock.h"
+#include "tests/admin/program_fixture.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+namespace {
+
+class MainWindow : public ProgramTest {
+protected:
+    void SetUp() override { start(); }
+
+    void press(int x, int y)
+    {
+        const QPointF at(x, y);
+        QMouseEvent event(QEvent::MouseButtonPress, at, mainForm->Image5->mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(mainForm->Image5, &event);
+    }
+    bool showsPicture(QLabel* picture) const
+    {
+        return mainForm->Image5->pixmap().toImage() == picture->pixmap().toImage();
+    }
+};
+
+TEST_F(MainWindow, MenuBarHoldsEveryItemInOrder)
+{
+    const QStringList expected{
+        "接待管理: 咨询接待, 来访登记, -, 床位查询, 老人查询",
+        "老人管理: 入住管理, 请假管理, 特殊服务, 办理退住, 护理记录, 事故记录, 生日提醒, 媒介渠道对比",
+        "收费管理: 费用结算及续费, 备用金缴费, 入住缴费, 退住结款, 现金记账, 老人银行清单, 缴费明细查询, 老人欠费清单",
+        "护理员管理: 员工管理, 员工请假, 员工奖惩, 生日提醒",
+        "库存管理: 货品档案, 入库管理, 出库管理, 出入库统计",
+        "系统维护: 操作权限, 数据备份, 数据恢复, 数据压缩, 数据清理",
+        "帮助: 系统介绍",
+        "输入法",
+    };
+    QStringList shown;
+    for (QAction* top : mainForm->MainMenu1->actions()) {
+        QString line = top->text();
+        if (QMenu* menu = top->menu()) {
+            QStringList items;
+            for (QAction* item : menu->actions()) {
+                items.append(item->isSeparator() ? QStringLiteral("-") : item->text());
+                EXPECT_TRUE(item->shortcut().isEmpty());
+            }
+            line += QStringLiteral(": ") + items.join(QStringLiteral(", "));
+        }
+        shown.append(line);
+    }
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(mainForm->MenuItem(QStringLiteral("N19"))->text(), QStringLiteral("办理退住"));
+    EXPECT_EQ(mainForm->MenuItem(QStringLiteral("N33"))->text(), QStringLiteral("生日提醒"));
+}
+
+TEST_F(MainWindow, StartsOnTheResidentPageWithBandOneLit)
+{
+    EXPECT_EQ(mainForm->PageControl2->count(), 5);
+    EXPECT_EQ(mainForm->PageControl2->currentIndex(), 0);
+    EXPECT_EQ(mainForm->Image5->pixmap().size(), QSize(186, 442));
+    EXPECT_TRUE(showsPicture(mainForm->Image11));
+    EXPECT_FALSE(showsPicture(mainForm->Image12));
+}
+
+TEST_F(MainWindow, NavigationSwitchesPageAndPicture)
+{
+    press(100, 160);
+    EXPECT_EQ(mainForm->PageControl2->currentIndex(), 1);
+    EXPECT_TRUE(showsPicture(mainForm->Image12));
+    press(100, 100); // between bands
+    EXPECT_EQ(mainForm->PageControl2->currentIndex(), 1);
+    press(177, 94);
+    EXPECT_EQ(mainForm->PageControl2->currentIndex(), 1);
+    press(176, 94);
+    EXPECT_EQ(mainForm->PageControl2->currentIndex(), 0);
+    EXPECT_TRUE(showsPicture(mainForm->Image11));
+    press(20, 400);
+    EXPECT_EQ(mainForm->PageControl2->currentIndex(), 4);
+    EXPECT_TRUE(showsPicture(mainForm->Image15));
+}
+
+TEST_F(MainWindow, PictureButtonsStandOnTheirPagesWithPictures)
+{
+    const std::pair<int, int> pages[] = {{39, 1}, {42, 1}, {43, 2}, {50, 2}, {51, 3}, {58, 3}, {59, 4}, {66, 4}};
+    for (const auto& [number, page] : pages) {
+        QToolButton* button = mainForm->PictureButton(number);
+        ASSERT_NE(button, nullptr) << number;
+        EXPECT_EQ(button->parentWidget(), mainForm->PageControl2->widget(page)) << number;
+        EXPECT_EQ(button->size(), QSize(162, 50));
+        EXPECT_FALSE(button->icon().isNull()) << number;
+        EXPECT_TRUE(button->text().isEmpty());
+    }
+    EXPECT_EQ(mainForm->PictureButton(46)->toolTip(), QStringLiteral("办理退住"));
+    EXPECT_LT(mainForm->PictureButton(43)->y(), mainForm->PictureButton(45)->y());
+    EXPECT_EQ(mainForm->PictureButton(43)->y(), mainForm->PictureButton(44)->y());
+}
+
+TEST_F(MainWindow, MissingManualIsReported)
+{
+    ASSERT_FALSE(QFileInfo::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/readme.htm")));
+    mainForm->SpeedButton29->click();
+    EXPECT_EQ(script.texts(), QStringList{QStringLiteral("操作手册不存在！")});
+    EXPECT_EQ(script.lastIcon(), ui::Icon::Error);
+}
+
+class LeavingTheProgram : public MainWindow {
+protected:
+    void SetUp() override
+    {
+        savedHome = qgetenv("HOME");
+        qputenv("HOME", home.path().toUtf8());
+        MainWindow::SetUp();
+        sys::setFixedNow(QDateTime(QDate(2011, 3, 5), QTime(17, 30)));
+        mainForm->show();
+    }
+    void TearDown() override
+    {
+        sys::setFixedNow({});
+        qputenv("HOME", savedHome);
+        MainWindow::TearDown();
+    }
+    QString backup() const { return home.path() + QStringLiteral("/kzbak/wex110305.pvb"); }
+    QByteArray bytes(const QString& path) const
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir home;
+    QByteArray savedHome;
+};
+
+TEST_F(LeavingTheProgram, CancelKeepsEverything)
+{
+    script.answers = {false, false};
+    mainForm->close();
+    mainForm->SpeedButton38->click();
+    EXPECT_EQ(script.questions, (QStringList{QStringLiteral("您确定退出本系统吗？"), QStringLiteral("您确定退出本系统吗？")}));
+    EXPECT_TRUE(mainForm->isVisible());
+    EXPECT_TRUE(wexarDMForm->mainADOC.isOpen());
+    EXPECT_FALSE(QFileInfo::exists(home.path() + QStringLiteral("/kzbak")));
+}
+
+TEST_F(LeavingTheProgram, OkBacksUpTheDatabaseAndEnds)
+{
+    LoginForm->show();
+    script.answers = {true};
+    mainForm->close();
+    EXPECT_EQ(script.questions.size(), 1);
+    EXPECT_FALSE(mainForm->isVisible());
+    EXPECT_FALSE(LoginForm->isVisible());
+    EXPECT_FALSE(wexarDMForm->mainADOC.isOpen());
+    EXPECT_FALSE(bytes(database.path()).isEmpty());
+    EXPECT_EQ(bytes(backup()), bytes(database.path()));
+}
+
+TEST_F(LeavingTheProgram, ToolBarExitAsksOnceAndBacksUp)
+{
+    QDir().mkpath(home.path() + QStringLiteral("/kzbak"));
+    QFile old(backup());
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("an earlier exit of the same day");
+    old.close();
+
+    mainForm->SpeedButton38->click();
+    mainForm->close();
+    EXPECT_EQ(script.questions.size(), 1);
+    EXPECT_FALSE(wexarDMForm->mainADOC.isOpen());
+    EXPECT_EQ(bytes(backup()), bytes(database.path()));
+    EXPECT_EQ(QDir(home.path() + QStringLiteral("/kzbak")).entryList(QDir::Files), QStringList{QStringLiteral("wex110305.pvb")});
+}
+
+} // namespace
