@@ -7,7 +7,7 @@
 #include "platform/report/preview_control.h"
 #include "platform/system/clock.h"
 #include "tests/platform/report_pdftext.h"
-#include "tests/residents/open_previews.h"
+#include "tests/residents/report_fixture.h"
 #include "tests/support/scripted_interaction.h"
 #include "tests/support/test_database.h"
 
