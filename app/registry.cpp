@@ -16,6 +16,9 @@
 #include "app/srf.h"
 #include "app/wexardm.h"
 #include "mainwin/main.h"
+#include "residents/bltz.h"
+#include "residents/bltzreport.h"
+#include "residents/bltzs.h"
 #include "residents/lrxx.h"
 #include "residents/qsxx.h"
 #include "residents/xzfj.h"
@@ -78,9 +81,9 @@ const std::vector<WindowClass>& windowClasses()
         planned("TtsfwForm"),
         planned("TtsfwreportForm"),
         planned("TtsfwsForm"),
-        planned("TbltzForm"),
-        planned("TbltzreportForm"),
-        planned("TbltzsForm"),
+        built("TbltzForm", bltzForm),
+        built("TbltzreportForm", bltzreportForm),
+        built("TbltzsForm", bltzsForm),
         planned("ThljlForm"),
         planned("ThljlreportForm"),
         planned("ThljlsForm"),
