@@ -2,25 +2,37 @@
 
 #include "admin/backup.h"
 #include "admin/changemm.h"
+#include "admin/csfysz.h"
 #include "admin/czsz.h"
+#include "admin/fjsz.h"
 #include "admin/gzrysingle.h"
+#include "admin/hljbsz.h"
+#include "admin/jdfysz.h"
+#include "admin/lcsz.h"
 #include "admin/login.h"
+#include "admin/lysz.h"
 #include "admin/relogin.h"
 #include "admin/restore.h"
 #include "admin/selctdirectory.h"
 #include "admin/sjql.h"
 #include "admin/sjys.h"
+#include "admin/sjzds.h"
+#include "admin/tsfysz.h"
 #include "admin/userinfo.h"
+#include "admin/xjxms.h"
 #include "admin/xtjs.h"
+#include "admin/xtsz.h"
 #include "admin/ysgc.h"
 #include "app/srf.h"
 #include "app/wexardm.h"
+#include "fees/dsfyreport.h"
 #include "mainwin/main.h"
 #include "residents/bltz.h"
 #include "residents/bltzreport.h"
 #include "residents/bltzs.h"
 #include "residents/lrxx.h"
 #include "residents/qsxx.h"
+#include "residents/quixpreview.h"
 #include "residents/xzfj.h"
 #include "residents/xzlr.h"
 
@@ -58,9 +70,9 @@ const std::vector<WindowClass>& windowClasses()
     static const std::vector<WindowClass> classes = {
         built("TLoginForm", LoginForm),
         built("TmainForm", mainForm),
-        planned("TxtszForm"),
-        planned("TsjzdsForm"),
-        planned("TxjxmsForm"),
+        built("TxtszForm", xtszForm),
+        built("TsjzdsForm", sjzdsForm),
+        built("TxjxmsForm", xjxmsForm),
         planned("TzxjdForm"),
         planned("TzxjdreportForm"),
         planned("TzxjdsForm"),
@@ -70,7 +82,7 @@ const std::vector<WindowClass>& windowClasses()
         planned("TcwzlForm"),
         planned("TlrzlForm"),
         built("TlrxxForm", lrxxForm),
-        planned("TQuixPreview"),
+        built("TQuixPreview", QuixPreview),
         planned("TlrxxreportForm"),
         built("TqsxxForm", qsxxForm),
         built("TxzlrForm", xzlrForm),
@@ -116,13 +128,13 @@ const std::vector<WindowClass>& windowClasses()
         planned("TspjthForm"),
         planned("TspjthcxForm"),
         planned("TspjthreportForm"),
-        planned("TlyszForm"),
-        planned("TlcszForm"),
-        planned("TfjszForm"),
-        planned("ThljbszForm"),
-        planned("TcsfyszForm"),
-        planned("TtsfyszForm"),
-        planned("TjdfyszForm"),
+        built("TlyszForm", lyszForm),
+        built("TlcszForm", lcszForm),
+        built("TfjszForm", fjszForm),
+        built("ThljbszForm", hljbszForm),
+        built("TcsfyszForm", csfyszForm),
+        built("TtsfyszForm", tsfyszForm),
+        built("TjdfyszForm", jdfyszForm),
         planned("TlryhForm"),
         planned("TlryhreportForm"),
         planned("TlryhmxForm"),
@@ -132,7 +144,7 @@ const std::vector<WindowClass>& windowClasses()
         planned("TjfmxcxreportForm"),
         planned("TlrqfqdForm"),
         planned("TlrqfqdreportForm"),
-        planned("TdsfyreportForm"),
+        built("TdsfyreportForm", dsfyreportForm),
         planned("TmjqddbForm"),
         built("TysgcForm", ysgcForm),
         built("TxtjsForm", xtjsForm),
