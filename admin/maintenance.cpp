@@ -4,6 +4,7 @@
 #include "app/wexardm.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
+#include "platform/system/fileops.h"
 #include "platform/widgets/style.h"
 
 #include <QDir>
@@ -11,7 +12,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QSaveFile>
 #include <filesystem>
 #include <system_error>
 
@@ -35,33 +35,6 @@ void requireIdle(const db::Connection& connection)
         throw Failure(QStringLiteral("数据库没有连接。"));
     if (connection.transactionDepth() > 0)
         throw Failure(QStringLiteral("数据库正在写入数据，请稍后再试。"));
-}
-
-// Copies byte for byte; the target is replaced only once the copy is complete.
-// Returns the reason of a failure, empty on success.
-QString copyFile(const QString& sourcePath, const QString& targetPath)
-{
-    QFile source(sourcePath);
-    if (!source.open(QIODevice::ReadOnly))
-        return QStringLiteral("无法读取文件“%1”（%2）。").arg(sourcePath, source.errorString());
-    QSaveFile target(targetPath);
-    if (!target.open(QIODevice::WriteOnly))
-        return QStringLiteral("无法写入文件“%1”（%2）。").arg(targetPath, target.errorString());
-    char buffer[64 * 1024];
-    for (;;) {
-        const qint64 read = source.read(buffer, sizeof buffer);
-        if (read < 0) {
-            target.cancelWriting();
-            return QStringLiteral("无法读取文件“%1”（%2）。").arg(sourcePath, source.errorString());
-        }
-        if (read == 0)
-            break;
-        if (target.write(buffer, read) != read)
-            break;
-    }
-    if (!target.commit())
-        return QStringLiteral("无法写入文件“%1”（%2）。").arg(targetPath, target.errorString());
-    return {};
 }
 
 // A file left behind by an earlier run must go before a new one takes its name.
@@ -194,7 +167,7 @@ void backupDatabase(db::Connection& connection, const QString& folder)
         // A read transaction keeps other programs from writing while the file is copied.
         db::Transaction reading(connection);
         connection.scalar(QStringLiteral("select count(*) from sqlite_master"));
-        error = copyFile(connection.path(), backupFilePath(folder));
+        error = sys::copyFileAtomically(connection.path(), backupFilePath(folder));
         reading.commit();
     } catch (const Failure& f) {
         error = f.message();
@@ -217,7 +190,7 @@ void restoreDatabase(const Link& link, const QString& backupFile)
     try {
         requireIdle(link.connection);
         removeLeftover(prepared);
-        const QString error = copyFile(source, prepared);
+        const QString error = sys::copyFileAtomically(source, prepared);
         if (!error.isEmpty())
             throw Failure(error);
     } catch (const Failure& f) {
