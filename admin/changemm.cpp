@@ -18,9 +18,9 @@ TchangemmForm::TchangemmForm(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("更改密码"));
 
     auto* fields = new QFormLayout;
-    fields->addRow(QStringLiteral("原密码："), Edit1 = ui::createPasswordEdit("Edit1", this, 180));
-    fields->addRow(QStringLiteral("新密码："), Edit2 = ui::createPasswordEdit("Edit2", this, 180));
-    fields->addRow(QStringLiteral("确认密码："), Edit3 = ui::createPasswordEdit("Edit3", this, 180));
+    fields->addRow(QStringLiteral("原密码："), Edit1 = ui::createPasswordEdit(QStringLiteral("Edit1"), this, 180));
+    fields->addRow(QStringLiteral("新密码："), Edit2 = ui::createPasswordEdit(QStringLiteral("Edit2"), this, 180));
+    fields->addRow(QStringLiteral("确认密码："), Edit3 = ui::createPasswordEdit(QStringLiteral("Edit3"), this, 180));
     ui::stackFieldsAndButtons(this, fields, ui::createOkCancelRow(this, BitBtn1, BitBtn2, ui::RowAlign::Right));
     ui::EnterMovesFocus::install(this);
 

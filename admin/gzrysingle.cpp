@@ -56,9 +56,9 @@ TgzrysingleForm::TgzrysingleForm(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("操作人员"));
 
     auto* fields = new QFormLayout;
-    fields->addRow(QStringLiteral("操作人员："), Edit1 = ui::createLineEdit("Edit1", this, 180));
-    fields->addRow(QStringLiteral("操作密码："), Edit2 = ui::createPasswordEdit("Edit2", this, 180));
-    fields->addRow(QStringLiteral("确认密码："), Edit3 = ui::createPasswordEdit("Edit3", this, 180));
+    fields->addRow(QStringLiteral("操作人员："), Edit1 = ui::createLineEdit(QStringLiteral("Edit1"), this, 180));
+    fields->addRow(QStringLiteral("操作密码："), Edit2 = ui::createPasswordEdit(QStringLiteral("Edit2"), this, 180));
+    fields->addRow(QStringLiteral("确认密码："), Edit3 = ui::createPasswordEdit(QStringLiteral("Edit3"), this, 180));
     ui::stackFieldsAndButtons(this, fields, ui::createOkCancelRow(this, BitBtn1, BitBtn2, ui::RowAlign::Right));
     ui::EnterMovesFocus::install(this);
 

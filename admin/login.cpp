@@ -110,7 +110,7 @@ QGridLayout* CreateOperatorFields(QWidget* parent, QComboBox*& operators, QLineE
     operators = new QComboBox(parent);
     operators->setObjectName(QStringLiteral("ComboBox1"));
     operators->setMinimumWidth(180);
-    password = ui::createPasswordEdit("Edit1", parent);
+    password = ui::createPasswordEdit(QStringLiteral("Edit1"), parent);
     auto* fields = new QGridLayout;
     fields->addWidget(new QLabel(operatorCaption, parent), 0, 0);
     fields->addWidget(operators, 0, 1);
@@ -164,9 +164,9 @@ TLoginForm::TLoginForm(QWidget* parent) : QDialog(parent)
 
     QGridLayout* fields =
         CreateOperatorFields(this, ComboBox1, Edit1, QStringLiteral("操作人员"), QStringLiteral("用户密码"));
-    BitBtn1 = ui::createButton(QStringLiteral("用户登录"), "BitBtn1", this);
+    BitBtn1 = ui::createButton(QStringLiteral("用户登录"), QStringLiteral("BitBtn1"), this);
     BitBtn1->setDefault(true);
-    BitBtn2 = ui::createButton(QStringLiteral("关闭系统"), "BitBtn2", this);
+    BitBtn2 = ui::createButton(QStringLiteral("关闭系统"), QStringLiteral("BitBtn2"), this);
     BitBtn2->setAutoDefault(false);
     ui::stackFieldsAndButtons(this, fields, ui::createButtonRow({BitBtn1, BitBtn2}, ui::RowAlign::Right));
 

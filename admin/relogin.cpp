@@ -21,8 +21,8 @@ TreloginForm::TreloginForm(QWidget* parent) : QDialog(parent)
 
     QGridLayout* fields =
         CreateOperatorFields(this, ComboBox1, Edit1, QStringLiteral("操作人员："), QStringLiteral("用户密码："));
-    BitBtn1 = ui::createButton(QStringLiteral("登录"), "BitBtn1", this);
-    BitBtn2 = ui::createButton(QStringLiteral("取消"), "BitBtn2", this);
+    BitBtn1 = ui::createButton(QStringLiteral("登录"), QStringLiteral("BitBtn1"), this);
+    BitBtn2 = ui::createButton(QStringLiteral("取消"), QStringLiteral("BitBtn2"), this);
     ui::stackFieldsAndButtons(this, fields, ui::createButtonRow({BitBtn1, BitBtn2}, ui::RowAlign::Right));
     ui::EnterMovesFocus::install(this);
 

@@ -14,23 +14,23 @@ void setFixedBorder(QDialog* dialog)
                            | Qt::WindowCloseButtonHint);
 }
 
-QPushButton* createButton(const QString& caption, const char* name, QWidget* parent)
+QPushButton* createButton(const QString& caption, const QString& name, QWidget* parent)
 {
     auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
+    button->setObjectName(name);
     return button;
 }
 
-QLineEdit* createLineEdit(const char* name, QWidget* parent, int minimumWidth)
+QLineEdit* createLineEdit(const QString& name, QWidget* parent, int minimumWidth)
 {
     auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QLatin1String(name));
+    edit->setObjectName(name);
     if (minimumWidth > 0)
         edit->setMinimumWidth(minimumWidth);
     return edit;
 }
 
-QLineEdit* createPasswordEdit(const char* name, QWidget* parent, int minimumWidth)
+QLineEdit* createPasswordEdit(const QString& name, QWidget* parent, int minimumWidth)
 {
     QLineEdit* edit = createLineEdit(name, parent, minimumWidth);
     edit->setEchoMode(QLineEdit::Password);
@@ -50,8 +50,8 @@ QHBoxLayout* createButtonRow(std::initializer_list<QPushButton*> buttons, RowAli
 
 QHBoxLayout* createOkCancelRow(QWidget* parent, QPushButton*& ok, QPushButton*& cancel, RowAlign align)
 {
-    ok = createButton(QStringLiteral("确定"), "BitBtn1", parent);
-    cancel = createButton(QStringLiteral("取消"), "BitBtn2", parent);
+    ok = createButton(QStringLiteral("确定"), QStringLiteral("BitBtn1"), parent);
+    cancel = createButton(QStringLiteral("取消"), QStringLiteral("BitBtn2"), parent);
     return createButtonRow({ok, cancel}, align);
 }
 

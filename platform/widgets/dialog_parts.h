@@ -18,12 +18,12 @@ namespace ui {
 void setFixedBorder(QDialog* dialog);
 
 // A push button with its caption and object name.
-QPushButton* createButton(const QString& caption, const char* name, QWidget* parent);
+QPushButton* createButton(const QString& caption, const QString& name, QWidget* parent);
 
 // A line edit with its object name; a minimum width of 0 leaves the default.
-QLineEdit* createLineEdit(const char* name, QWidget* parent, int minimumWidth = 0);
+QLineEdit* createLineEdit(const QString& name, QWidget* parent, int minimumWidth = 0);
 // The same, showing dots for what is typed.
-QLineEdit* createPasswordEdit(const char* name, QWidget* parent, int minimumWidth = 0);
+QLineEdit* createPasswordEdit(const QString& name, QWidget* parent, int minimumWidth = 0);
 
 enum class RowAlign { Right, Centre };
 // The buttons side by side, pushed to the right or centred.
