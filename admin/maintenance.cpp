@@ -5,13 +5,10 @@
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "platform/system/fileops.h"
-#include "platform/widgets/style.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLabel>
-#include <QPlainTextEdit>
 #include <filesystem>
 #include <system_error>
 
@@ -286,32 +283,5 @@ Link programLink(bool& released)
 }
 
 QString defaultBackupFolder() { return settings::programFolder() + QStringLiteral("backup"); }
-
-QLabel* createTitle(QWidget* parent, const QString& text)
-{
-    auto* title = new QLabel(text, parent);
-    title->setObjectName(QStringLiteral("Label1"));
-    QFont font = title->font();
-    font.setPointSize(font.pointSize() + 6);
-    font.setBold(true);
-    title->setFont(font);
-    title->setAlignment(Qt::AlignCenter);
-    return title;
-}
-
-QPlainTextEdit* createNote(QWidget* parent, const QString& text)
-{
-    auto* note = new QPlainTextEdit(parent);
-    note->setObjectName(QStringLiteral("Memo1"));
-    note->setReadOnly(true);
-    note->setPlainText(QStringLiteral("\n    ") + text);
-    QPalette colours = note->palette();
-    colours.setColor(QPalette::Base, colours.color(QPalette::ToolTipBase));
-    colours.setColor(QPalette::Text, colours.color(QPalette::ToolTipText));
-    note->setPalette(colours);
-    ui::keepPlatformStyle(note); // the skin would paint it white
-    note->setFixedSize(300, 150);
-    return note;
-}
 
 } // namespace maintenance
