@@ -106,10 +106,10 @@ void addHistory(db::Connection& c)
 }
 
 // The composite indexes that the per-resident statements of the fee rules can use.
-const char* const kFeeIndexes = "create index [老人缴费明细_合同号_状态] on [老人缴费明细] ([合同号],[状态]);"
-                                "create index [老人缴费明细_合同号_费用名称] on [老人缴费明细] ([合同号],[费用名称]);"
-                                "create index [老人特殊服务_合同号_状态] on [老人特殊服务] ([合同号],[状态]);"
-                                "create index [老人请假_合同号_状态] on [老人请假] ([合同号],[状态]);";
+const char* const kFeeIndexes = "create index if not exists [老人缴费明细_合同号_状态] on [老人缴费明细] ([合同号],[状态]);"
+                                "create index if not exists [老人缴费明细_合同号_费用名称] on [老人缴费明细] ([合同号],[费用名称]);"
+                                "create index if not exists [老人特殊服务_合同号_状态] on [老人特殊服务] ([合同号],[状态]);"
+                                "create index if not exists [老人请假_合同号_状态] on [老人请假] ([合同号],[状态]);";
 
 class Home {
 public:
