@@ -2,22 +2,37 @@
 
 #include "admin/backup.h"
 #include "admin/changemm.h"
+#include "admin/csfysz.h"
 #include "admin/czsz.h"
+#include "admin/fjsz.h"
 #include "admin/gzrysingle.h"
+#include "admin/hljbsz.h"
+#include "admin/jdfysz.h"
+#include "admin/lcsz.h"
 #include "admin/login.h"
+#include "admin/lysz.h"
 #include "admin/relogin.h"
 #include "admin/restore.h"
 #include "admin/selctdirectory.h"
 #include "admin/sjql.h"
 #include "admin/sjys.h"
+#include "admin/sjzds.h"
+#include "admin/tsfysz.h"
 #include "admin/userinfo.h"
+#include "admin/xjxms.h"
 #include "admin/xtjs.h"
+#include "admin/xtsz.h"
 #include "admin/ysgc.h"
 #include "app/srf.h"
 #include "app/wexardm.h"
+#include "fees/dsfyreport.h"
 #include "fees/sfreport.h"
 #include "fees/yj.h"
 #include "mainwin/main.h"
+#include "residents/lrxx.h"
+#include "residents/qsxx.h"
+#include "residents/quixpreview.h"
+#include "residents/xzfj.h"
 
 #include <QWidget>
 #include <functional>
@@ -53,9 +68,9 @@ const std::vector<WindowClass>& windowClasses()
     static const std::vector<WindowClass> classes = {
         built("TLoginForm", LoginForm),
         built("TmainForm", mainForm),
-        planned("TxtszForm"),
-        planned("TsjzdsForm"),
-        planned("TxjxmsForm"),
+        built("TxtszForm", xtszForm),
+        built("TsjzdsForm", sjzdsForm),
+        built("TxjxmsForm", xjxmsForm),
         planned("TzxjdForm"),
         planned("TzxjdreportForm"),
         planned("TzxjdsForm"),
@@ -64,12 +79,12 @@ const std::vector<WindowClass>& windowClasses()
         planned("TlfdjsForm"),
         planned("TcwzlForm"),
         planned("TlrzlForm"),
-        planned("TlrxxForm"),
-        planned("TQuixPreview"),
+        built("TlrxxForm", lrxxForm),
+        built("TQuixPreview", QuixPreview),
         planned("TlrxxreportForm"),
-        planned("TqsxxForm"),
+        built("TqsxxForm", qsxxForm),
         planned("TxzlrForm"),
-        planned("TxzfjForm"),
+        built("TxzfjForm", xzfjForm),
         planned("TlrqjForm"),
         planned("TlrqjreportForm"),
         planned("TlrqjsForm"),
@@ -111,13 +126,13 @@ const std::vector<WindowClass>& windowClasses()
         planned("TspjthForm"),
         planned("TspjthcxForm"),
         planned("TspjthreportForm"),
-        planned("TlyszForm"),
-        planned("TlcszForm"),
-        planned("TfjszForm"),
-        planned("ThljbszForm"),
-        planned("TcsfyszForm"),
-        planned("TtsfyszForm"),
-        planned("TjdfyszForm"),
+        built("TlyszForm", lyszForm),
+        built("TlcszForm", lcszForm),
+        built("TfjszForm", fjszForm),
+        built("ThljbszForm", hljbszForm),
+        built("TcsfyszForm", csfyszForm),
+        built("TtsfyszForm", tsfyszForm),
+        built("TjdfyszForm", jdfyszForm),
         planned("TlryhForm"),
         planned("TlryhreportForm"),
         planned("TlryhmxForm"),
@@ -127,7 +142,7 @@ const std::vector<WindowClass>& windowClasses()
         planned("TjfmxcxreportForm"),
         planned("TlrqfqdForm"),
         planned("TlrqfqdreportForm"),
-        planned("TdsfyreportForm"),
+        built("TdsfyreportForm", dsfyreportForm),
         planned("TmjqddbForm"),
         built("TysgcForm", ysgcForm),
         built("TxtjsForm", xtjsForm),

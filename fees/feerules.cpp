@@ -300,7 +300,13 @@ Money DayRateOf(Money monthlyFee)
     return Money::fromCents(cents < 0 ? -quotient : quotient);
 }
 
-QString periodDateText(const QDate& date) { return date.toString(QStringLiteral("yyyy.MM.dd")); }
+QString periodDateText(const QDate& date)
+{
+    return QStringLiteral("%1.%2.%3")
+        .arg(date.year(), 4, 10, QLatin1Char('0'))
+        .arg(date.month(), 2, 10, QLatin1Char('0'))
+        .arg(date.day(), 2, 10, QLatin1Char('0'));
+}
 
 QString dayText(const QDate& date)
 {

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "admin/settings_editor.h"
+
+class QCheckBox;
+class QLineEdit;
+namespace ui {
+class PickList;
+}
+
+// "房间设置": adds or modifies one room and lays out its beds.
+class TfjszForm : public SettingsEditor {
+    Q_OBJECT
+public:
+    explicit TfjszForm(QWidget* parent = nullptr);
+
+    ui::PickList* ComboBox1; // 楼宇: the building names, each carrying its code
+    ui::PickList* ComboBox2; // 楼层: the chosen building's floor names
+    ui::PickList* ComboBox3; // 类型
+    ui::PickList* ComboBox4; // 朝向
+    QLineEdit* Edit1;     // 房间号, the key
+    QLineEdit* Edit2;     // 床位数, digits only
+    QLineEdit* Edit3;     // 说明
+    QCheckBox* CheckBox1; // 保存后继续添加, kept between uses
+
+    // Fills ComboBox2 with the floors of the building chosen in ComboBox1, the first selected.
+    void FillFloorList();
+
+public slots:
+    void BitBtn1Click() override;
+    void ComboBox1Change();
+};
+
+extern TfjszForm* fjszForm;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "admin/settings_editor.h"
+
+class QLineEdit;
+namespace ui {
+class CurrencyEdit;
+}
+
+// "护理级别设置": one care level with its four monthly fees and their total.
+class ThljbszForm : public SettingsEditor {
+    Q_OBJECT
+public:
+    explicit ThljbszForm(QWidget* parent = nullptr);
+
+    QLineEdit* Edit1;              // 护理级别, the key
+    ui::CurrencyEdit* CurrencyEdit1; // 管理费
+    ui::CurrencyEdit* CurrencyEdit2; // 服务费用
+    ui::CurrencyEdit* CurrencyEdit3; // 床位费
+    ui::CurrencyEdit* CurrencyEdit4; // 伙食费
+    QLineEdit* Edit2;              // 说明
+
+public slots:
+    void BitBtn1Click() override;
+};
+
+extern ThljbszForm* hljbszForm;

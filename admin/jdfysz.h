@@ -1,0 +1,22 @@
+#pragma once
+
+#include "admin/settings_editor.h"
+
+namespace ui {
+class DateEdit;
+}
+
+// "阶段性费用设置": one fee due for a dated period.
+class TjdfyszForm : public FeeItemEditor {
+    Q_OBJECT
+public:
+    explicit TjdfyszForm(QWidget* parent = nullptr);
+
+    ui::DateEdit* DateEdit1; // 起始日期
+    ui::DateEdit* DateEdit2; // 截止日期
+
+public slots:
+    void BitBtn1Click() override;
+};
+
+extern TjdfyszForm* jdfyszForm;

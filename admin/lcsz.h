@@ -1,0 +1,26 @@
+#pragma once
+
+#include "admin/settings_editor.h"
+
+class QLineEdit;
+namespace ui {
+class PickList;
+}
+
+// "楼层设置": adds or modifies one floor of a building.
+class TlcszForm : public SettingsEditor {
+    Q_OBJECT
+public:
+    explicit TlcszForm(QWidget* parent = nullptr);
+
+    ui::PickList* ComboBox1; // 楼宇名称: the building names, each carrying its code
+    QLineEdit* Edit1;     // 楼层编号, the key
+    QLineEdit* Edit2;     // 楼层名称
+    QLineEdit* Edit3;     // 主管护工
+    QLineEdit* Edit4;     // 说明
+
+public slots:
+    void BitBtn1Click() override;
+};
+
+extern TlcszForm* lcszForm;

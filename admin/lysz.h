@@ -1,0 +1,21 @@
+#pragma once
+
+#include "admin/settings_editor.h"
+
+class QLineEdit;
+
+// "楼宇设置": adds or modifies one building.
+class TlyszForm : public SettingsEditor {
+    Q_OBJECT
+public:
+    explicit TlyszForm(QWidget* parent = nullptr);
+
+    QLineEdit* Edit1; // 楼宇编号, the key
+    QLineEdit* Edit2; // 楼宇名称
+    QLineEdit* Edit3; // 说明
+
+public slots:
+    void BitBtn1Click() override;
+};
+
+extern TlyszForm* lyszForm;

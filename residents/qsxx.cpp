@@ -1,0 +1,129 @@
+#include "residents/qsxx.h"
+
+#include "app/wexardm.h"
+#include "platform/db/error.h"
+#include "platform/system/clock.h"
+#include "platform/widgets/enter_moves_focus.h"
+#include "platform/widgets/interaction.h"
+#include "platform/widgets/picklist.h"
+#include "residents/lrxxsave.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TqsxxForm* qsxxForm = nullptr;
+
+namespace {
+
+QLineEdit* lineEdit(const char* name, QWidget* parent)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    return edit;
+}
+
+} // namespace
+
+TqsxxForm::TqsxxForm(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("qsxxForm"));
+    setWindowTitle(QStringLiteral("亲属信息"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
+    setFixedSize(396, 266);
+
+    auto* group = new QGroupBox(this);
+    Edit1 = lineEdit("Edit1", group);
+    ComboBox1 = new ui::PickList(group);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    Edit2 = lineEdit("Edit2", group);
+    Edit3 = lineEdit("Edit3", group);
+    Edit4 = lineEdit("Edit4", group);
+    Edit5 = lineEdit("Edit5", group);
+    Edit6 = lineEdit("Edit6", group);
+
+    auto* grid = new QGridLayout(group);
+    grid->addWidget(new QLabel(QStringLiteral("姓名："), group), 0, 0);
+    grid->addWidget(Edit1, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("关系："), group), 0, 2);
+    grid->addWidget(ComboBox1, 0, 3);
+    grid->addWidget(new QLabel(QStringLiteral("联系电话："), group), 1, 0);
+    grid->addWidget(Edit2, 1, 1);
+    grid->addWidget(new QLabel(QStringLiteral("身份证号："), group), 1, 2);
+    grid->addWidget(Edit3, 1, 3);
+    grid->addWidget(new QLabel(QStringLiteral("工作单位："), group), 2, 0);
+    grid->addWidget(Edit4, 2, 1, 1, 3);
+    grid->addWidget(new QLabel(QStringLiteral("住址："), group), 3, 0);
+    grid->addWidget(Edit5, 3, 1, 1, 3);
+    grid->addWidget(new QLabel(QStringLiteral("备注："), group), 4, 0);
+    grid->addWidget(Edit6, 4, 1, 1, 3);
+
+    BitBtn1 = new QPushButton(QStringLiteral("确定"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn2 = new QPushButton(QStringLiteral("取消"), this);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BitBtn1);
+    buttons->addWidget(BitBtn2);
+    buttons->addStretch();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(group);
+    layout->addLayout(buttons);
+
+    setTabOrder(Edit1, ComboBox1);
+    setTabOrder(ComboBox1, Edit2);
+    setTabOrder(Edit2, Edit3);
+    setTabOrder(Edit3, Edit4);
+    setTabOrder(Edit4, Edit5);
+    setTabOrder(Edit5, Edit6);
+    setTabOrder(Edit6, BitBtn1);
+    setTabOrder(BitBtn1, BitBtn2);
+    ui::EnterMovesFocus::install(this);
+
+    connect(BitBtn1, &QPushButton::clicked, this, &TqsxxForm::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TqsxxForm::BitBtn2Click);
+}
+
+void TqsxxForm::BitBtn1Click()
+{
+    using residents::TrimmedText;
+    if (TrimmedText(Edit1->text()).isEmpty()) {
+        ui::showError(QStringLiteral("亲属姓名不能为空！"));
+        Edit1->setFocus();
+        return;
+    }
+    if (TrimmedText(Edit2->text()).isEmpty()) {
+        ui::showError(QStringLiteral("联系电话不能为空！"));
+        Edit2->setFocus();
+        return;
+    }
+    db::Dataset& relatives = wexarDMForm->ADODS_tmplrqs;
+    try {
+        if (AddMode)
+            relatives.append();
+        else
+            relatives.edit();
+        const QString values[] = {TrimmedText(Edit1->text()), TrimmedText(ComboBox1->text()),
+                                  TrimmedText(Edit2->text()), TrimmedText(Edit3->text()),
+                                  TrimmedText(Edit4->text()), TrimmedText(Edit5->text()),
+                                  TrimmedText(Edit6->text())};
+        for (int i = 0; i < 7; ++i)
+            relatives.setValue(i, values[i]);
+        relatives.setValue(7, sys::dateTimeText(sys::now()));
+        relatives.post();
+    } catch (const db::DbError& e) {
+        if (relatives.state() != db::Dataset::State::Browse && relatives.isOpen())
+            relatives.cancel();
+        ui::showError(e.message());
+        return;
+    }
+    accept();
+}
+
+void TqsxxForm::BitBtn2Click() { reject(); }

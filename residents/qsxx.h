@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDialog>
+
+class QLineEdit;
+class QPushButton;
+
+namespace ui {
+class PickList;
+}
+
+// "亲属信息": adds or rewrites one relative in the working table [临时老人亲属]
+// that the resident record dialog keeps open; the record's save stores them.
+class TqsxxForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TqsxxForm(QWidget* parent = nullptr);
+
+    // True: "确定" appends a relative; false: it rewrites the current one.
+    bool AddMode = false;
+
+    QLineEdit* Edit1;        // 姓名
+    ui::PickList* ComboBox1; // 关系
+    QLineEdit* Edit2;        // 联系电话
+    QLineEdit* Edit3;        // 身份证号
+    QLineEdit* Edit4;        // 工作单位
+    QLineEdit* Edit5;        // 住址
+    QLineEdit* Edit6;        // 备注
+    QPushButton* BitBtn1;
+    QPushButton* BitBtn2;
+
+public slots:
+    void BitBtn1Click();
+    void BitBtn2Click();
+};
+
+extern TqsxxForm* qsxxForm;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+class QTreeWidget;
+
+namespace db {
+class Connection;
+}
+namespace ui {
+class DBGrid;
+}
+
+// The room map that the room picker and the bed lookup share: the tree of
+// buildings and floors, and the room list (the data module's ADODS_fjxx) with
+// one coloured column per bed.
+
+// Bed N stands in grid column N + 4 whether it is shown or not.
+inline constexpr int kRoomMapBedColumn1 = 5;
+
+// Rebuilds the tree, reopens the room list unfiltered and lays the grid out with
+// bed columns 1 to `maxBedsPerRoom`.
+void LoadRoomMap(QTreeWidget* tree, ui::DBGrid* grid, int maxBedsPerRoom);
+// Filters the room list to the tree's selected building or floor; nothing without a selection.
+void FilterRoomMap(QTreeWidget* tree);
+// Switches the room list's filter off and closes it, so the next map starts from every room.
+void CloseRoomMap();
+
+// "床位已被老人“<name>”于<date>预订，是否撤销？" for the reserving enquiry; a
+// deleted enquiry gives an empty name and the date "2010-01-01".
+QString ReservationQuestion(db::Connection& connection, qint64 enquiryId);
+// Name, sex, birth date (yyyymmdd), nation and background of the resident in a bed,
+// joined by commas; empty when no resident has the contract number.
+QString OccupantText(db::Connection& connection, const QString& contract);
