@@ -29,10 +29,14 @@
 #include "fees/sfreport.h"
 #include "fees/yj.h"
 #include "mainwin/main.h"
+#include "residents/bltz.h"
+#include "residents/bltzreport.h"
+#include "residents/bltzs.h"
 #include "residents/lrxx.h"
 #include "residents/qsxx.h"
 #include "residents/quixpreview.h"
 #include "residents/xzfj.h"
+#include "residents/xzlr.h"
 
 #include <QWidget>
 #include <functional>
@@ -83,7 +87,7 @@ const std::vector<WindowClass>& windowClasses()
         built("TQuixPreview", QuixPreview),
         planned("TlrxxreportForm"),
         built("TqsxxForm", qsxxForm),
-        planned("TxzlrForm"),
+        built("TxzlrForm", xzlrForm),
         built("TxzfjForm", xzfjForm),
         planned("TlrqjForm"),
         planned("TlrqjreportForm"),
@@ -91,9 +95,9 @@ const std::vector<WindowClass>& windowClasses()
         planned("TtsfwForm"),
         planned("TtsfwreportForm"),
         planned("TtsfwsForm"),
-        planned("TbltzForm"),
-        planned("TbltzreportForm"),
-        planned("TbltzsForm"),
+        built("TbltzForm", bltzForm),
+        built("TbltzreportForm", bltzreportForm),
+        built("TbltzsForm", bltzsForm),
         planned("ThljlForm"),
         planned("ThljlreportForm"),
         planned("ThljlsForm"),

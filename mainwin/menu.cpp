@@ -13,6 +13,7 @@
 #include "admin/xtjs.h"
 #include "app/srf.h"
 #include "platform/widgets/interaction.h"
+#include "residents/bltz.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -188,6 +189,7 @@ void TmainForm::N19Click()
 {
     if (!CommandPermitted(QStringLiteral("N19")))
         return;
+    bltzForm->ShowFromMenu();
 }
 
 void TmainForm::N20Click()
