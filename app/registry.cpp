@@ -26,6 +26,8 @@
 #include "app/srf.h"
 #include "app/wexardm.h"
 #include "fees/dsfyreport.h"
+#include "fees/sfreport.h"
+#include "fees/yj.h"
 #include "mainwin/main.h"
 #include "residents/bltz.h"
 #include "residents/bltzreport.h"
@@ -103,8 +105,8 @@ const std::vector<WindowClass>& windowClasses()
         planned("TlrsgreportForm"),
         planned("TsgjlsForm"),
         planned("TfyjsForm"),
-        planned("TyjForm"),
-        planned("TsfreportForm"),
+        built("TyjForm", yjForm),
+        built("TsfreportForm", sfreportForm),
         planned("TbyjjfForm"),
         planned("TrzjfForm"),
         planned("TtzjkForm"),

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "fees/settlement.h"
+#include "fees/yjsave.h"
+#include "platform/system/money.h"
+
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QWidget;
+
+namespace ui {
+class CurrencyEdit;
+class DBGrid;
+}
+
+// The settlement dialog: every payment of a resident. The opener writes the
+// lines into [临时缴费明细] and hands over by HandOver(); the operator sets each
+// line to 交款, 挂账 or 免除, a discount and the way of payment, and saves.
+class TyjForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TyjForm(QWidget* parent = nullptr);
+
+    // Hand-over fields, cleared at creation and set by every opener.
+    int FeeMode = 0;
+    QString SettleDate;  // "yyyy-mm-dd"
+    QString LastPayTime; // "yyyy-mm-dd"
+    Money MonthlyFee;
+    Money BankBalance;
+
+    QLabel* Label1;
+    QLineEdit* Edit1;
+    QLabel* Label2;
+    QLineEdit* Edit2;
+    QLabel* Label3;
+    ui::CurrencyEdit* CurrencyEdit1;
+    QLabel* Label4;
+    ui::CurrencyEdit* CurrencyEdit2;
+    QLabel* Label5;
+    ui::CurrencyEdit* CurrencyEdit3;
+    QLabel* Label6;
+    ui::CurrencyEdit* CurrencyEdit4;
+    QGroupBox* GroupBox1;
+    QRadioButton* RadioButton1;
+    QRadioButton* RadioButton2;
+    QRadioButton* RadioButton3;
+    QRadioButton* RadioButton4;
+    QLabel* Label7;
+    ui::CurrencyEdit* CurrencyEdit5;
+    QTabWidget* PageControl1;
+    QWidget* TabSheet1;
+    QWidget* TabSheet2;
+    QWidget* TabSheet3;
+    ui::DBGrid* DBGrid1;
+    ui::DBGrid* DBGrid2;
+    ui::DBGrid* DBGrid3;
+    QLabel* Panel1;
+    QPushButton* BitBtn1;
+    QPushButton* BitBtn2;
+    QPushButton* BitBtn3;
+
+    // Everything an opener sets, in its order, then the dialog shown modally.
+    // The lines must stand in [临时缴费明细]. Returns the modal result.
+    int HandOver(const SettlementHandover& handover);
+
+    // The states a line may take in this mode, in the pick list's order.
+    QStringList LineStates() const;
+
+public slots:
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void BitBtn3Click();
+    void CurrencyEdit1Change();
+    void CurrencyEdit2Change();
+    void CurrencyEdit3Change();
+    void DS_tmpjfmxStateChange();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormClose();
+    fees::Payment PaymentOfControls() const;
+    void UpdateOpenerAfterPayment(const fees::SavedPayment& saved);
+    // The resident page's lists, labels and buttons after a payment of modes 5 to 8.
+    void UpdateResidentPageAfterPayment(const fees::SavedPayment& saved);
+    void ShowReceipt(const fees::Payment& payment);
+
+    bool bookingDone_ = false; // the payment is written; nothing may book it again
+};
+
+extern TyjForm* yjForm;
