@@ -161,9 +161,12 @@ QWidget* TResidentPage::createTopRow()
     topRow_ = new QWidget(this);
     auto* row = new QHBoxLayout(topRow_);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(new QLabel(QStringLiteral("请输入合同号、姓名、电话："), topRow_));
+    auto* prompt = new QLabel(QStringLiteral("请输入合同号、姓名、电话："), topRow_);
+    prompt->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    row->addWidget(prompt);
     Edit1 = named(new QLineEdit(topRow_), QStringLiteral("Edit1"));
-    Edit1->setFixedWidth(200);
+    Edit1->setMinimumWidth(120);
+    Edit1->setMaximumWidth(200);
     row->addWidget(Edit1);
     BitBtn1 = pushButton(topRow_, "BitBtn1", "浏览老人");
     BitBtn2 = pushButton(topRow_, "BitBtn2", "添加老人");
@@ -183,6 +186,7 @@ QWidget* TResidentPage::createParticulars()
     auto* grid = new QGridLayout(frame);
     grid->setContentsMargins(6, 4, 6, 4);
     grid->setVerticalSpacing(4);
+    static_assert(std::size(kParticulars) == std::tuple_size_v<decltype(particulars_)>);
     for (int i = 0; i < int(std::size(kParticulars)); ++i) {
         const Particular& p = kParticulars[i];
         auto* prompt = new QLabel(QString::fromUtf8(p.prompt), frame);
@@ -262,7 +266,6 @@ QWidget* TResidentPage::createRecordTab(ResidentTab tab)
     grid->setYesNoFields(layout.yesNoFields);
     rows->addWidget(grid, 1);
     this->*gridMember(tab) = grid;
-    tabGrids_[int(tab)] = grid;
     return page;
 }
 
@@ -335,7 +338,7 @@ void TResidentPage::resizeEvent(QResizeEvent* event)
     placeSearchPanel();
 }
 
-ui::DBGrid* TResidentPage::TabGrid(ResidentTab tab) const { return tabGrids_[int(tab)]; }
+ui::DBGrid* TResidentPage::TabGrid(ResidentTab tab) const { return this->*gridMember(tab); }
 
 void TResidentPage::run(const std::function<void()>& step)
 {

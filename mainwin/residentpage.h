@@ -176,6 +176,5 @@ private:
     void run(const std::function<void()>& step);
 
     std::array<QLabel*, 23> particulars_{};
-    std::array<ui::DBGrid*, kRecordTabs.size()> tabGrids_{};
     QWidget* topRow_ = nullptr;
 };
