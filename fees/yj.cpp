@@ -1,6 +1,7 @@
 #include "fees/yj.h"
 
 #include "admin/login.h"
+#include "admin/permissions.h"
 #include "admin/userinfo.h"
 #include "app/wexardm.h"
 #include "fees/feeactions.h"
@@ -306,16 +307,22 @@ int TyjForm::HandOver(const SettlementHandover& handover)
     FeeMode = handover.feeMode;
     const ModeLook look = lookOf(FeeMode);
 
-    db::Dataset& lines = wexarDMForm->ADODS_tmpjfmx;
-    lines.open();
-    lines.first();
-    if (look.detailTabs) {
-        for (db::Dataset* records : {&wexarDMForm->ADOQ_lrjffw, &wexarDMForm->ADOQ_lrjfqj}) {
-            records->close();
-            records->setParam(QStringLiteral("hth"), handover.contractNo);
-            records->open();
-            records->first();
+    try {
+        db::Dataset& lines = wexarDMForm->ADODS_tmpjfmx;
+        lines.open();
+        lines.first();
+        if (look.detailTabs) {
+            for (db::Dataset* records : {&wexarDMForm->ADOQ_lrjffw, &wexarDMForm->ADOQ_lrjfqj}) {
+                records->close();
+                records->setParam(QStringLiteral("hth"), handover.contractNo);
+                records->open();
+                records->first();
+            }
         }
+    } catch (const db::DbError& e) {
+        ui::showError(e.message());
+        FormClose();
+        return QDialog::Rejected;
     }
 
     Edit1->setText(handover.contractNo);
@@ -521,13 +528,20 @@ void TyjForm::UpdateOpenerAfterPayment(const fees::SavedPayment& saved)
         list->reopen();
 }
 
-void TyjForm::UpdateResidentPageAfterPayment(const fees::SavedPayment&)
+void TyjForm::UpdateResidentPageAfterPayment(const fees::SavedPayment& saved)
 {
+    ResidentPageUpdate update;
+    update.feeMode = FeeMode;
+    update.contractNo = Edit1->text().trimmed();
+    update.state = saved.state;
+    update.placeCleared = saved.placeCleared;
     db::Dataset& pending = wexarDMForm->ADODS_tmpjfmx1;
     pending.close();
-    RebuildPendingAfterPayment(wexarDMForm->mainADOC, FeeMode, Edit1->text().trimmed());
+    update.pendingTotal = RebuildPendingAfterPayment(wexarDMForm->mainADOC, FeeMode, update.contractNo);
     pending.open();
     pending.first();
+    if (ShowPaymentOnResidentPage)
+        ShowPaymentOnResidentPage(update);
 }
 
 void TyjForm::ShowReceipt(const fees::Payment& payment)
@@ -553,4 +567,39 @@ void TyjForm::ShowReceipt(const fees::Payment& payment)
     sfreportForm->setDataset(&wexarDMForm->ADODS_tmpjfmx);
     sfreportForm->FillFor(details);
     sfreportForm->preview();
+}
+
+void OpenFeeDialog(int feeMode, const QString& contractNo, const QString& residentName)
+{
+    struct Button {
+        const char* function;
+        const char* refusal;
+    };
+    static const Button buttons[] = {
+        {"备用金缴费", "对不起，您无权进行备用金缴费！"},
+        {"入住缴费", "对不起，您无权进行入住缴费！"},
+        {"费用结算及续费", "对不起，您无权进行费用结算！"},
+        {"退住结款", "对不起，您无权进行退住结款！"},
+    };
+    if (feeMode < 5 || feeMode > 8)
+        return;
+    const Button& button = buttons[feeMode - 5];
+    if (!CheckPermission(QString::fromUtf8(button.function), QString::fromUtf8(button.refusal)))
+        return;
+    if (contractNo.isEmpty()) {
+        ui::showWarning(QStringLiteral("请首先选择老人！"));
+        return;
+    }
+    std::optional<SettlementHandover> handover;
+    try {
+        wexarDMForm->ADODS_tmpjfmx.close();
+        handover = PrepareSettlement(wexarDMForm->mainADOC, contractNo, feeMode);
+    } catch (const db::DbError& e) {
+        ui::showError(e.message());
+        return;
+    }
+    if (!handover)
+        return;
+    handover->residentName = residentName;
+    yjForm->HandOver(*handover);
 }

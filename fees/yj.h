@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QGroupBox;
 class QLabel;
@@ -99,3 +100,23 @@ private:
 };
 
 extern TyjForm* yjForm;
+
+// The fee buttons of the resident page for the selected resident: "备用金缴费" 5,
+// "入住缴费" 6, "费用结算" 7, "退住结款" 8. The button's permission check, a
+// warning without a resident, silence for an unknown contract; then the mode's
+// lines into [临时缴费明细] and the settlement dialog shown.
+void OpenFeeDialog(int feeMode, const QString& contractNo, const QString& residentName);
+
+// What a saved payment of modes 5 to 8 changed that the resident page shows. The
+// pending-fee list ([临时缴费明细1], ADODS_tmpjfmx1) is already rebuilt and reopened.
+struct ResidentPageUpdate {
+    int feeMode = 0;
+    QString contractNo;
+    QString state;             // the resident's new state; empty when unchanged
+    bool placeCleared = false; // no building, room and bed any more
+    Money pendingTotal;        // the rebuilt pending-fee list's total
+};
+
+// Set by the resident page to show such a change (state label, room label, fee
+// and tab buttons, "金额合计：", detail tabs). Empty: there is no page to update.
+inline std::function<void(const ResidentPageUpdate&)> ShowPaymentOnResidentPage;

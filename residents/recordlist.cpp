@@ -68,13 +68,6 @@ FilterField FilterField::atOnce() const
     return field;
 }
 
-FilterField FilterField::wide(int pixels) const
-{
-    FilterField field = *this;
-    field.width = pixels;
-    return field;
-}
-
 db::Filter condition(const FilterField& field, const FilterInput& input)
 {
     if (field.kind == FilterField::Kind::Text) {

@@ -59,7 +59,6 @@ struct FilterField {
     FilterField withItems(const QStringList& fixed) const;
     FilterField itemsFrom(const QString& sql) const;
     FilterField atOnce() const;
-    FilterField wide(int pixels) const;
 };
 
 // What the operator has put into one field: the text, and for a list the chosen index.

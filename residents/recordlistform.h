@@ -22,7 +22,15 @@ class PickList;
 // A record list window: the records of one data-module query for a date range,
 // narrowed by a filter panel, with the tool bar add, modify, delete, print and
 // exit. A window declares what it lists in a Description and overrides
-// ShowEditor (and Report, and DeleteCurrent where it deletes otherwise).
+// ShowEditor (and Report, and DeleteCurrent where it deletes otherwise):
+//
+//   d.dataset = &TwexarDMForm::ADOQ_lrtsfw;  d.dateCaption = "服务日期：";
+//   d.filters = {FilterField::text("Edit1", "老人姓名：", "老人"),
+//                FilterField::list("ComboBox1", "状态：", "状态", "所有状态").withItems({...}).atOnce()};
+//   d.columns = {GridColumn::hide(), GridColumn::hide(), 70, ...};
+//   d.addCaption = "服务";  d.noun = "特殊服务";  d.recordWord = "服务记录";  d.settledLock = true;
+//
+// Its menu command calls ShowFromMenu() after the command's own permission check.
 class RecordListForm : public QDialog {
     Q_OBJECT
 public:

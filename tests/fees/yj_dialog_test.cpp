@@ -434,4 +434,80 @@ TEST_F(SettlementDialog, AbandoningWritesNothing)
     EXPECT_EQ(t.count("[缴费单号]"), 0);
 }
 
+TEST_F(SettlementDialog, TheFeeButtonsCheckPermissionAndResident)
+{
+    insertResident(t, {});
+    t.exec("insert into [临时缴费明细] values (1,'入住费','交款',10,'旧行',0,'入住费')");
+    struct Case {
+        int mode;
+        const char* contract;
+        bool granted;
+        const char* message; // empty: the dialog is shown
+    };
+    const Case cases[] = {
+        {5, "010001", false, "对不起，您无权进行备用金缴费！"},
+        {6, "010001", false, "对不起，您无权进行入住缴费！"},
+        {7, "010001", false, "对不起，您无权进行费用结算！"},
+        {8, "010001", false, "对不起，您无权进行退住结款！"},
+        {7, "", true, "请首先选择老人！"},
+        {7, "010009", true, ""},
+    };
+    const char* functions[] = {"备用金缴费", "入住缴费", "费用结算及续费", "退住结款"};
+    for (const Case& c : cases) {
+        t.exec("delete from [工作人员操作权限]");
+        if (c.granted)
+            insertRow(t, "工作人员操作权限", {{"操作人员", "王会计"}, {"系统功能名称", QString::fromUtf8(functions[c.mode - 5])},
+                                              {"操作权限", 1}});
+        probe.script.messages.clear();
+        probe.script.shown.clear();
+        OpenFeeDialog(c.mode, QString::fromUtf8(c.contract), "张三");
+        EXPECT_EQ(probe.script.texts(), *c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList{}) << c.mode;
+        if (*c.message) {
+            EXPECT_EQ(probe.script.lastIcon(), c.granted ? ui::Icon::Warning : ui::Icon::Error);
+        }
+        EXPECT_TRUE(probe.script.shown.isEmpty()) << c.mode;
+        EXPECT_EQ(t.scalar("select [说明] from [临时缴费明细]").toString(), "旧行") << c.mode;
+    }
+}
+
+TEST_F(SettlementDialog, TheFeeButtonsOpenTheDialogOnTheResidentsLines)
+{
+    LoginForm->CurrentOperator = QStringLiteral("超级用户");
+    insertResident(t, {{"最后缴费时间", "2024-02-01"}, {"老人余额", 66.0}});
+    OpenFeeDialog(7, "010001", "张三丰");
+    EXPECT_EQ(probe.script.shown, QStringList{"yjForm"});
+    EXPECT_EQ(yjForm->windowTitle(), "费用结算");
+    EXPECT_EQ(yjForm->Edit2->text(), "张三丰");
+    EXPECT_EQ(yjForm->CurrencyEdit1->text(), "2000.00");
+    EXPECT_EQ(yjForm->CurrencyEdit5->text(), "66.00");
+    EXPECT_EQ(yjForm->LastPayTime, "2024-04-01");
+    EXPECT_EQ(yjForm->SettleDate, "2024-03-31");
+    EXPECT_EQ(t.count("[临时缴费明细]"), 2);
+}
+
+TEST_F(SettlementDialog, ASavedPaymentIsShownOnTheResidentPage)
+{
+    LoginForm->CurrentOperator = QStringLiteral("超级用户");
+    insertResident(t, {{"状态", "试住"}, {"顺序", 1}, {"入住日期", "2024-03-15"}, {"最后缴费时间", "2024-03-15"}});
+    std::optional<ResidentPageUpdate> shown;
+    ShowPaymentOnResidentPage = [&](const ResidentPageUpdate& update) { shown = update; };
+    probe.script.onModal = [&](QDialog*) {
+        yjForm->BitBtn1->click();
+        return yjForm->result();
+    };
+    OpenFeeDialog(6, "010001", "张三");
+    ShowPaymentOnResidentPage = nullptr;
+
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_EQ(shown->feeMode, 6);
+    EXPECT_EQ(shown->contractNo, "010001");
+    EXPECT_EQ(shown->state, "入住");
+    EXPECT_FALSE(shown->placeCleared);
+    // Paid up to 2024-04-01 now: April is what the resident owes next.
+    EXPECT_EQ(residentValue(t, "最后缴费时间").toString(), "2024-04-01");
+    EXPECT_EQ(t.count("[临时缴费明细1]"), 0);
+    EXPECT_TRUE(shown->pendingTotal.isZero());
+    EXPECT_TRUE(wexarDMForm->ADODS_tmpjfmx1.isOpen());
+}
+
 } // namespace

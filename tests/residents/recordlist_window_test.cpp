@@ -134,14 +134,25 @@ TEST_F(RecordListWindow, ShowingFromTheMenuOpensTheWindowModally)
     EXPECT_EQ(script.shown, QStringList{"tsfwForm"});
 }
 
-TEST_F(RecordListWindow, ADateTimeListTakesInTheWholeDays)
+TEST_F(RecordListWindow, ADateTimeListTakesInTheWholeDaysAndRefillsItsTableDrivenList)
 {
     RecordListForm::Description d;
     d.name = QStringLiteral("sgjlForm");
     d.dataset = &TwexarDMForm::ADOQ_lrsgqk;
     d.dateForm = records::DateForm::DateTimes;
+    d.filters = {FilterField::list("ComboBox1", "事故类型：", "事故类型", "所有类型")
+                     .itemsFrom("select [内容] from [事故类别] order by [编号]")};
     RecordListForm incidents(d);
+    database.exec("insert into [事故类别] ([内容]) values ('摔倒'), ('走失')");
     incidents.OpenFromMenu();
+    database.exec("insert into [事故类别] ([内容]) values ('烫伤')");
+    incidents.FilterList("ComboBox1")->setCurrentIndex(2);
+    incidents.OpenFromMenu();
+    const ui::PickList* kinds = incidents.FilterList("ComboBox1");
+    ASSERT_EQ(kinds->count(), 4);
+    EXPECT_EQ(kinds->itemText(0), "所有类型");
+    EXPECT_EQ(kinds->itemText(3), "烫伤");
+    EXPECT_EQ(kinds->currentIndex(), 0);
     EXPECT_EQ(incidents.Dataset().param("time1").toString(), "2024-05-01 00:00:00");
     EXPECT_EQ(incidents.Dataset().param("time2").toString(), "2024-05-17 23:59:59");
     EXPECT_EQ(incidents.DateEdit2->text(), "2024-05-17");
