@@ -3,6 +3,7 @@
 #include "admin/maintenance.h"
 #include "app/wexardm.h"
 #include "fees/pendingfees.h"
+#include "fees/yj.h"
 #include "mainwin/residentrules.h"
 #include "platform/db/error.h"
 #include "platform/system/clock.h"
@@ -146,6 +147,7 @@ TResidentPage::TResidentPage(QWidget* parent) : QWidget(parent)
     // The windows that change the selected resident write back through these.
     SetResidentSavedHook(kFromMainWindow, [this](const ResidentSaved& saved) { run([&] { residentSaved(saved); }); });
     ResidentPageDischarged = [this](const QString& contractNo) { run([&] { residentDischarged(contractNo); }); };
+    ShowPaymentOnResidentPage = [this](const ResidentPageUpdate& update) { run([&] { paymentSaved(update); }); };
     maintenance::AfterDatabaseReplaced = [this] { run([this] { ClearResidentPage(); }); };
 }
 
@@ -153,6 +155,7 @@ TResidentPage::~TResidentPage()
 {
     SetResidentSavedHook(kFromMainWindow, {});
     ResidentPageDischarged = nullptr;
+    ShowPaymentOnResidentPage = nullptr;
     maintenance::AfterDatabaseReplaced = nullptr;
 }
 
@@ -537,4 +540,24 @@ void TResidentPage::residentDischarged(const QString& contractNo)
     Label28->setText(settling);
     ApplyResidentState(settling, false);
     RefreshPendingFees(contractNo, settling);
+}
+
+void TResidentPage::paymentSaved(const ResidentPageUpdate& update)
+{
+    const QString& contractNo = update.contractNo;
+    if (contractNo.isEmpty() || Label25->text() != contractNo)
+        return;
+    if (!update.state.isEmpty())
+        Label28->setText(update.state);
+    if (update.placeCleared)
+        Label46->clear();
+    const bool initialFeesPaid =
+        wexarDMForm->mainADOC
+            .scalar(QStringLiteral("select [初始费] from [老人信息] where [合同号]=:hth"), {{QStringLiteral("hth"), contractNo}})
+            .toInt() != 0;
+    ApplyResidentState(Label28->text(), initialFeesPaid);
+    Label50->setText(QStringLiteral("金额合计：") + update.pendingTotal.text());
+    // The payment shows on the payments tab; a settlement also settles services and leaves.
+    for (ResidentTab tab : kRecordTabs)
+        RefreshResidentTab(tab, contractNo);
 }

@@ -13,6 +13,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class QToolButton;
+struct ResidentPageUpdate;
 struct ResidentSaved;
 
 namespace db {
@@ -172,6 +173,7 @@ private:
     void closeList();
     void residentSaved(const ResidentSaved& saved);
     void residentDischarged(const QString& contractNo);
+    void paymentSaved(const ResidentPageUpdate& update);
     // Runs a step of a handler; a database failure is shown to the operator.
     void run(const std::function<void()>& step);
 

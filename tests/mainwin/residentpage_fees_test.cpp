@@ -1,4 +1,5 @@
 #include "admin/maintenance.h"
+#include "fees/yj.h"
 #include "platform/widgets/picklist.h"
 #include "residents/bltzs.h"
 #include "residents/qsxx.h"
@@ -82,8 +83,39 @@ TEST_F(PendingFeeList, ADischargeOfTheShownResidentShowsHimSettling)
     ResidentPageDischarged("010001");
     EXPECT_EQ(page->Label28->text(), "结算");
     EXPECT_EQ(enabledAmong(kSwitched), QList<int>{6});
-    EXPECT_EQ(page->Label50->text().left(5), "金额合计：");
-    EXPECT_NE(page->Label50->text(), "金额合计：1000.00");
+    // Paid up to the first, out on the tenth: the ten days as of the discharge date.
+    EXPECT_EQ(rows("select [说明] from [临时缴费明细1]"), QStringList{"2024年3月1日到10日入住费"});
+    EXPECT_EQ(page->Label50->text(), "金额合计：333.00");
+}
+
+TEST_F(PendingFeeList, AnAdmissionPaymentShowsTheResidentInTheHome)
+{
+    addResident("010001", "试住",
+                {{"入住日期", "2024-03-15"}, {"最后缴费时间", "2024-03-15"}, {"月费用", 1000.0}, {"日费用", 33.33},
+                 {"初始费", 1}});
+    select("010001");
+    ASSERT_EQ(enabledAmong({1, 2, 3, 5, 6}), (QList<int>{2, 5}));
+    onShow["yjForm"] = [] { yjForm->BitBtn1->click(); };
+
+    OpenFeeDialog(6, page->Label25->text(), page->Label26->text());
+
+    EXPECT_TRUE(script.messages.isEmpty()) << script.lastText().toStdString();
+    EXPECT_EQ(page->Label28->text(), "入住");
+    EXPECT_EQ(enabledAmong(kSwitched),
+              (QList<int>{3, 5, 34, 35, 36, 37, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 20, 21, 22, 23, 24, 25}));
+    EXPECT_EQ(page->Label50->text(), "金额合计：0.00");
+    EXPECT_GT(page->DBGrid8->model()->rowCount(), 0); // the payment on the payments tab
+}
+
+TEST_F(PendingFeeList, APaymentOfAnotherResidentLeavesThePageAlone)
+{
+    addResidentInTheHome("010001");
+    select("010001");
+
+    ShowPaymentOnResidentPage({7, "010002", "退住", true, Money::fromYuan(5)});
+
+    EXPECT_EQ(page->Label28->text(), "入住");
+    EXPECT_EQ(page->Label50->text(), "金额合计：1000.00");
 }
 
 class ResidentEditorFromThePage : public ResidentPageTest {
