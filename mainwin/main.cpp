@@ -10,6 +10,7 @@
 #include "app/wexardm.h"
 #include "mainwin/exitbackup.h"
 #include "mainwin/navigation.h"
+#include "mainwin/residentpage.h"
 #include "platform/db/error.h"
 #include "platform/widgets/interaction.h"
 
@@ -168,9 +169,10 @@ QFrame* TmainForm::createContent()
         PageControl2->addTab(sheet, QString());
         *sheets[i] = sheet;
     }
-    // The resident page fills TabSheet12 through this layout.
     auto* residentPage = new QVBoxLayout(TabSheet12);
     residentPage->setContentsMargins(0, 0, 0, 0);
+    ResidentPage = new TResidentPage(TabSheet12);
+    residentPage->addWidget(ResidentPage);
 
     std::array<int, 5> filled{};
     for (const nav::PictureButton& entry : nav::kPictureButtons) {
@@ -212,6 +214,12 @@ void TmainForm::FormCreate()
 {
     MaxBedsPerRoom = 4;
     Image5->setPixmap(Image11->pixmap());
+    try {
+        ResidentPage->ClearResidentPage();
+    } catch (const db::DbError& e) {
+        ui::showError(e.message());
+    }
+    ResidentPage->PageControl1->setCurrentIndex(0);
     PageControl2->setCurrentIndex(0);
 }
 

@@ -10,6 +10,7 @@ class QMenuBar;
 class QStatusBar;
 class QTabWidget;
 class QToolButton;
+class TResidentPage;
 
 // The main window: menu bar, tool bar, navigation picture, the content pages and
 // the status bar. Page 0 (TabSheet12) holds the resident page, which is built in
@@ -46,6 +47,8 @@ public:
     QFrame* Panel14;
     QTabWidget* PageControl2;
     QWidget* TabSheet12;
+    // Page 0: the resident page (mainwin/residentpage.h).
+    TResidentPage* ResidentPage;
     QWidget* TabSheet13;
     QWidget* TabSheet14;
     QWidget* TabSheet15;

@@ -27,10 +27,6 @@ class MaintenanceWindows : public ::testing::Test {
 protected:
     MaintenanceWindows()
     {
-        db.connection.close();
-        QDir().mkpath(backupFolder());
-        wexarDMForm = &dm;
-        ConnectDatabase(db.path(), TestDatabase::kKey);
         mainForm = &main;
         backupForm = &backup;
         selctdirectoryForm = &picker;
@@ -58,8 +54,19 @@ protected:
     int residents() { return dm.mainADOC.scalar(QStringLiteral("select count(*) from [老人信息]")).toInt(); }
     void addResident() { dm.mainADOC.execute(QStringLiteral("insert into [老人信息] ([合同号]) values ('010001')")); }
 
+    // The main window reads the database while it is created.
+    bool connect()
+    {
+        db.connection.close();
+        QDir().mkpath(backupFolder());
+        wexarDMForm = &dm;
+        ConnectDatabase(db.path(), TestDatabase::kKey);
+        return true;
+    }
+
     TestDatabase db;
     TwexarDMForm dm;
+    bool connected = connect();
     ScriptedInteraction interaction;
     TmainForm main;
     TbackupForm backup;
