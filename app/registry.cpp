@@ -11,6 +11,7 @@
 #include "admin/lcsz.h"
 #include "admin/login.h"
 #include "admin/lysz.h"
+#include "admin/mrtx.h"
 #include "admin/relogin.h"
 #include "admin/restore.h"
 #include "admin/selctdirectory.h"
@@ -154,7 +155,7 @@ const std::vector<WindowClass>& windowClasses()
         built("TselctdirectoryForm", selctdirectoryForm),
         built("TsjysForm", sjysForm),
         built("TsjqlForm", sjqlForm),
-        planned("TmrtxForm"),
+        built("TmrtxForm", mrtxForm),
         built("TsrfForm", srfForm),
     };
     return classes;
