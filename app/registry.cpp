@@ -27,6 +27,8 @@
 #include "app/srf.h"
 #include "app/wexardm.h"
 #include "fees/dsfyreport.h"
+#include "fees/lrqfqd.h"
+#include "fees/lrqfqdreport.h"
 #include "mainwin/main.h"
 #include "residents/lrxx.h"
 #include "residents/qsxx.h"
@@ -139,8 +141,8 @@ const std::vector<WindowClass>& windowClasses()
         planned("TlryhqdreportForm"),
         planned("TjfmxcxForm"),
         planned("TjfmxcxreportForm"),
-        planned("TlrqfqdForm"),
-        planned("TlrqfqdreportForm"),
+        built("TlrqfqdForm", lrqfqdForm),
+        built("TlrqfqdreportForm", lrqfqdreportForm),
         built("TdsfyreportForm", dsfyreportForm),
         planned("TmjqddbForm"),
         built("TysgcForm", ysgcForm),

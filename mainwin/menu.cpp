@@ -12,6 +12,7 @@
 #include "admin/sjys.h"
 #include "admin/xtjs.h"
 #include "app/srf.h"
+#include "fees/lrqfqd.h"
 #include "platform/widgets/interaction.h"
 
 #include <QAction>
@@ -260,6 +261,8 @@ void TmainForm::N29Click()
 {
     if (!CommandPermitted(QStringLiteral("N29")))
         return;
+    lrqfqdForm->OpenFromMenu();
+    ui::showModal(lrqfqdForm);
 }
 
 void TmainForm::N30Click()
