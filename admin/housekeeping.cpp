@@ -11,6 +11,9 @@
 
 namespace {
 
+// Days after the planned admission from which a standing reservation lapses.
+constexpr int kReservationDays = 30;
+
 // The bed is still held for the enquiry: "预约" with its number as occupant.
 bool StillReservedFor(db::Connection& connection, const QString& room, const QString& bed, const QString& enquiry)
 {

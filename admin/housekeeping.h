@@ -3,13 +3,9 @@
 // The log-in's housekeeping over the data module: reservations that lapsed, the
 // birthday list, the arrears list and the daily reminder.
 
-// Days after the planned admission from which a standing reservation lapses.
-inline constexpr int kReservationDays = 30;
-
-// Revokes every standing reservation whose planned admission lies
-// kReservationDays or more before today and frees its bed, unless the bed has
-// been taken over since (it no longer shows "预约" with the enquiry's number).
-// All in one transaction.
+// Revokes every standing reservation whose planned admission lies 30 days or
+// more before today and frees its bed, unless the bed has been taken over since
+// (it no longer shows "预约" with the enquiry's number). All in one transaction.
 void ExpireReservations();
 
 // Refills [生日提醒] with the residents (试住, 入住, 请假; by contract number) and
