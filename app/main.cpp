@@ -1,9 +1,8 @@
+#include "app/application.h"
 #include "app/startup.h"
-
-#include <QApplication>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    ProgramApplication app(argc, argv);
     return runProgram(app);
 }

@@ -29,11 +29,17 @@
 #include "fees/dsfyreport.h"
 #include "fees/lrqfqd.h"
 #include "fees/lrqfqdreport.h"
+#include "fees/sfreport.h"
+#include "fees/yj.h"
 #include "mainwin/main.h"
+#include "residents/bltz.h"
+#include "residents/bltzreport.h"
+#include "residents/bltzs.h"
 #include "residents/lrxx.h"
 #include "residents/qsxx.h"
 #include "residents/quixpreview.h"
 #include "residents/xzfj.h"
+#include "residents/xzlr.h"
 
 #include <QWidget>
 #include <functional>
@@ -84,7 +90,7 @@ const std::vector<WindowClass>& windowClasses()
         built("TQuixPreview", QuixPreview),
         planned("TlrxxreportForm"),
         built("TqsxxForm", qsxxForm),
-        planned("TxzlrForm"),
+        built("TxzlrForm", xzlrForm),
         built("TxzfjForm", xzfjForm),
         planned("TlrqjForm"),
         planned("TlrqjreportForm"),
@@ -92,9 +98,9 @@ const std::vector<WindowClass>& windowClasses()
         planned("TtsfwForm"),
         planned("TtsfwreportForm"),
         planned("TtsfwsForm"),
-        planned("TbltzForm"),
-        planned("TbltzreportForm"),
-        planned("TbltzsForm"),
+        built("TbltzForm", bltzForm),
+        built("TbltzreportForm", bltzreportForm),
+        built("TbltzsForm", bltzsForm),
         planned("ThljlForm"),
         planned("ThljlreportForm"),
         planned("ThljlsForm"),
@@ -102,8 +108,8 @@ const std::vector<WindowClass>& windowClasses()
         planned("TlrsgreportForm"),
         planned("TsgjlsForm"),
         planned("TfyjsForm"),
-        planned("TyjForm"),
-        planned("TsfreportForm"),
+        built("TyjForm", yjForm),
+        built("TsfreportForm", sfreportForm),
         planned("TbyjjfForm"),
         planned("TrzjfForm"),
         planned("TtzjkForm"),

@@ -38,9 +38,8 @@ int RebuildArrearsList(db::Connection& connection, int refundThreshold)
     FeeInputs inputs;
     inputs.today = sys::today();
     inputs.refundThreshold = refundThreshold;
-    const QVector<StagePeriod> stages = LoadStagePeriods(connection);
-
     db::Transaction transaction(connection);
+    const QVector<StagePeriod> stages = LoadStagePeriods(connection);
     connection.execute(kEmpty);
     int written = 0;
     QueryRows residents(connection, kResidents);

@@ -86,8 +86,10 @@ void LoadResidentRecords(db::Connection& connection, const QString& contractNo, 
         }
     }
 
+    db::Params byName{{QStringLiteral("hth"), contractNo}, {QStringLiteral("fymc"), QString()}};
     for (StagePeriod& period : inputs.stages) {
-        QueryRows rows(connection, kLedgerByName, {{QStringLiteral("hth"), contractNo}, {QStringLiteral("fymc"), period.name}});
+        byName[QStringLiteral("fymc")] = period.name;
+        QueryRows rows(connection, kLedgerByName, byName);
         period.paid = rows.next();
     }
 
@@ -123,6 +125,8 @@ FeeInputs LoadFeeInputs(db::Connection& connection, const QString& contractNo)
     FeeInputs inputs;
     inputs.today = sys::today();
     inputs.resident = defaultResident();
+    // One snapshot, and one lock for all the reads instead of one per statement.
+    db::Transaction snapshot(connection);
     {
         QueryRows rows(connection, kResident, {{QStringLiteral("hth"), contractNo}});
         if (rows.next())
@@ -140,6 +144,7 @@ FeeInputs LoadFeeInputs(db::Connection& connection, const QString& contractNo)
     inputs.stages = LoadStagePeriods(connection);
     LoadResidentRecords(connection, contractNo, inputs);
     inputs.refundThreshold = ReadRefundThreshold(connection);
+    snapshot.commit();
     return inputs;
 }
 

@@ -29,7 +29,10 @@ QString spanText(const QDate& from, const QDate& to)
     return QLatin1Char('(') + periodDateText(from) + QStringLiteral(" - ") + periodDateText(to) + QLatin1Char(')');
 }
 
-QString monthText(const QDate& month) { return QStringLiteral("%1年%2月份").arg(month.year()).arg(month.month()); }
+QString monthText(const QDate& month)
+{
+    return QString::number(month.year()) + QStringLiteral("年") + QString::number(month.month()) + QStringLiteral("月份");
+}
 
 bool sameMonth(const QDate& a, const QDate& b) { return a.year() == b.year() && a.month() == b.month(); }
 
@@ -66,7 +69,7 @@ void restOfMonth(const QDate& from, Money dayRate, Lines& out)
 {
     const int days = inclusiveDays(from, lastDayOfMonth(from));
     out.add(kStayFee, timesDayRate(days, dayRate),
-            monthText(from) + QStringLiteral("剩余%1天入住费").arg(days), kStayFee);
+            monthText(from) + QStringLiteral("剩余") + QString::number(days) + QStringLiteral("天入住费"), kStayFee);
 }
 
 // Rule 3.
@@ -201,11 +204,11 @@ QDate stayUpToDischarge(const FeeInputs& in, Lines& out)
         const int rest = days - 30 * months;
         QString text = QStringLiteral("退回");
         if (months != 0)
-            text += QStringLiteral("%1个月").arg(months);
+            text += QString::number(months) + QStringLiteral("个月");
         if (months != 0 && rest != 0)
             text += QStringLiteral("零");
         if (rest != 0)
-            text += QStringLiteral("%1天").arg(rest);
+            text += QString::number(rest) + QStringLiteral("天");
         text += kStayFee;
         out.add(kStayFee, -timesDayRate(days, dayRate), text, text);
         return nextMonth(paidUp);
@@ -213,7 +216,8 @@ QDate stayUpToDischarge(const FeeInputs& in, Lines& out)
 
     if (sameMonth(paidUp, discharge)) {
         out.add(kStayFee, timesDayRate(inclusiveDays(paidUp, discharge), dayRate),
-                dayText(paidUp) + QStringLiteral("到%1日入住费").arg(discharge.day()), kStayFee);
+                dayText(paidUp) + QStringLiteral("到") + QString::number(discharge.day()) + QStringLiteral("日入住费"),
+                kStayFee);
         return paidUp;
     }
 
@@ -300,11 +304,24 @@ Money DayRateOf(Money monthlyFee)
     return Money::fromCents(cents < 0 ? -quotient : quotient);
 }
 
-QString periodDateText(const QDate& date) { return date.toString(QStringLiteral("yyyy.MM.dd")); }
+QString periodDateText(const QDate& date)
+{
+    // Written digit by digit: descriptions are built for every resident of the arrears list.
+    QString text(10, QLatin1Char('.'));
+    const auto put = [&text](int at, int value, int width) {
+        for (int i = width - 1; i >= 0; --i, value /= 10)
+            text[at + i] = QLatin1Char(char('0' + value % 10));
+    };
+    put(0, date.year(), 4);
+    put(5, date.month(), 2);
+    put(8, date.day(), 2);
+    return text;
+}
 
 QString dayText(const QDate& date)
 {
-    return QStringLiteral("%1年%2月%3日").arg(date.year()).arg(date.month()).arg(date.day());
+    return QString::number(date.year()) + QStringLiteral("年") + QString::number(date.month()) + QStringLiteral("月") +
+           QString::number(date.day()) + QStringLiteral("日");
 }
 
 } // namespace fees

@@ -29,8 +29,10 @@ void ReplaceFeeLines(db::Connection& connection, FeeLineTable table, const QVect
 
 FeesDue RebuildPendingFeeLines(db::Connection& connection, const QString& contractNo, const QString& state)
 {
+    db::Transaction transaction(connection);
     FeesDue due = ComputeFeesDue(connection, contractNo, state);
     ReplaceFeeLines(connection, FeeLineTable::Pending, due.lines);
+    transaction.commit();
     return due;
 }
 

@@ -173,17 +173,16 @@ QFrame* TmainForm::createContent()
     residentPage->setContentsMargins(0, 0, 0, 0);
 
     std::array<int, 5> filled{};
-    for (const nav::PictureButton& spec : nav::kPictureButtons) {
-        const int index = filled[spec.page]++;
-        auto* button = new QToolButton(PageControl2->widget(spec.page));
-        button->setObjectName(QStringLiteral("SpeedButton%1").arg(spec.number));
-        button->setIcon(QIcon(picture(QStringLiteral("page") + QLatin1String(spec.item))));
+    for (const nav::PictureButton& entry : nav::kPictureButtons) {
+        const int index = filled[entry.page]++;
+        auto* button = new QToolButton(PageControl2->widget(entry.page));
+        button->setObjectName(QStringLiteral("SpeedButton%1").arg(entry.number));
+        button->setIcon(QIcon(picture(QStringLiteral("page") + QLatin1String(entry.item))));
         button->setIconSize(QSize(nav::kPictureButtonWidth, nav::kPictureButtonHeight));
         button->setFixedSize(nav::kPictureButtonWidth, nav::kPictureButtonHeight);
         button->setAutoRaise(true);
-        button->setProperty("column", index % 2);
         button->move((index % 2) * 2 * nav::kPictureButtonWidth, 30 + (index / 2) * 70);
-        QAction* command = MenuItem(QLatin1String(spec.item));
+        QAction* command = MenuItem(QLatin1String(entry.item));
         button->setToolTip(command->text());
         connect(button, &QToolButton::clicked, command, &QAction::trigger);
     }
@@ -232,9 +231,9 @@ void TmainForm::ShowOperator(const QString& name) { StatusPanels[1]->setText(QSt
 void TmainForm::PlacePictureButtons()
 {
     const int left = nav::PictureColumnLeft(Panel14->width(), PictureButton(39)->width());
-    for (const nav::PictureButton& spec : nav::kPictureButtons) {
-        QToolButton* button = PictureButton(spec.number);
-        const int column = button->property("column").toInt();
+    for (const nav::PictureButton& entry : nav::kPictureButtons) {
+        QToolButton* button = PictureButton(entry.number);
+        const int column = (entry.number - 39) % 2; // odd numbers stand left
         button->move(left + column * 2 * button->width(), button->y());
     }
 }

@@ -65,7 +65,6 @@ public:
     void PlacePictureButtons();
 
 public slots:
-    void FormCreate();
     void Image5MouseDown(int x, int y);
 
     void SpeedButton26Click();
@@ -120,6 +119,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void FormCreate();
     QWidget* createHeader();
     QWidget* createNavigation();
     QFrame* createContent();

@@ -14,6 +14,7 @@
 #include "app/srf.h"
 #include "fees/lrqfqd.h"
 #include "platform/widgets/interaction.h"
+#include "residents/bltz.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -189,6 +190,7 @@ void TmainForm::N19Click()
 {
     if (!CommandPermitted(QStringLiteral("N19")))
         return;
+    bltzForm->ShowFromMenu();
 }
 
 void TmainForm::N20Click()

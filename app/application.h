@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QApplication>
+#include <functional>
+
+// Runs one piece of event handling; a database or setting error escaping it is
+// shown to the operator instead of ending the program. Returns what `handle` did,
+// false after an error.
+bool RunGuarded(const std::function<bool()>& handle);
+
+// The program's application object: every event is delivered through RunGuarded.
+class ProgramApplication : public QApplication {
+public:
+    ProgramApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+    bool notify(QObject* receiver, QEvent* event) override;
+};

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "fees/settlement.h"
+#include "fees/yjsave.h"
+#include "platform/system/money.h"
+
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QWidget;
+
+namespace ui {
+class CurrencyEdit;
+class DBGrid;
+}
+
+// The settlement dialog: every payment of a resident. The opener writes the
+// lines into [临时缴费明细] and hands over by HandOver(); the operator sets each
+// line to 交款, 挂账 or 免除, a discount and the way of payment, and saves.
+class TyjForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TyjForm(QWidget* parent = nullptr);
+
+    // Hand-over fields, cleared at creation and set by every opener.
+    int FeeMode = 0;
+    QString SettleDate;  // "yyyy-mm-dd"
+    QString LastPayTime; // "yyyy-mm-dd"
+    Money MonthlyFee;
+    Money BankBalance;
+
+    QLabel* Label1;
+    QLineEdit* Edit1;
+    QLabel* Label2;
+    QLineEdit* Edit2;
+    QLabel* Label3;
+    ui::CurrencyEdit* CurrencyEdit1;
+    QLabel* Label4;
+    ui::CurrencyEdit* CurrencyEdit2;
+    QLabel* Label5;
+    ui::CurrencyEdit* CurrencyEdit3;
+    QLabel* Label6;
+    ui::CurrencyEdit* CurrencyEdit4;
+    QGroupBox* GroupBox1;
+    QRadioButton* RadioButton1;
+    QRadioButton* RadioButton2;
+    QRadioButton* RadioButton3;
+    QRadioButton* RadioButton4;
+    QLabel* Label7;
+    ui::CurrencyEdit* CurrencyEdit5;
+    QTabWidget* PageControl1;
+    QWidget* TabSheet1;
+    QWidget* TabSheet2;
+    QWidget* TabSheet3;
+    ui::DBGrid* DBGrid1;
+    ui::DBGrid* DBGrid2;
+    ui::DBGrid* DBGrid3;
+    QLabel* Panel1;
+    QPushButton* BitBtn1;
+    QPushButton* BitBtn2;
+    QPushButton* BitBtn3;
+
+    // Everything an opener sets, in its order, then the dialog shown modally.
+    // The lines must stand in [临时缴费明细]. Returns the modal result.
+    int HandOver(const SettlementHandover& handover);
+
+    // The states a line may take in this mode, in the pick list's order.
+    QStringList LineStates() const;
+
+public slots:
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void BitBtn3Click();
+    void CurrencyEdit1Change();
+    void CurrencyEdit2Change();
+    void CurrencyEdit3Change();
+    void DS_tmpjfmxStateChange();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormClose();
+    fees::Payment PaymentOfControls() const;
+    void UpdateOpenerAfterPayment(const fees::SavedPayment& saved);
+    // The resident page's lists, labels and buttons after a payment of modes 5 to 8.
+    void UpdateResidentPageAfterPayment(const fees::SavedPayment& saved);
+    void ShowReceipt(const fees::Payment& payment);
+
+    bool bookingDone_ = false; // the payment is written; nothing may book it again
+};
+
+extern TyjForm* yjForm;
+
+// The fee buttons of the resident page for the selected resident: "备用金缴费" 5,
+// "入住缴费" 6, "费用结算" 7, "退住结款" 8. The button's permission check, a
+// warning without a resident, silence for an unknown contract; then the mode's
+// lines into [临时缴费明细] and the settlement dialog shown.
+void OpenFeeDialog(int feeMode, const QString& contractNo, const QString& residentName);
+
+// What a saved payment of modes 5 to 8 changed that the resident page shows. The
+// pending-fee list ([临时缴费明细1], ADODS_tmpjfmx1) is already rebuilt and reopened.
+struct ResidentPageUpdate {
+    int feeMode = 0;
+    QString contractNo;
+    QString state;             // the resident's new state; empty when unchanged
+    bool placeCleared = false; // no building, room and bed any more
+    Money pendingTotal;        // the rebuilt pending-fee list's total
+};
+
+// Set by the resident page to show such a change (state label, room label, fee
+// and tab buttons, "金额合计：", detail tabs). Empty: there is no page to update.
+inline std::function<void(const ResidentPageUpdate&)> ShowPaymentOnResidentPage;

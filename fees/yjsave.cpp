@@ -1,0 +1,239 @@
+#include "fees/yjsave.h"
+
+#include "admin/facility.h"
+#include "fees/receiptnumber.h"
+#include "platform/db/connection.h"
+#include "platform/db/dataset.h"
+#include "platform/system/clock.h"
+
+#include <QHash>
+
+namespace fees {
+namespace {
+
+const QString kInRoom = QStringLiteral("入住");
+
+// A stored date text, Null when there is none.
+QVariant dateValue(const QString& text) { return text.trimmed().isEmpty() ? QVariant() : QVariant(text.trimmed()); }
+
+struct CashBookKind {
+    QString kind; // [类型]
+    QString item; // [项目]
+};
+
+CashBookKind cashBookKindOf(SettlementKind kind)
+{
+    switch (kind) {
+    case SettlementKind::Monthly:
+        return {QStringLiteral("月结缴费"), QStringLiteral("月结缴费")};
+    case SettlementKind::Discharge:
+        return {QStringLiteral("出院结算"), QStringLiteral("出院结款")};
+    default:
+        return {QStringLiteral("入住缴费"), QStringLiteral("入住缴费")};
+    }
+}
+
+void writeLedger(db::Connection& c, const Payment& p, const QString& receipt)
+{
+    db::Dataset lines(&c);
+    lines.setSql(QStringLiteral("select [类型],[状态],[金额],[说明],[原编号],[费用名称] from [临时缴费明细] order by rowid"));
+    lines.open();
+    const QString today = sys::dateText(sys::today());
+    for (int r = 0; r < lines.recordCount(); ++r) {
+        // A carried line takes the place of the ledger row it carries.
+        const qint64 carried = lines.valueAt(r, QStringLiteral("原编号")).toLongLong();
+        if (carried != 0)
+            c.execute(QStringLiteral("delete from [老人缴费明细] where [编号]=:bh"), {{"bh", carried}});
+        c.execute(QStringLiteral("insert into [老人缴费明细] ([合同号],[缴费单号],[日期],[类型],[状态],[老人],[金额],[操作员],[说明],[费用名称]) "
+                                 "values(:hth,:jfdh,:rq,:lx,:zt,:lr,:je,:czy,:sm,:fymc)"),
+                  {{"hth", p.contractNo},
+                   {"jfdh", receipt},
+                   {"rq", today},
+                   {"lx", lines.valueAt(r, QStringLiteral("类型")).toString()},
+                   {"zt", lines.valueAt(r, QStringLiteral("状态")).toString()},
+                   {"lr", p.residentName},
+                   {"je", Money::fromVariant(lines.valueAt(r, QStringLiteral("金额"))).toVariant()},
+                   {"czy", p.operatorName},
+                   {"sm", lines.valueAt(r, QStringLiteral("说明")).toString()},
+                   {"fymc", lines.valueAt(r, QStringLiteral("费用名称")).toString()}});
+    }
+}
+
+void writeCashBook(db::Connection& c, const Payment& p, const QString& receipt)
+{
+    const SettlementKind kind = SettlementKindOf(p.feeMode);
+    const CashBookKind book = cashBookKindOf(kind);
+    const QVariant settled = kind == SettlementKind::Monthly ? QVariant(sys::dateText(sys::today().addDays(-1)))
+                                                             : dateValue(p.settleDate);
+    const Money paid = p.paid();
+    const auto column = [&](PaymentWay way) { return (p.way == way ? paid : Money()).toVariant(); };
+    c.execute(QStringLiteral("insert into [老人现金记账] ([合同号],[单号],[类型],[收款日期],[结算日期],[老人],[收款人],[项目],"
+                             "[应收金额],[优惠金额],[实收金额],[现金付款],[刷卡付款],[老人银行],[转账付款],[说明])"
+                             " values(:hth,:dh,:lx,:skrq,:jsrq,:lr,:skr,:xm,:ysje,:yhje,:ssje,:xjfk,:skfk,:lryh,:zzfk,:sm)"),
+              {{"hth", p.contractNo},
+               {"dh", receipt},
+               {"lx", book.kind},
+               {"skrq", sys::dateText(sys::today())},
+               {"jsrq", settled},
+               {"lr", p.residentName},
+               {"skr", p.operatorName},
+               {"xm", book.item},
+               {"ysje", p.due.toVariant()},
+               {"yhje", p.discount.toVariant()},
+               {"ssje", paid.toVariant()},
+               {"xjfk", column(PaymentWay::Cash)},
+               {"skfk", column(PaymentWay::Card)},
+               {"lryh", column(PaymentWay::ResidentBank)},
+               {"zzfk", column(PaymentWay::Transfer)},
+               {"sm", QString()}});
+}
+
+void writeBank(db::Connection& c, const Payment& p)
+{
+    c.execute(QStringLiteral("insert into [老人银行明细] ([合同号],[老人],[清单类型],[发生金额],[剩余金额],[结算方式],[存取款人],"
+                             "[与老人关系],[存取日期],[操作员],[操作时间]) "
+                             "values(:hth,:lr,:qdlx,:fsje,:syje,:jsfs,:cqkr,:lrgx,:cqrq,:czy,:czsj)"),
+              {{"hth", p.contractNo},
+               {"lr", p.residentName},
+               {"qdlx", QStringLiteral("消费")},
+               {"fsje", p.paid().toVariant()},
+               {"syje", (p.bankBalance - p.paid()).toVariant()},
+               {"jsfs", QStringLiteral("老人银行")},
+               {"cqkr", QString()},
+               {"lrgx", QString()},
+               {"cqrq", QVariant()},
+               {"czy", p.operatorName},
+               {"czsj", sys::dateTimeText(sys::now())}});
+}
+
+// The resident's balance held by the home pays: it drops by the amount paid.
+void debitBank(db::Connection& c, const Payment& p)
+{
+    if (p.way != PaymentWay::ResidentBank)
+        return;
+    const Money balance = Money::fromVariant(
+        c.scalar(QStringLiteral("select [老人余额] from [老人信息] where [合同号]=:hth"), {{"hth", p.contractNo}}));
+    c.execute(QStringLiteral("update [老人信息] set [老人余额]=:lrye where [合同号]=:hth"),
+              {{"lrye", (balance - p.paid()).toVariant()}, {"hth", p.contractNo}});
+}
+
+void settleRecords(db::Connection& c, const Payment& p, const QString& receipt)
+{
+    const QString today = sys::dateText(sys::today());
+    c.execute(QStringLiteral("update [老人特殊服务] set [状态]=:zt1,[缴款日期]=:jkrq,[缴款单号]=:jkdh where [合同号]=:hth and [状态]=:zt2"),
+              {{"zt1", QStringLiteral("已结算")}, {"jkrq", today}, {"jkdh", receipt}, {"hth", p.contractNo},
+               {"zt2", QStringLiteral("新增")}});
+    c.execute(QStringLiteral("update [老人请假] set [状态]=:zt1,[退款日期]=:tkrq,[退款单号]=:tkdh where [合同号]=:hth and [状态]=:zt2"),
+              {{"zt1", QStringLiteral("已结算")}, {"tkrq", today}, {"tkdh", receipt}, {"hth", p.contractNo},
+               {"zt2", QStringLiteral("已销假")}});
+}
+
+void movePaidUpDate(db::Connection& c, const Payment& p, const QVariant& date)
+{
+    c.execute(QStringLiteral("update [老人信息] set [最后缴费时间]=:jfsj where [合同号]=:hth"),
+              {{"jfsj", date}, {"hth", p.contractNo}});
+}
+
+void payInitialFees(db::Connection& c, const Payment& p)
+{
+    debitBank(c, p);
+    c.execute(QStringLiteral("update [老人信息] set [最后缴费时间]=:jfsj,[初始费]=:csf where [合同号]=:hth"),
+              {{"jfsj", sys::dateText(sys::today())}, {"csf", 1}, {"hth", p.contractNo}});
+}
+
+// The trial stay ends: the resident moves in, paid up to the month after LastPayTime's.
+void admit(db::Connection& c, const Payment& p, SavedPayment& saved)
+{
+    debitBank(c, p);
+    const QDate lastPaid = sys::parseDate(p.lastPayTime);
+    const QVariant paidUp = lastPaid.isValid()
+                                ? QVariant(sys::dateText(QDate(lastPaid.year(), lastPaid.month(), 1).addMonths(1)))
+                                : QVariant();
+    c.execute(QStringLiteral("update [老人信息] set [状态]=:zt,[最后缴费时间]=:jfsj,[初始费]=:csf,[顺序]=:sx where [合同号]=:hth"),
+              {{"zt", kInRoom}, {"jfsj", paidUp}, {"csf", 1}, {"sx", 2}, {"hth", p.contractNo}});
+    db::Dataset place(&c);
+    place.setSql(QStringLiteral("select [房间],[床位] from [老人信息] where [合同号]=:hth"));
+    place.setParam(QStringLiteral("hth"), p.contractNo);
+    place.open();
+    if (!place.isEmpty())
+        SetBedState(c, place.text(QStringLiteral("房间")), place.text(QStringLiteral("床位")), kBedOccupied);
+    saved.state = kInRoom;
+}
+
+void settleMonth(db::Connection& c, const Payment& p, const QString& receipt)
+{
+    settleRecords(c, p, receipt);
+    debitBank(c, p);
+    movePaidUpDate(c, p, dateValue(p.lastPayTime));
+}
+
+// The discharge record's kind decides where the resident goes; without a record he has left.
+void discharge(db::Connection& c, const Payment& p, const QString& receipt, SavedPayment& saved)
+{
+    settleRecords(c, p, receipt);
+    debitBank(c, p);
+    movePaidUpDate(c, p, dateValue(p.lastPayTime));
+
+    const QVariant recorded =
+        c.scalar(QStringLiteral("select [退住类型] from [办理退住] where [合同号]=:hth"), {{"hth", p.contractNo}});
+    const QString kind = recorded.isNull() ? QStringLiteral("退住") : recorded.toString();
+    static const QHash<QString, int> orders = {
+        {QStringLiteral("退住"), 5}, {QStringLiteral("转院"), 6}, {QStringLiteral("休假"), 7}, {QStringLiteral("死亡"), 8}};
+    if (orders.contains(kind)) {
+        if (kind == QStringLiteral("休假")) {
+            c.execute(QStringLiteral("update [老人信息] set [状态]=:zt,[顺序]=:sx,[楼宇]=:ly,[房间]=:fj,[床位]=:cw where [合同号]=:hth"),
+                      {{"zt", kind}, {"sx", orders.value(kind)}, {"ly", QString()}, {"fj", QString()}, {"cw", QString()},
+                       {"hth", p.contractNo}});
+            saved.placeCleared = true;
+        } else {
+            c.execute(QStringLiteral("update [老人信息] set [状态]=:zt,[顺序]=:sx where [合同号]=:hth"),
+                      {{"zt", kind}, {"sx", orders.value(kind)}, {"hth", p.contractNo}});
+        }
+        saved.state = kind;
+    }
+    c.execute(QStringLiteral("delete from [办理退住] where [合同号]=:hth"), {{"hth", p.contractNo}});
+}
+
+} // namespace
+
+SettlementKind SettlementKindOf(int feeMode) { return SettlementKind((feeMode - 1) % 4 + 1); }
+
+std::optional<QString> PaymentRefusal(const Payment& p)
+{
+    const Money zero;
+    const bool discountFits = p.due > zero ? p.discount >= zero && p.discount <= p.due : p.discount.isZero();
+    if (!discountFits)
+        return QStringLiteral("优惠金额不能小于0或大于应收金额！");
+    if (p.way == PaymentWay::ResidentBank && p.bankBalance < p.paid())
+        return QStringLiteral("老人银行余额不足，请选择其它方式付款！");
+    return std::nullopt;
+}
+
+SavedPayment SavePayment(db::Connection& connection, const Payment& payment)
+{
+    db::Transaction transaction(connection);
+    SavedPayment saved;
+    saved.receiptNumber = NextReceiptNumber(connection, sys::today());
+    writeLedger(connection, payment, saved.receiptNumber);
+    writeCashBook(connection, payment, saved.receiptNumber);
+    if (payment.way == PaymentWay::ResidentBank)
+        writeBank(connection, payment);
+    switch (SettlementKindOf(payment.feeMode)) {
+    case SettlementKind::InitialFees:
+        payInitialFees(connection, payment);
+        break;
+    case SettlementKind::Admission:
+        admit(connection, payment, saved);
+        break;
+    case SettlementKind::Monthly:
+        settleMonth(connection, payment, saved.receiptNumber);
+        break;
+    case SettlementKind::Discharge:
+        discharge(connection, payment, saved.receiptNumber, saved);
+        break;
+    }
+    transaction.commit();
+    return saved;
+}
+
+} // namespace fees

@@ -1,0 +1,39 @@
+#include "residents/bltz.h"
+
+#include "platform/widgets/interaction.h"
+#include "residents/bltzreport.h"
+#include "residents/bltzs.h"
+
+TbltzForm* bltzForm = nullptr;
+
+namespace {
+
+RecordListForm::Description dischargeList()
+{
+    RecordListForm::Description d;
+    d.name = QStringLiteral("bltzForm");
+    d.caption = QStringLiteral("办理退住");
+    d.size = {780, 460};
+    d.dataset = &TwexarDMForm::ADODS_bltz;
+    d.dateRange = false;
+    d.columns = {70, 70, 50, 70, 70, 70, 70, 70, 50, 150};
+    d.addCaption = QStringLiteral("办理");
+    d.actions = {RecordListForm::Action::Add, RecordListForm::Action::Modify, RecordListForm::Action::Print,
+                 RecordListForm::Action::Exit};
+    return d;
+}
+
+} // namespace
+
+TbltzForm::TbltzForm(QWidget* parent) : RecordListForm(dischargeList(), parent) {}
+
+void TbltzForm::ShowEditor(bool adding)
+{
+    if (adding)
+        bltzsForm->PrepareNew();
+    else
+        bltzsForm->PrepareCorrection(Dataset());
+    ui::showModal(bltzsForm);
+}
+
+ListReport* TbltzForm::Report() const { return bltzreportForm; }

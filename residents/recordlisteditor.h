@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/db/connection.h"
+#include "platform/widgets/interaction.h"
+
+#include <QDialog>
+#include <QString>
+
+class QPushButton;
+class QToolButton;
+class RecordListForm;
+
+namespace db {
+class Dataset;
+}
+
+// The editor of one record of a list window, also opened from the main window's
+// resident page. Its opener hands it over with the fields below before every
+// showing; "确定" checks the input, saves, refreshes the opener and closes.
+class RecordEditor : public QDialog {
+    Q_OBJECT
+public:
+    // Who opened the editor, and so what its save refreshes.
+    enum Caller { FromList = 1, FromResidentPage = 2 };
+
+    explicit RecordEditor(QWidget* parent = nullptr);
+
+    // True: the save inserts; False: it updates the row [编号] = RecordId.
+    bool AddMode = false;
+    int RecordId = 0;
+    QString ContractNo; // [合同号] of the resident the record belongs to
+    int CallerCode = 0;
+
+    QPushButton* BitBtn1; // "确定"
+    QPushButton* BitBtn2; // "取消"
+    // The picker button (hint "选择老人") of an editor that chooses its resident; nullptr otherwise.
+    QToolButton* SpeedButton1 = nullptr;
+
+    // The hand-over of a new record: no row, the resident given (or none yet).
+    void HandOverNew(const QString& contractNo, int callerCode);
+    // The hand-over of the row the dataset stands on: its [编号] (0 when the table
+    // has none) and [合同号]. With the settled lock, "确定" stays off on a row in "已结算".
+    void HandOverRow(const db::Dataset& row, int callerCode, bool settledLock);
+
+public slots:
+    void BitBtn1Click();
+    void BitBtn2Click();
+
+protected:
+    // Checks the input in the record kind's order; a failure shows its message,
+    // focuses the control and returns false.
+    virtual bool CheckInput() = 0;
+    // Writes the record; the database's error is shown and the editor stays open.
+    virtual void Save() = 0;
+    // After the save: the list window reopened for its range (CallerCode 1), or
+    // the resident page's tab (CallerCode 2, RefreshResidentPage).
+    virtual void RefreshCaller();
+    virtual RecordListForm* ListWindow() const = 0;
+    virtual void RefreshResidentPage();
+
+    // The insert (AddMode) or the update "... where [编号]=:bh" with :bh = RecordId,
+    // through the data module's scratch query.
+    void WriteRecord(const QString& insertSql, const QString& updateSql, const db::Params& values);
+    // Shows the refusal, focuses the control and gives false for CheckInput to return.
+    static bool Refuse(QWidget* control, const QString& text, ui::Icon icon = ui::Icon::Warning);
+    // The picker button, placed by the editor's layout.
+    QToolButton* CreatePickerButton();
+    // "确定" and "取消" in a row, for the editor's layout.
+    QWidget* ButtonRow();
+};
