@@ -2,28 +2,34 @@
 
 #include "admin/housekeeping.h"
 #include "admin/ysgc.h"
-#include "app/wexardm.h"
 #include "fees/lrqfqdreport.h"
-#include "platform/widgets/dbgrid.h"
 
 #include <QApplication>
-#include <QHBoxLayout>
+#include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopeGuard>
-#include <QStyle>
-#include <QToolButton>
-#include <QVBoxLayout>
 #include <span>
 
 TlrqfqdForm* lrqfqdForm = nullptr;
 
 namespace {
 
-db::Dataset& ArrearsList() { return wexarDMForm->ADODS_lrqfqd; }
-
 // The columns a search looks in, in this order.
 const char* const kSearchedColumns[] = {"合同号", "老人", "楼宇", "房间", "床位"};
+
+RecordListForm::Description arrearsList()
+{
+    RecordListForm::Description d;
+    d.name = QStringLiteral("lrqfqdForm");
+    d.caption = QStringLiteral("老人欠费清单");
+    d.size = {860, 500};
+    d.dataset = &TwexarDMForm::ADODS_lrqfqd;
+    d.dateRange = false;
+    d.columns = {ui::GridColumn::hide(), 80, 80, 50, 80, 70, 50, ui::GridColumn(80).money(), 310};
+    d.actions = {RecordListForm::Action::Print, RecordListForm::Action::Exit};
+    return d;
+}
 
 int RefundThreshold()
 {
@@ -36,53 +42,29 @@ int RefundThreshold()
 
 } // namespace
 
-TlrqfqdForm::TlrqfqdForm(QWidget* parent) : QDialog(parent)
+TlrqfqdForm::TlrqfqdForm(QWidget* parent) : RecordListForm(arrearsList(), parent)
 {
-    setObjectName(QStringLiteral("lrqfqdForm"));
-    setWindowTitle(QStringLiteral("老人欠费清单"));
-    setFixedSize(860, 500);
-
-    auto* bar = new QHBoxLayout;
-    bar->setSpacing(2);
-    auto button = [&](const char* name, const QString& caption, QStyle::StandardPixmap glyph) {
-        auto* b = new QToolButton(this);
-        b->setObjectName(QLatin1String(name));
-        b->setText(caption);
-        b->setIcon(style()->standardIcon(glyph));
-        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        b->setAutoRaise(true);
-        b->setFixedSize(56, 56);
-        bar->addWidget(b);
-        return b;
-    };
-    SpeedButton1 = button("SpeedButton1", QStringLiteral("打印"), QStyle::SP_FileDialogContentsView);
-    SpeedButton3 = button("SpeedButton3", QStringLiteral("退出"), QStyle::SP_DialogCloseButton);
-    bar->addSpacing(16);
-    bar->addWidget(new QLabel(QStringLiteral("老人查询："), this));
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setFixedWidth(120);
-    bar->addWidget(Edit1);
-    bar->addStretch();
+    // The search stands beside the tool bar, which leads the window's rows.
+    auto* rows = static_cast<QBoxLayout*>(layout());
+    QWidget* toolBar = rows->itemAt(0)->widget();
+    rows->removeWidget(toolBar);
+    auto* top = new QHBoxLayout;
+    top->addWidget(toolBar);
+    top->addSpacing(16);
+    top->addWidget(new QLabel(QStringLiteral("老人查询："), this));
+    top->addWidget(Edit1);
+    top->addStretch(1);
+    rows->insertLayout(0, top);
 
-    DBGrid1 = new ui::DBGrid(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setDataset(&ArrearsList());
-    DBGrid1->setColumnLayout({ui::GridColumn::hide(), 80, 80, 50, 80, 70, 50, ui::GridColumn(80).money(), 310});
-
-    auto* rows = new QVBoxLayout(this);
-    rows->setContentsMargins(2, 2, 2, 2);
-    rows->addLayout(bar);
-    rows->addWidget(DBGrid1, 1);
-
-    connect(SpeedButton1, &QToolButton::clicked, this, &TlrqfqdForm::SpeedButton1Click);
-    connect(SpeedButton3, &QToolButton::clicked, this, &TlrqfqdForm::SpeedButton3Click);
     connect(Edit1, &QLineEdit::textChanged, this, &TlrqfqdForm::Edit1Change);
 }
 
-void TlrqfqdForm::OpenFromMenu()
+void TlrqfqdForm::RebuildFromMenu()
 {
-    ArrearsList().setFiltered(false);
+    Dataset().setFiltered(false);
     const int refundDays = RefundThreshold();
     {
         QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -93,20 +75,10 @@ void TlrqfqdForm::OpenFromMenu()
     Edit1->clear();
 }
 
-void TlrqfqdForm::SpeedButton1Click()
-{
-    if (!lrqfqdreportForm)
-        return;
-    lrqfqdreportForm->fillCount();
-    lrqfqdreportForm->preview();
-}
-
-void TlrqfqdForm::SpeedButton3Click() { close(); }
-
 // The typed text is a literal in each of the five columns: quotes and wildcards included.
 void TlrqfqdForm::Edit1Change()
 {
-    db::Dataset& list = ArrearsList();
+    db::Dataset& list = Dataset();
     list.setFiltered(false);
     const QString text = Edit1->text().trimmed();
     if (text.isEmpty())
@@ -118,9 +90,4 @@ void TlrqfqdForm::Edit1Change()
     list.setFiltered(true);
 }
 
-void TlrqfqdForm::done(int result)
-{
-    ArrearsList().setFiltered(false);
-    ArrearsList().close();
-    QDialog::done(result);
-}
+ListReport* TlrqfqdForm::Report() const { return lrqfqdreportForm; }

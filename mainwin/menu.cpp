@@ -263,7 +263,7 @@ void TmainForm::N29Click()
 {
     if (!CommandPermitted(QStringLiteral("N29")))
         return;
-    lrqfqdForm->OpenFromMenu();
+    lrqfqdForm->RebuildFromMenu();
     ui::showModal(lrqfqdForm);
 }
 

@@ -110,8 +110,15 @@ TEST_F(ArrearsWindow, ItsToolBarSearchFieldAndGrid)
     EXPECT_EQ(form->SpeedButton1->text(), QStringLiteral("打印"));
     EXPECT_EQ(form->SpeedButton3->text(), QStringLiteral("退出"));
     EXPECT_EQ(form->SpeedButton1->size(), QSize(56, 56));
-    EXPECT_FALSE(form->findChildren<QLabel*>().isEmpty());
-    EXPECT_EQ(form->findChildren<QLabel*>().first()->text(), QStringLiteral("老人查询："));
+    EXPECT_EQ(form->SpeedButton4, nullptr);
+    EXPECT_EQ(form->SpeedButton5, nullptr);
+    EXPECT_EQ(form->SpeedButton6, nullptr);
+    EXPECT_EQ(form->BitBtn2, nullptr);
+    EXPECT_EQ(form->DateEdit1, nullptr);
+    QStringList labels;
+    for (const QLabel* label : form->findChildren<QLabel*>())
+        labels.append(label->text());
+    EXPECT_EQ(labels, QStringList{"老人查询："});
     EXPECT_EQ(form->DBGrid1->dataset(), &list);
     QList<int> widths;
     for (int c = 0; c < form->DBGrid1->model()->columnCount(); ++c)
