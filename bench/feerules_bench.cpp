@@ -105,15 +105,9 @@ void addHistory(db::Connection& c)
     }
 }
 
-// The composite indexes that the per-resident statements of the fee rules can use.
-const char* const kFeeIndexes = "create index if not exists [老人缴费明细_合同号_状态] on [老人缴费明细] ([合同号],[状态]);"
-                                "create index if not exists [老人缴费明细_合同号_费用名称] on [老人缴费明细] ([合同号],[费用名称]);"
-                                "create index if not exists [老人特殊服务_合同号_状态] on [老人特殊服务] ([合同号],[状态]);"
-                                "create index if not exists [老人请假_合同号_状态] on [老人请假] ([合同号],[状态]);";
-
 class Home {
 public:
-    explicit Home(bool feeIndexes)
+    Home()
     {
         QDir().mkpath(dir_.path() + QStringLiteral("/data"));
         const QString path = dir_.path() + QStringLiteral("/data/wex.pvd");
@@ -124,8 +118,6 @@ public:
         for (int n = 0; n < kResidents; ++n)
             addResident(connection, n);
         addHistory(connection);
-        if (feeIndexes)
-            connection.executeScript(QString::fromUtf8(kFeeIndexes));
         t.commit();
         connection.executeScript(QStringLiteral("analyze"));
     }
@@ -135,20 +127,18 @@ private:
     QTemporaryDir dir_;
 };
 
-// Argument 0: the schema's indexes; 1: with the fee indexes added.
-db::Connection& homeFor(const benchmark::State& state)
+db::Connection& homeFor()
 {
-    static std::unique_ptr<Home> homes[2];
-    const int which = int(state.range(0));
-    if (!homes[which])
-        homes[which] = std::make_unique<Home>(which == 1);
+    static std::unique_ptr<Home> home;
+    if (!home)
+        home = std::make_unique<Home>();
     sys::setFixedNow(QDateTime(kToday, QTime(8, 0)));
-    return homes[which]->connection;
+    return home->connection;
 }
 
 void BM_RebuildArrearsList(benchmark::State& state)
 {
-    db::Connection& c = homeFor(state);
+    db::Connection& c = homeFor();
     int rows = 0;
     for (auto _ : state)
         rows = fees::RebuildArrearsList(c, 3);
@@ -157,21 +147,21 @@ void BM_RebuildArrearsList(benchmark::State& state)
 
 void BM_ComputeFeesDueOneResident(benchmark::State& state)
 {
-    db::Connection& c = homeFor(state);
+    db::Connection& c = homeFor();
     for (auto _ : state)
         benchmark::DoNotOptimize(fees::ComputeFeesDue(c, contractOf(250), QStringLiteral("入住")));
 }
 
 void BM_RebuildPendingFeeLinesOneResident(benchmark::State& state)
 {
-    db::Connection& c = homeFor(state);
+    db::Connection& c = homeFor();
     for (auto _ : state)
         benchmark::DoNotOptimize(fees::RebuildPendingFeeLines(c, contractOf(250), QStringLiteral("入住")));
 }
 
-BENCHMARK(BM_RebuildArrearsList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ComputeFeesDueOneResident)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK(BM_RebuildPendingFeeLinesOneResident)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RebuildArrearsList)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ComputeFeesDueOneResident)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RebuildPendingFeeLinesOneResident)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 } // namespace
 

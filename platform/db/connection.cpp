@@ -56,7 +56,8 @@ void Connection::open(const QString& path, const QByteArray& key)
     db_ = openKeyed(path, key, SQLITE_OPEN_READWRITE);
     path_ = path;
     key_ = key;
-    sqlite3_exec(db_, "PRAGMA foreign_keys=OFF", nullptr, nullptr, nullptr);
+    // A larger page cache keeps decrypted pages between the per-resident queries.
+    sqlite3_exec(db_, "PRAGMA cache_size=-16384", nullptr, nullptr, nullptr);
 }
 
 void Connection::create(const QString& path, const QByteArray& key)

@@ -31,10 +31,27 @@ QDate parseDate(const QVariant& value)
         return value.toDate();
     if (value.typeId() == QMetaType::QDateTime)
         return value.toDateTime().date();
+    // Read "yyyy-mm-dd" by hand: the fee rules parse thousands of stored dates.
     const QString text = value.toString().trimmed();
-    if (text.size() < 10)
+    if (text.size() < 10 || text.at(4) != QLatin1Char('-') || text.at(7) != QLatin1Char('-'))
         return {};
-    return QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
+    auto digits = [&text](int from, int count, bool* ok) {
+        int n = 0;
+        for (int i = from; i < from + count; ++i) {
+            const QChar c = text.at(i);
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                *ok = false;
+            n = n * 10 + (c.unicode() - '0');
+        }
+        return n;
+    };
+    bool ok = true;
+    const int y = digits(0, 4, &ok);
+    const int m = digits(5, 2, &ok);
+    const int d = digits(8, 2, &ok);
+    if (!ok || (text.size() > 10 && text.at(10) != QLatin1Char(' ')))
+        return {};
+    return QDate(y, m, d); // invalid for a day that does not exist
 }
 
 QDateTime parseDateTime(const QVariant& value)
