@@ -2,6 +2,7 @@
 
 #include "admin/maintenance.h"
 #include "app/wexardm.h"
+#include "fees/dsfyreport.h"
 #include "fees/pendingfees.h"
 #include "fees/yj.h"
 #include "mainwin/residentrules.h"
@@ -143,6 +144,11 @@ TResidentPage::TResidentPage(QWidget* parent) : QWidget(parent)
     connect(BitBtn3, &QPushButton::clicked, this, &TResidentPage::BitBtn3Click);
     connect(BitBtn4, &QPushButton::clicked, this, &TResidentPage::BitBtn4Click);
     connect(SpeedButton18, &QToolButton::clicked, this, &TResidentPage::SpeedButton18Click);
+    connect(SpeedButton1, &QToolButton::clicked, this, &TResidentPage::SpeedButton1Click);
+    connect(SpeedButton2, &QToolButton::clicked, this, &TResidentPage::SpeedButton2Click);
+    connect(SpeedButton3, &QToolButton::clicked, this, &TResidentPage::SpeedButton3Click);
+    connect(SpeedButton4, &QToolButton::clicked, this, &TResidentPage::SpeedButton4Click);
+    connect(SpeedButton6, &QToolButton::clicked, this, &TResidentPage::SpeedButton6Click);
 
     // The windows that change the selected resident write back through these.
     SetResidentSavedHook(kFromMainWindow, [this](const ResidentSaved& saved) { run([&] { residentSaved(saved); }); });
@@ -342,6 +348,19 @@ void TResidentPage::resizeEvent(QResizeEvent* event)
 }
 
 ui::DBGrid* TResidentPage::TabGrid(ResidentTab tab) const { return this->*gridMember(tab); }
+
+// The settlement dialog's modes of the resident page: 5 "备用金缴费", 6 "入住缴费",
+// 7 "费用结算", 8 "退住结款".
+void TResidentPage::SpeedButton1Click() { OpenFeeDialog(5, Label25->text(), Label26->text()); }
+void TResidentPage::SpeedButton2Click() { OpenFeeDialog(6, Label25->text(), Label26->text()); }
+void TResidentPage::SpeedButton3Click() { OpenFeeDialog(7, Label25->text(), Label26->text()); }
+void TResidentPage::SpeedButton6Click() { OpenFeeDialog(8, Label25->text(), Label26->text()); }
+
+void TResidentPage::SpeedButton4Click()
+{
+    if (dsfyreportForm)
+        dsfyreportForm->printFor(Label25->text(), Label26->text());
+}
 
 void TResidentPage::run(const std::function<void()>& step)
 {

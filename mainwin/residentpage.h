@@ -153,6 +153,12 @@ public slots:
     void Edit1Change();
     void Edit2Change();
     void SpeedButton18Click();
+    // The fee actions of the 待收费用 tab.
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void SpeedButton3Click();
+    void SpeedButton4Click();
+    void SpeedButton6Click();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
