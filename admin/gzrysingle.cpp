@@ -1,17 +1,17 @@
 #include "admin/gzrysingle.h"
 
 #include "admin/czsz.h"
+#include "admin/login.h"
 #include "app/passwords.h"
 #include "app/wexardm.h"
 #include "platform/db/error.h"
+#include "platform/widgets/dialog_parts.h"
 #include "platform/widgets/enter_moves_focus.h"
 #include "platform/widgets/interaction.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 TgzrysingleForm* gzrysingleForm = nullptr;
 
@@ -56,31 +56,10 @@ TgzrysingleForm::TgzrysingleForm(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("操作人员"));
 
     auto* fields = new QFormLayout;
-    auto edit = [&](QLineEdit*& field, const char* name, const char* caption, bool masked) {
-        field = new QLineEdit(this);
-        field->setObjectName(QLatin1String(name));
-        field->setMinimumWidth(180);
-        if (masked)
-            field->setEchoMode(QLineEdit::Password);
-        fields->addRow(QString::fromUtf8(caption), field);
-    };
-    edit(Edit1, "Edit1", "操作人员：", false);
-    edit(Edit2, "Edit2", "操作密码：", true);
-    edit(Edit3, "Edit3", "确认密码：", true);
-    BitBtn1 = new QPushButton(QStringLiteral("确定"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn2 = new QPushButton(QStringLiteral("取消"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(30, 24, 30, 18);
-    layout->setSpacing(16);
-    layout->addLayout(fields);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    fields->addRow(QStringLiteral("操作人员："), Edit1 = ui::createLineEdit(QStringLiteral("Edit1"), this, 180));
+    fields->addRow(QStringLiteral("操作密码："), Edit2 = ui::createPasswordEdit(QStringLiteral("Edit2"), this, 180));
+    fields->addRow(QStringLiteral("确认密码："), Edit3 = ui::createPasswordEdit(QStringLiteral("Edit3"), this, 180));
+    ui::stackFieldsAndButtons(this, fields, ui::createOkCancelRow(this, BitBtn1, BitBtn2, ui::RowAlign::Right));
     ui::EnterMovesFocus::install(this);
 
     connect(BitBtn1, &QPushButton::clicked, this, &TgzrysingleForm::BitBtn1Click);
@@ -95,19 +74,9 @@ void TgzrysingleForm::BitBtn1Click()
         Edit1->setFocus();
         return;
     }
-    const QString password = Edit2->text().trimmed();
-    if (password.isEmpty()) {
-        ui::showError(QStringLiteral("操作密码不能为空！"));
-        Edit2->setFocus();
+    const std::optional<QString> password = ConfirmedNewPassword(Edit2, Edit3);
+    if (!password)
         return;
-    }
-    if (password != Edit3->text().trimmed()) {
-        ui::showWarning(QStringLiteral("两次密码不同，请重新输入！"));
-        Edit2->clear();
-        Edit3->clear();
-        Edit2->setFocus();
-        return;
-    }
     if (OperatorExists(name)) {
         ui::showError(QStringLiteral("请输入不同的操作人员！"));
         Edit1->clear();
@@ -119,7 +88,7 @@ void TgzrysingleForm::BitBtn1Click()
     bool added = false;
     try {
         czszForm->SavePermissions();
-        AddOperator(name, password);
+        AddOperator(name, *password);
         added = true;
     } catch (const db::DbError& e) {
         ui::showError(e.message());

@@ -6,17 +6,16 @@
 #include "app/wexardm.h"
 #include "mainwin/main.h"
 #include "platform/db/error.h"
+#include "platform/widgets/dialog_parts.h"
 #include "platform/widgets/interaction.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 TLoginForm* LoginForm = nullptr;
 
@@ -38,6 +37,22 @@ QString facilityName()
     const QString name = list.isEmpty() ? QString() : list.text(QStringLiteral("用户名称"));
     list.close();
     return name;
+}
+
+// nullopt when there is no such operator.
+std::optional<PasswordCheck> comparePassword(const QString& operatorName, const QString& typed)
+{
+    const std::optional<QString> stored = StoredPassword(operatorName);
+    if (!stored)
+        return std::nullopt;
+    return VerifyPassword(*stored, typed);
+}
+
+OperatorPassword outcome(const std::optional<PasswordCheck>& check)
+{
+    if (!check)
+        return OperatorPassword::NoSuchOperator;
+    return check->matches ? OperatorPassword::Accepted : OperatorPassword::Wrong;
 }
 
 } // namespace
@@ -67,17 +82,17 @@ std::optional<QString> StoredPassword(const QString& operatorName)
     return stored;
 }
 
+OperatorPassword MatchOperatorPassword(const QString& operatorName, const QString& typed)
+{
+    return outcome(comparePassword(operatorName, typed));
+}
+
 OperatorPassword CheckOperatorPassword(const QString& operatorName, const QString& typed)
 {
-    const std::optional<QString> stored = StoredPassword(operatorName);
-    if (!stored)
-        return OperatorPassword::NoSuchOperator;
-    const PasswordCheck check = VerifyPassword(*stored, typed);
-    if (!check.matches)
-        return OperatorPassword::Wrong;
-    if (check.wasPlain)
+    const std::optional<PasswordCheck> check = comparePassword(operatorName, typed);
+    if (check && check->matches && check->wasPlain)
         StoreOperatorPassword(operatorName, typed);
-    return OperatorPassword::Accepted;
+    return outcome(check);
 }
 
 void StoreOperatorPassword(const QString& operatorName, const QString& password)
@@ -89,39 +104,71 @@ void StoreOperatorPassword(const QString& operatorName, const QString& password)
     query.execute();
 }
 
+QGridLayout* CreateOperatorFields(QWidget* parent, QComboBox*& operators, QLineEdit*& password,
+                                  const QString& operatorCaption, const QString& passwordCaption)
+{
+    operators = new QComboBox(parent);
+    operators->setObjectName(QStringLiteral("ComboBox1"));
+    operators->setMinimumWidth(180);
+    password = ui::createPasswordEdit(QStringLiteral("Edit1"), parent);
+    auto* fields = new QGridLayout;
+    fields->addWidget(new QLabel(operatorCaption, parent), 0, 0);
+    fields->addWidget(operators, 0, 1);
+    fields->addWidget(new QLabel(passwordCaption, parent), 1, 0);
+    fields->addWidget(password, 1, 1);
+    return fields;
+}
+
+bool AcceptOperatorPassword(const QString& operatorName, QComboBox* operators, QLineEdit* password,
+                            const QString& wrongText, ui::Icon wrongIcon)
+{
+    switch (CheckOperatorPassword(operatorName, password->text())) {
+    case OperatorPassword::NoSuchOperator:
+        ui::showError(QStringLiteral("查无此人！"));
+        operators->setCurrentIndex(-1);
+        operators->setFocus();
+        return false;
+    case OperatorPassword::Wrong:
+        ui::interaction().message(wrongText, wrongIcon);
+        password->clear();
+        password->setFocus();
+        return false;
+    case OperatorPassword::Accepted:
+        break;
+    }
+    return true;
+}
+
+std::optional<QString> ConfirmedNewPassword(QLineEdit* password, QLineEdit* confirmation)
+{
+    const QString typed = password->text().trimmed();
+    if (typed.isEmpty()) {
+        ui::showError(QStringLiteral("操作密码不能为空！"));
+        password->setFocus();
+        return std::nullopt;
+    }
+    if (typed != confirmation->text().trimmed()) {
+        ui::showWarning(QStringLiteral("两次密码不同，请重新输入！"));
+        password->clear();
+        confirmation->clear();
+        password->setFocus();
+        return std::nullopt;
+    }
+    return typed;
+}
+
 TLoginForm::TLoginForm(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("LoginForm"));
     setWindowTitle(QStringLiteral("欢迎使用澄岳养老院管理系统"));
 
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->setMinimumWidth(180);
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setEchoMode(QLineEdit::Password);
-    BitBtn1 = new QPushButton(QStringLiteral("用户登录"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    QGridLayout* fields =
+        CreateOperatorFields(this, ComboBox1, Edit1, QStringLiteral("操作人员"), QStringLiteral("用户密码"));
+    BitBtn1 = ui::createButton(QStringLiteral("用户登录"), QStringLiteral("BitBtn1"), this);
     BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(QStringLiteral("关闭系统"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn2 = ui::createButton(QStringLiteral("关闭系统"), QStringLiteral("BitBtn2"), this);
     BitBtn2->setAutoDefault(false);
-
-    auto* fields = new QGridLayout;
-    fields->addWidget(new QLabel(QStringLiteral("操作人员"), this), 0, 0);
-    fields->addWidget(ComboBox1, 0, 1);
-    fields->addWidget(new QLabel(QStringLiteral("用户密码"), this), 1, 0);
-    fields->addWidget(Edit1, 1, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(30, 24, 30, 18);
-    layout->setSpacing(16);
-    layout->addLayout(fields);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    ui::stackFieldsAndButtons(this, fields, ui::createButtonRow({BitBtn1, BitBtn2}, ui::RowAlign::Right));
 
     connect(ComboBox1, &QComboBox::activated, this, &TLoginForm::ComboBox1Select);
     connect(BitBtn1, &QPushButton::clicked, this, &TLoginForm::BitBtn1Click);
@@ -140,20 +187,9 @@ void TLoginForm::ComboBox1Select(int index)
 
 void TLoginForm::BitBtn1Click()
 try {
-    switch (CheckOperatorPassword(CurrentOperator, Edit1->text())) {
-    case OperatorPassword::NoSuchOperator:
-        ui::showError(QStringLiteral("查无此人！"));
-        ComboBox1->setCurrentIndex(-1);
-        ComboBox1->setFocus();
+    if (!AcceptOperatorPassword(CurrentOperator, ComboBox1, Edit1, QStringLiteral("您输入的密码不对，不能登录！"),
+                                ui::Icon::Error))
         return;
-    case OperatorPassword::Wrong:
-        ui::showError(QStringLiteral("您输入的密码不对，不能登录！"));
-        Edit1->clear();
-        Edit1->setFocus();
-        return;
-    case OperatorPassword::Accepted:
-        break;
-    }
 
     FreeSplash();
     hide();

@@ -4,14 +4,11 @@
 #include "app/wexardm.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
-#include "platform/widgets/style.h"
+#include "platform/system/fileops.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLabel>
-#include <QPlainTextEdit>
-#include <QSaveFile>
 #include <filesystem>
 #include <system_error>
 
@@ -35,33 +32,6 @@ void requireIdle(const db::Connection& connection)
         throw Failure(QStringLiteral("数据库没有连接。"));
     if (connection.transactionDepth() > 0)
         throw Failure(QStringLiteral("数据库正在写入数据，请稍后再试。"));
-}
-
-// Copies byte for byte; the target is replaced only once the copy is complete.
-// Returns the reason of a failure, empty on success.
-QString copyFile(const QString& sourcePath, const QString& targetPath)
-{
-    QFile source(sourcePath);
-    if (!source.open(QIODevice::ReadOnly))
-        return QStringLiteral("无法读取文件“%1”（%2）。").arg(sourcePath, source.errorString());
-    QSaveFile target(targetPath);
-    if (!target.open(QIODevice::WriteOnly))
-        return QStringLiteral("无法写入文件“%1”（%2）。").arg(targetPath, target.errorString());
-    char buffer[64 * 1024];
-    for (;;) {
-        const qint64 read = source.read(buffer, sizeof buffer);
-        if (read < 0) {
-            target.cancelWriting();
-            return QStringLiteral("无法读取文件“%1”（%2）。").arg(sourcePath, source.errorString());
-        }
-        if (read == 0)
-            break;
-        if (target.write(buffer, read) != read)
-            break;
-    }
-    if (!target.commit())
-        return QStringLiteral("无法写入文件“%1”（%2）。").arg(targetPath, target.errorString());
-    return {};
 }
 
 // A file left behind by an earlier run must go before a new one takes its name.
@@ -194,7 +164,7 @@ void backupDatabase(db::Connection& connection, const QString& folder)
         // A read transaction keeps other programs from writing while the file is copied.
         db::Transaction reading(connection);
         connection.scalar(QStringLiteral("select count(*) from sqlite_master"));
-        error = copyFile(connection.path(), backupFilePath(folder));
+        error = sys::copyFileAtomically(connection.path(), backupFilePath(folder));
         reading.commit();
     } catch (const Failure& f) {
         error = f.message();
@@ -217,7 +187,7 @@ void restoreDatabase(const Link& link, const QString& backupFile)
     try {
         requireIdle(link.connection);
         removeLeftover(prepared);
-        const QString error = copyFile(source, prepared);
+        const QString error = sys::copyFileAtomically(source, prepared);
         if (!error.isEmpty())
             throw Failure(error);
     } catch (const Failure& f) {
@@ -313,32 +283,5 @@ Link programLink(bool& released)
 }
 
 QString defaultBackupFolder() { return settings::programFolder() + QStringLiteral("backup"); }
-
-QLabel* createTitle(QWidget* parent, const QString& text)
-{
-    auto* title = new QLabel(text, parent);
-    title->setObjectName(QStringLiteral("Label1"));
-    QFont font = title->font();
-    font.setPointSize(font.pointSize() + 6);
-    font.setBold(true);
-    title->setFont(font);
-    title->setAlignment(Qt::AlignCenter);
-    return title;
-}
-
-QPlainTextEdit* createNote(QWidget* parent, const QString& text)
-{
-    auto* note = new QPlainTextEdit(parent);
-    note->setObjectName(QStringLiteral("Memo1"));
-    note->setReadOnly(true);
-    note->setPlainText(QStringLiteral("\n    ") + text);
-    QPalette colours = note->palette();
-    colours.setColor(QPalette::Base, colours.color(QPalette::ToolTipBase));
-    colours.setColor(QPalette::Text, colours.color(QPalette::ToolTipText));
-    note->setPalette(colours);
-    ui::keepPlatformStyle(note); // the skin would paint it white
-    note->setFixedSize(300, 150);
-    return note;
-}
 
 } // namespace maintenance

@@ -5,10 +5,6 @@
 #include <functional>
 #include <stdexcept>
 
-class QLabel;
-class QPlainTextEdit;
-class QWidget;
-
 namespace db {
 class Connection;
 }
@@ -77,11 +73,5 @@ Link programLink(bool& released);
 
 // "backup" in the program's folder, where backup and restore start.
 QString defaultBackupFolder();
-
-// The large caption at the top of the backup and restore windows.
-QLabel* createTitle(QWidget* parent, const QString& text);
-// The read-only note of the compaction and clean-up windows, on the tool-tip
-// colour, its text starting on the second line after four blanks.
-QPlainTextEdit* createNote(QWidget* parent, const QString& text);
 
 } // namespace maintenance

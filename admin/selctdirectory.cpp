@@ -1,6 +1,7 @@
 #include "admin/selctdirectory.h"
 
 #include "admin/backup.h"
+#include "platform/widgets/dialog_parts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,7 +20,7 @@ TselctdirectoryForm::TselctdirectoryForm(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("selctdirectoryForm"));
     setWindowTitle(QStringLiteral("硬盘备份路径选择"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    ui::setFixedBorder(this);
 
     GroupBox1 = new QGroupBox(QStringLiteral("选择路径"), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
@@ -35,18 +36,10 @@ TselctdirectoryForm::TselctdirectoryForm(QWidget* parent) : QDialog(parent)
         ShellTreeView1->hideColumn(column);
     ShellTreeView1->setSelectionMode(QAbstractItemView::SingleSelection);
     ShellTreeView1->setFixedSize(360, 320);
-    BitBtn1 = new QPushButton(QStringLiteral("确定"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn2 = new QPushButton(QStringLiteral("取消"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    QHBoxLayout* buttons = ui::createOkCancelRow(this, BitBtn1, BitBtn2, ui::RowAlign::Centre);
 
     auto* tree = new QVBoxLayout(GroupBox1);
     tree->addWidget(ShellTreeView1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    buttons->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(GroupBox1);
     layout->addLayout(buttons);

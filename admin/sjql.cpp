@@ -6,30 +6,17 @@
 #include "platform/db/error.h"
 #include "platform/widgets/interaction.h"
 
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 TsjqlForm* sjqlForm = nullptr;
 
-TsjqlForm::TsjqlForm(QWidget* parent) : QDialog(parent)
+TsjqlForm::TsjqlForm(QWidget* parent)
+    : NoteWindow(parent, QStringLiteral("数据清理"), QStringLiteral("开始清理"),
+                 QStringLiteral("系统数据只能清理一次，请慎重使用本功能。本功能清除老人信息、老人银行、现金记账、老人请假、"
+                                "老人事故、特殊服务、缴费明细等信息，系统各项基本档案各项数据不在清理范围，继续保留。"
+                                "如需清除请用户自行删除。"))
 {
     setObjectName(QStringLiteral("sjqlForm"));
-    setWindowTitle(QStringLiteral("数据清理"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-
-    BitBtn1 = new QPushButton(QStringLiteral("开始清理"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    Memo1 = maintenance::createNote(
-        this, QStringLiteral("系统数据只能清理一次，请慎重使用本功能。本功能清除老人信息、老人银行、现金记账、老人请假、"
-                             "老人事故、特殊服务、缴费明细等信息，系统各项基本档案各项数据不在清理范围，继续保留。"
-                             "如需清除请用户自行删除。"));
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(BitBtn1, 0, Qt::AlignHCenter);
-    layout->addWidget(Memo1);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-
     connect(BitBtn1, &QPushButton::clicked, this, &TsjqlForm::BitBtn1Click);
 }
 

@@ -1,19 +1,13 @@
 #pragma once
 
-#include <QDialog>
-
-class QPlainTextEdit;
-class QPushButton;
+#include "admin/maintenance_windows.h"
 
 // "数据清理": empties the record tables and frees every bed, keeping the facility,
 // tariffs, dictionaries, operators, staff and goods.
-class TsjqlForm : public QDialog {
+class TsjqlForm : public maintenance::NoteWindow {
     Q_OBJECT
 public:
     explicit TsjqlForm(QWidget* parent = nullptr);
-
-    QPushButton* BitBtn1;
-    QPlainTextEdit* Memo1;
 
 public slots:
     void BitBtn1Click();

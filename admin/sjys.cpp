@@ -4,29 +4,16 @@
 #include "admin/ysgc.h"
 #include "platform/widgets/interaction.h"
 
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 TsjysForm* sjysForm = nullptr;
 
-TsjysForm::TsjysForm(QWidget* parent) : QDialog(parent)
+TsjysForm::TsjysForm(QWidget* parent)
+    : NoteWindow(parent, QStringLiteral("数据压缩"), QStringLiteral("开始压缩"),
+                 QStringLiteral("随着输入数据的增多，数据库文件自然会相应加大。本系统具有数据压缩功能，以便于更快地搜索数据。"
+                                "用户在使用本功能前必须关闭主窗口以外的其它所有窗口。"))
 {
     setObjectName(QStringLiteral("sjysForm"));
-    setWindowTitle(QStringLiteral("数据压缩"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-
-    BitBtn1 = new QPushButton(QStringLiteral("开始压缩"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    Memo1 = maintenance::createNote(
-        this, QStringLiteral("随着输入数据的增多，数据库文件自然会相应加大。本系统具有数据压缩功能，以便于更快地搜索数据。"
-                             "用户在使用本功能前必须关闭主窗口以外的其它所有窗口。"));
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(BitBtn1, 0, Qt::AlignHCenter);
-    layout->addWidget(Memo1);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-
     connect(BitBtn1, &QPushButton::clicked, this, &TsjysForm::BitBtn1Click);
 }
 

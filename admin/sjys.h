@@ -1,18 +1,12 @@
 #pragma once
 
-#include <QDialog>
-
-class QPlainTextEdit;
-class QPushButton;
+#include "admin/maintenance_windows.h"
 
 // "数据压缩": rewrites the database file without its free space and swaps it in.
-class TsjysForm : public QDialog {
+class TsjysForm : public maintenance::NoteWindow {
     Q_OBJECT
 public:
     explicit TsjysForm(QWidget* parent = nullptr);
-
-    QPushButton* BitBtn1;
-    QPlainTextEdit* Memo1;
 
 public slots:
     void BitBtn1Click();

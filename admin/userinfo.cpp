@@ -3,6 +3,7 @@
 #include "app/wexardm.h"
 #include "mainwin/main.h"
 #include "platform/db/error.h"
+#include "platform/widgets/dialog_parts.h"
 #include "platform/widgets/enter_moves_focus.h"
 #include "platform/widgets/interaction.h"
 
@@ -31,20 +32,10 @@ TuserinfoForm::TuserinfoForm(QWidget* parent) : QDialog(parent)
     auto* fields = new QFormLayout(group);
     const std::array<QLineEdit**, 5> edits{&Edit1, &Edit2, &Edit3, &Edit4, &Edit5};
     for (int i = 0; i < int(edits.size()); ++i) {
-        auto* edit = new QLineEdit(group);
-        edit->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
-        edit->setMinimumWidth(260);
-        fields->addRow(QString::fromUtf8(kColumns[i]) + QStringLiteral("："), edit);
-        *edits[i] = edit;
+        *edits[i] = ui::createLineEdit(QStringLiteral("Edit%1").arg(i + 1), group, 260);
+        fields->addRow(QString::fromUtf8(kColumns[i]) + QStringLiteral("："), *edits[i]);
     }
-    BitBtn1 = new QPushButton(QStringLiteral("确定"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn2 = new QPushButton(QStringLiteral("取消"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
+    QHBoxLayout* buttons = ui::createOkCancelRow(this, BitBtn1, BitBtn2, ui::RowAlign::Right);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);
     layout->addLayout(buttons);

@@ -2,6 +2,7 @@
 
 #include "platform/system/inifile.h"
 #include "platform/system/inputmethod.h"
+#include "platform/widgets/dialog_parts.h"
 #include "platform/widgets/interaction.h"
 
 #include <QComboBox>
@@ -16,18 +17,15 @@ TsrfForm::TsrfForm(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("srfForm"));
     setWindowTitle(QStringLiteral("设置输入法"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    ui::setFixedBorder(this);
 
     Label1 = new QLabel(QStringLiteral("请选择输入法："), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setMinimumWidth(220);
-    BitBtn1 = new QPushButton(QStringLiteral("确定"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    QHBoxLayout* buttons = ui::createOkCancelRow(this, BitBtn1, BitBtn2, ui::RowAlign::Centre);
     BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(QStringLiteral("取消"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     Label2 = new QLabel(QStringLiteral("注：软件重启后输入法设置生效！"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setStyleSheet(QStringLiteral("color: red;"));
@@ -35,11 +33,6 @@ TsrfForm::TsrfForm(QWidget* parent) : QDialog(parent)
     auto* choice = new QHBoxLayout;
     choice->addWidget(Label1);
     choice->addWidget(ComboBox1, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    buttons->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(choice);
     layout->addLayout(buttons);

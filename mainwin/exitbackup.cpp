@@ -2,11 +2,11 @@
 
 #include "platform/db/connection.h"
 #include "platform/system/clock.h"
+#include "platform/system/fileops.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 QString AutomaticBackupFolder() { return QDir::homePath() + QStringLiteral("/kzbak"); }
 
@@ -25,25 +25,7 @@ QDate FileCreationDay(const QFileInfo& file)
 
 bool CopyDailyBackup(const QString& databaseFile, const QString& folder, const QDate& today)
 {
-    QFile source(databaseFile);
-    if (!source.open(QIODevice::ReadOnly))
-        return false;
-    QSaveFile target(QDir(folder).filePath(DailyBackupName(today)));
-    if (!target.open(QIODevice::WriteOnly))
-        return false;
-    char buffer[64 * 1024];
-    for (;;) {
-        const qint64 read = source.read(buffer, sizeof buffer);
-        if (read < 0) {
-            target.cancelWriting();
-            break;
-        }
-        if (read == 0)
-            break;
-        if (target.write(buffer, read) != read)
-            break;
-    }
-    return target.commit();
+    return sys::copyFileAtomically(databaseFile, QDir(folder).filePath(DailyBackupName(today))).isEmpty();
 }
 
 void PurgeOldBackups(const QString& folder, const QDate& today,

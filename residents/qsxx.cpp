@@ -3,6 +3,7 @@
 #include "app/wexardm.h"
 #include "platform/db/error.h"
 #include "platform/system/clock.h"
+#include "platform/widgets/dialog_parts.h"
 #include "platform/widgets/enter_moves_focus.h"
 #include "platform/widgets/interaction.h"
 #include "platform/widgets/picklist.h"
@@ -18,33 +19,22 @@
 
 TqsxxForm* qsxxForm = nullptr;
 
-namespace {
-
-QLineEdit* lineEdit(const char* name, QWidget* parent)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    return edit;
-}
-
-} // namespace
-
 TqsxxForm::TqsxxForm(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("qsxxForm"));
     setWindowTitle(QStringLiteral("亲属信息"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
+    ui::setFixedBorder(this);
     setFixedSize(396, 266);
 
     auto* group = new QGroupBox(this);
-    Edit1 = lineEdit("Edit1", group);
+    Edit1 = ui::createLineEdit(QStringLiteral("Edit1"), group);
     ComboBox1 = new ui::PickList(group);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    Edit2 = lineEdit("Edit2", group);
-    Edit3 = lineEdit("Edit3", group);
-    Edit4 = lineEdit("Edit4", group);
-    Edit5 = lineEdit("Edit5", group);
-    Edit6 = lineEdit("Edit6", group);
+    Edit2 = ui::createLineEdit(QStringLiteral("Edit2"), group);
+    Edit3 = ui::createLineEdit(QStringLiteral("Edit3"), group);
+    Edit4 = ui::createLineEdit(QStringLiteral("Edit4"), group);
+    Edit5 = ui::createLineEdit(QStringLiteral("Edit5"), group);
+    Edit6 = ui::createLineEdit(QStringLiteral("Edit6"), group);
 
     auto* grid = new QGridLayout(group);
     grid->addWidget(new QLabel(QStringLiteral("姓名："), group), 0, 0);
@@ -62,15 +52,7 @@ TqsxxForm::TqsxxForm(QWidget* parent) : QDialog(parent)
     grid->addWidget(new QLabel(QStringLiteral("备注："), group), 4, 0);
     grid->addWidget(Edit6, 4, 1, 1, 3);
 
-    BitBtn1 = new QPushButton(QStringLiteral("确定"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn2 = new QPushButton(QStringLiteral("取消"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    buttons->addStretch();
+    QHBoxLayout* buttons = ui::createOkCancelRow(this, BitBtn1, BitBtn2, ui::RowAlign::Centre);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);

@@ -1,6 +1,7 @@
 #include "mainwin/exitbackup.h"
 
 #include "platform/system/clock.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/test_database.h"
 
 #include <QDir>
@@ -10,19 +11,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 class ExitBackup : public ::testing::Test {
 protected:
