@@ -11,6 +11,7 @@
 #include "admin/lcsz.h"
 #include "admin/login.h"
 #include "admin/lysz.h"
+#include "admin/mrtx.h"
 #include "admin/relogin.h"
 #include "admin/restore.h"
 #include "admin/selctdirectory.h"
@@ -26,6 +27,8 @@
 #include "app/srf.h"
 #include "app/wexardm.h"
 #include "fees/dsfyreport.h"
+#include "fees/lrqfqd.h"
+#include "fees/lrqfqdreport.h"
 #include "fees/sfreport.h"
 #include "fees/yj.h"
 #include "mainwin/main.h"
@@ -144,8 +147,8 @@ const std::vector<WindowClass>& windowClasses()
         planned("TlryhqdreportForm"),
         planned("TjfmxcxForm"),
         planned("TjfmxcxreportForm"),
-        planned("TlrqfqdForm"),
-        planned("TlrqfqdreportForm"),
+        built("TlrqfqdForm", lrqfqdForm),
+        built("TlrqfqdreportForm", lrqfqdreportForm),
         built("TdsfyreportForm", dsfyreportForm),
         planned("TmjqddbForm"),
         built("TysgcForm", ysgcForm),
@@ -160,7 +163,7 @@ const std::vector<WindowClass>& windowClasses()
         built("TselctdirectoryForm", selctdirectoryForm),
         built("TsjysForm", sjysForm),
         built("TsjqlForm", sjqlForm),
-        planned("TmrtxForm"),
+        built("TmrtxForm", mrtxForm),
         built("TsrfForm", srfForm),
     };
     return classes;

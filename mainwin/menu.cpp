@@ -12,6 +12,7 @@
 #include "admin/sjys.h"
 #include "admin/xtjs.h"
 #include "app/srf.h"
+#include "fees/lrqfqd.h"
 #include "platform/widgets/interaction.h"
 #include "residents/bltz.h"
 
@@ -262,6 +263,8 @@ void TmainForm::N29Click()
 {
     if (!CommandPermitted(QStringLiteral("N29")))
         return;
+    lrqfqdForm->RebuildFromMenu();
+    ui::showModal(lrqfqdForm);
 }
 
 void TmainForm::N30Click()

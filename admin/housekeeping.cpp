@@ -1,0 +1,113 @@
+#include "admin/housekeeping.h"
+
+#include "admin/facility.h"
+#include "admin/mrtx.h"
+#include "app/wexardm.h"
+#include "fees/arrears.h"
+#include "fees/datespan.h"
+#include "platform/system/clock.h"
+
+#include <QScopeGuard>
+
+namespace {
+
+// Days after the planned admission from which a standing reservation lapses.
+constexpr int kReservationDays = 30;
+
+// The bed is still held for the enquiry: "预约" with its number as occupant.
+bool StillReservedFor(db::Connection& connection, const QString& room, const QString& bed, const QString& enquiry)
+{
+    if (!IsBedNumber(bed))
+        return false;
+    const QString sql = QStringLiteral("select count(*) from [房间信息] where [房间]=:fj and [%1床]=:zt and [合同%1]=:bh")
+                            .arg(bed.toInt());
+    return connection.scalar(sql, {{QStringLiteral("fj"), room}, {QStringLiteral("zt"), kBedReserved},
+                                   {QStringLiteral("bh"), enquiry}})
+               .toInt()
+        > 0;
+}
+
+// Appends to the open birthday list the rows of `people` born in the month.
+void AppendBirthdays(db::Dataset& list, db::Dataset& people, const QString& kind, int month, bool residents)
+{
+    const QDate today = sys::today();
+    people.open();
+    const auto close = qScopeGuard([&people] { people.close(); });
+    for (int row = 0; row < people.recordCount(); ++row) {
+        const QDate birth = sys::parseDate(people.valueAt(row, QStringLiteral("出生日期")));
+        if (!birth.isValid() || birth.month() != month)
+            continue;
+        list.append();
+        list.setValue(0, residents ? people.valueAt(row, QStringLiteral("合同号")).toString() : QString());
+        list.setValue(1, kind);
+        list.setValue(2, people.valueAt(row, QStringLiteral("姓名")));
+        list.setValue(3, people.valueAt(row, QStringLiteral("性别")));
+        list.setValue(4, fees::yearsBetween(birth, today));
+        list.setValue(5, birth.toString(QStringLiteral("MM-dd")));
+        list.post();
+    }
+}
+
+} // namespace
+
+void ExpireReservations()
+{
+    db::Connection& connection = wexarDMForm->mainADOC;
+    db::Dataset& reservations = wexarDMForm->ADODS_listzxjd;
+    const QDate today = sys::today();
+    db::Transaction transaction(connection);
+    reservations.open();
+    const auto close = qScopeGuard([&reservations] { reservations.close(); });
+    for (int row = 0; row < reservations.recordCount(); ++row) {
+        reservations.seek(row);
+        const QDate planned = sys::parseDate(reservations.value(QStringLiteral("计划入住")));
+        if (!planned.isValid() || today < planned.addDays(kReservationDays))
+            continue;
+        reservations.edit();
+        reservations.setValue(QStringLiteral("预约撤销"), 1);
+        reservations.post();
+        const QString room = reservations.text(QStringLiteral("预约房间"));
+        const QString bed = reservations.text(QStringLiteral("床号"));
+        if (StillReservedFor(connection, room, bed, reservations.text(QStringLiteral("编号"))))
+            SetBedState(connection, room, bed, kBedFree, QString());
+    }
+    transaction.commit();
+}
+
+void RebuildBirthdayList(int month)
+{
+    db::Dataset& list = wexarDMForm->ADODS_srtx;
+    db::Dataset& change = wexarDMForm->ADOQ_change;
+    list.close();
+    // A failed rebuild leaves nothing of itself, in the table or in the closed list.
+    auto closeOnFailure = qScopeGuard([&list] { list.close(); });
+    db::Transaction transaction(wexarDMForm->mainADOC);
+    change.setSql(QStringLiteral("delete from [生日提醒]"));
+    change.execute();
+    list.open();
+    AppendBirthdays(list, wexarDMForm->ADODS_yxlrxx, QStringLiteral("老人"), month, true);
+    AppendBirthdays(list, wexarDMForm->ADODS_yxygxx, QStringLiteral("员工"), month, false);
+    transaction.commit();
+    closeOnFailure.dismiss();
+    list.first();
+}
+
+void RefillArrearsList(int refundDays)
+{
+    db::Dataset& list = wexarDMForm->ADODS_lrqfqd;
+    list.close();
+    fees::RebuildArrearsList(wexarDMForm->mainADOC, refundDays);
+    list.open();
+    list.first();
+}
+
+void RunLoginHousekeeping(bool dailyReminder, int refundDays)
+{
+    ExpireReservations();
+    if (!dailyReminder)
+        return;
+    RebuildBirthdayList(sys::today().month());
+    RefillArrearsList(refundDays);
+    if (mrtxForm)
+        mrtxForm->ShowReminder();
+}

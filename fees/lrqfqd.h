@@ -1,0 +1,27 @@
+#pragma once
+
+#include "residents/recordlistform.h"
+
+class QLineEdit;
+
+// "老人欠费清单": what every resident in residence or on leave owes today, one row
+// per charge, searched as the operator types and printed. It only reads.
+class TlrqfqdForm : public RecordListForm {
+    Q_OBJECT
+public:
+    explicit TlrqfqdForm(QWidget* parent = nullptr);
+
+    // The menu command's preparation: the list rebuilt under the wait window and
+    // the hourglass, for the refund threshold of [系统参数]; the search emptied.
+    void RebuildFromMenu();
+
+    QLineEdit* Edit1;
+
+public slots:
+    void Edit1Change();
+
+protected:
+    ListReport* Report() const override;
+};
+
+extern TlrqfqdForm* lrqfqdForm;
