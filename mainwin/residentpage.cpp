@@ -142,6 +142,7 @@ TResidentPage::TResidentPage(QWidget* parent) : QWidget(parent)
     connect(BitBtn2, &QPushButton::clicked, this, &TResidentPage::BitBtn2Click);
     connect(BitBtn3, &QPushButton::clicked, this, &TResidentPage::BitBtn3Click);
     connect(BitBtn4, &QPushButton::clicked, this, &TResidentPage::BitBtn4Click);
+    connect(SpeedButton5, &QToolButton::clicked, this, &TResidentPage::SpeedButton5Click);
     connect(SpeedButton18, &QToolButton::clicked, this, &TResidentPage::SpeedButton18Click);
 
     // The windows that change the selected resident write back through these.
@@ -503,6 +504,8 @@ void TResidentPage::BitBtn4Click() { run([this] { ClearResidentPage(); }); }
 void TResidentPage::BitBtn2Click() { OpenResidentEditor(true, kFromMainWindow); }
 
 void TResidentPage::BitBtn3Click() { OpenResidentEditor(false, kFromMainWindow, Label25->text()); }
+
+void TResidentPage::SpeedButton5Click() { ShowDischargeForResident(Label25->text(), Label26->text()); }
 
 void TResidentPage::SpeedButton18Click()
 {
