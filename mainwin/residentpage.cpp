@@ -11,6 +11,7 @@
 #include "platform/widgets/interaction.h"
 #include "residents/bltzs.h"
 #include "residents/lrxx.h"
+#include "residents/recordlist.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -388,9 +389,7 @@ void TResidentPage::Edit1Change()
         }
         openList();
         Edit2->clear();
-        db::Dataset& list = wexarDMForm->ADODS_listlrxx;
-        list.setFilter(ResidentSearchFilter(x));
-        list.setFiltered(true);
+        records::applyFilter(wexarDMForm->ADODS_listlrxx, ResidentSearchFilter(x));
         placeSearchPanel();
         Panel3->show();
     });
@@ -399,12 +398,7 @@ void TResidentPage::Edit1Change()
 void TResidentPage::Edit2Change()
 {
     db::Dataset& list = wexarDMForm->ADODS_listlrxx;
-    list.setFiltered(false);
-    const QString x = Edit2->text().trimmed();
-    if (x.isEmpty() || !list.isOpen())
-        return;
-    list.setFilter(ResidentSearchFilter(x));
-    list.setFiltered(true);
+    records::applyFilter(list, list.isOpen() ? ResidentSearchFilter(Edit2->text()) : db::Filter());
 }
 
 void TResidentPage::BitBtn20Click() { closeList(); }

@@ -18,16 +18,12 @@ TEST(InputMethodList, NamesWindowsOfTheCreationOrder)
 
 TEST(InputMethodList, EveryListedControlExistsInItsBuiltWindow)
 {
-    // The main window's resident page, which brings these, is not built yet.
-    const QStringList notYetBuilt{"mainForm.Edit1", "mainForm.Edit2", "mainForm.Memo1"};
     TestDatabase database;
     ProgramObjects program(database.path(), TestDatabase::kKey);
     for (QWidget* window : registry::windows())
         for (const QString& control : inputMethodControls(window->objectName()))
-            if (!notYetBuilt.contains(window->objectName() + "." + control)) {
-                EXPECT_NE(window->findChild<QWidget*>(control), nullptr)
-                    << window->objectName().toStdString() << "." << control.toStdString();
-            }
+            EXPECT_NE(window->findChild<QWidget*>(control), nullptr)
+                << window->objectName().toStdString() << "." << control.toStdString();
 }
 
 } // namespace
