@@ -1,7 +1,6 @@
 #include "platform/db/filter.h"
 
 namespace db {
-namespace {
 
 bool isNumber(const QVariant& v)
 {
@@ -18,8 +17,6 @@ bool isNumber(const QVariant& v)
         return false;
     }
 }
-
-} // namespace
 
 int compareValues(const QVariant& a, const QVariant& b)
 {

@@ -36,6 +36,9 @@ private:
     std::shared_ptr<const std::function<bool(const FieldLookup&)>> predicate_;
 };
 
+// Whether a value read from the database or typed is a number (not a text).
+bool isNumber(const QVariant& value);
+
 // Compares a stored value with a bound the way the filters do: <0, 0, >0.
 int compareValues(const QVariant& a, const QVariant& b);
 

@@ -1,30 +1,17 @@
 #include "platform/widgets/dataset_model.h"
 
 #include "platform/db/error.h"
+#include "platform/db/filter.h"
 #include "platform/system/money.h"
 #include "platform/widgets/interaction.h"
 
 namespace ui {
 namespace {
 
-bool isNumber(const QVariant& v)
-{
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // What a typed text becomes: a number where the field held a number, else the text.
 QVariant typedValue(const QVariant& old, const QString& text)
 {
-    if (!isNumber(old))
+    if (!db::isNumber(old))
         return text;
     if (text.trimmed().isEmpty())
         return QVariant();
@@ -202,7 +189,7 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const
             return isChecked(index.row(), index.column()) ? Qt::Checked : Qt::Unchecked;
         return QVariant();
     case Qt::TextAlignmentRole:
-        return int((isNumber(value(index.row(), index.column())) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
+        return int((db::isNumber(value(index.row(), index.column())) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
     default:
         return QVariant();
     }
