@@ -144,6 +144,7 @@ TResidentPage::TResidentPage(QWidget* parent) : QWidget(parent)
     connect(BitBtn2, &QPushButton::clicked, this, &TResidentPage::BitBtn2Click);
     connect(BitBtn3, &QPushButton::clicked, this, &TResidentPage::BitBtn3Click);
     connect(BitBtn4, &QPushButton::clicked, this, &TResidentPage::BitBtn4Click);
+    connect(SpeedButton5, &QToolButton::clicked, this, &TResidentPage::SpeedButton5Click);
     connect(SpeedButton18, &QToolButton::clicked, this, &TResidentPage::SpeedButton18Click);
     connect(SpeedButton1, &QToolButton::clicked, this, &TResidentPage::SpeedButton1Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &TResidentPage::SpeedButton2Click);
@@ -516,6 +517,8 @@ void TResidentPage::BitBtn4Click() { run([this] { ClearResidentPage(); }); }
 void TResidentPage::BitBtn2Click() { OpenResidentEditor(true, kFromMainWindow); }
 
 void TResidentPage::BitBtn3Click() { OpenResidentEditor(false, kFromMainWindow, Label25->text()); }
+
+void TResidentPage::SpeedButton5Click() { ShowDischargeForResident(Label25->text(), Label26->text()); }
 
 void TResidentPage::SpeedButton18Click()
 {

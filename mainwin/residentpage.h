@@ -152,6 +152,7 @@ public slots:
     void DBGrid1DblClick();
     void Edit1Change();
     void Edit2Change();
+    void SpeedButton5Click();
     void SpeedButton18Click();
     // The fee actions of the 待收费用 tab.
     void SpeedButton1Click();

@@ -1,4 +1,5 @@
 #include "mainwin/main.h"
+#include "mainwin/residentpage.h"
 #include "platform/widgets/dateedit.h"
 #include "platform/widgets/picklist.h"
 #include "residents/bltz.h"
@@ -8,6 +9,7 @@
 #include "tests/residents/recordlist_fixture.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -21,11 +23,17 @@ protected:
     {
         ProgramTest::SetUp();
         resident("010001", "入住", 2, "张三", "男", "2024-01-10", "101", "2");
+        database.exec("update [老人信息] set [月费用]=1000,[日费用]=33.33,[最后缴费时间]='2024-05-01',[初始费]=1"
+                      " where [合同号]='010001'");
         resident("010002", "试住", 1, "李四", "女", "2024-05-02", "102", "1");
         resident("010003", "入住", 2, "王五", "男", "2023-11-20", "101", "1");
         database.exec("insert into [房间信息] ([房间],[1床],[2床],[合同1],[合同2],[床位数]) values"
                       " ('101','使用','使用','010003','010001',2), ('102','试住','','010002','',1)");
-        ResidentPageDischarged = [this](const QString& contractNo) { pageWriteBacks.append(contractNo); };
+        pageHook = ResidentPageDischarged;
+        ResidentPageDischarged = [this](const QString& contractNo) {
+            pageWriteBacks.append(contractNo);
+            pageHook(contractNo);
+        };
     }
     void TearDown() override
     {
@@ -96,7 +104,28 @@ protected:
         bltzForm->SpeedButton4->click();
     }
 
+    // The main window's resident page showing the resident.
+    TResidentPage* showOnPage(const QString& contractNo)
+    {
+        TResidentPage* page = mainForm->ResidentPage;
+        page->Edit1->setText(contractNo);
+        if (!wexarDMForm->ADODS_listlrxx.locate(QStringLiteral("合同号"), contractNo))
+            return nullptr;
+        page->BitBtn14->click();
+        return page;
+    }
+    // The page's fee and tab buttons that are enabled, by number.
+    static QList<int> enabledButtons(TResidentPage* page)
+    {
+        QList<int> enabled;
+        for (int n : {1, 2, 3, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 20, 21, 22, 23, 24, 25, 34, 35, 36, 37})
+            if (page->findChild<QToolButton*>(QStringLiteral("SpeedButton%1").arg(n))->isEnabled())
+                enabled.append(n);
+        return enabled;
+    }
+
     QStringList pageWriteBacks;
+    std::function<void(const QString&)> pageHook;
 };
 
 TEST_F(DischargeWindows, TheMenuCommandNeedsItsRight)
@@ -334,6 +363,55 @@ TEST_F(DischargeWindows, ADischargeFromTheResidentPageWritesBackToThePageAndNotT
     EXPECT_EQ(roomText("102", "1床"), "空闲");
     EXPECT_EQ(pageWriteBacks, QStringList{"010002"});
     EXPECT_FALSE(wexarDMForm->ADODS_bltz.isOpen());
+}
+
+TEST_F(DischargeWindows, TheResidentPagesButtonDischargesItsResidentWhoCanThenOnlyBeSettled)
+{
+    TResidentPage* page = showOnPage("010001");
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->Label28->text(), "入住");
+    ASSERT_TRUE(page->SpeedButton5->isEnabled());
+    whileDialogShown([&](TbltzsForm& dialog) {
+        EXPECT_EQ(dialog.Edit1->text(), "张三");
+        EXPECT_EQ(dialog.CallerCode, 2);
+        dialog.DateEdit1->setText("2024-05-16");
+        dialog.BitBtn1->click();
+        EXPECT_EQ(script.lastText(), "请填写退住原因！");
+        EXPECT_EQ(database.count("[办理退住]"), 0);
+        dialog.Edit2->setText("回家养老");
+        dialog.BitBtn1->click();
+    });
+    page->SpeedButton5->click();
+
+    EXPECT_EQ(database.scalar("select [合同号]||[退住类型]||[说明] from [办理退住]").toString(), "010001退住回家养老");
+    EXPECT_EQ(residentText("010001", "状态"), "结算");
+    EXPECT_EQ(residentText("010001", "顺序"), "4");
+    EXPECT_EQ(residentText("010001", "出院日期"), "2024-05-16");
+    EXPECT_EQ(roomText("101", "2床"), "空闲");
+    EXPECT_EQ(roomText("101", "合同2"), "");
+    EXPECT_EQ(page->Label28->text(), "结算");
+    EXPECT_EQ(enabledButtons(page), QList<int>{6});
+    // The pending fees as of the discharge date: the days of May up to the 16th.
+    EXPECT_EQ(database.scalar("select [说明] from [临时缴费明细1] where [类型]='入住费'").toString(),
+              "2024年5月1日到16日入住费");
+    EXPECT_TRUE(page->Label50->text().startsWith("金额合计："));
+    EXPECT_FALSE(wexarDMForm->ADODS_bltz.isOpen());
+}
+
+TEST_F(DischargeWindows, ADischargeFromTheListShowsOnThePageOnlyForTheResidentItShows)
+{
+    TResidentPage* page = showOnPage("010003");
+    ASSERT_NE(page, nullptr);
+    dischargeFromList();
+    EXPECT_EQ(page->Label28->text(), "入住");
+    EXPECT_TRUE(page->SpeedButton3->isEnabled());
+
+    database.exec("delete from [办理退住]");
+    database.exec("update [老人信息] set [状态]='入住',[顺序]=2 where [合同号]='010001'");
+    ASSERT_EQ(showOnPage("010001"), page);
+    dischargeFromList();
+    EXPECT_EQ(page->Label28->text(), "结算");
+    EXPECT_EQ(enabledButtons(page), QList<int>{6});
 }
 
 TEST_F(DischargeWindows, PrintCountsThePendingRecords)
