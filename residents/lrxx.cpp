@@ -498,25 +498,6 @@ QVariantMap TlrxxForm::formFields() const
     };
 }
 
-QList<std::pair<QString, QString>> TlrxxForm::pageLabels(const QString& contract, const QString& state) const
-{
-    // A readmission dates the stay from today, whatever the dialog showed.
-    const bool readmitted = !AddMode && TrimmedText(Edit24->text()) != state;
-    const QString admission = readmitted ? sys::dateText(sys::today()) : DateEdit1->text();
-    const QString room = TrimmedText(Edit20->text()) + QLatin1Char(' ') + TrimmedText(Edit21->text()) +
-                         QLatin1Char('-') + TrimmedText(Edit22->text()) + QStringLiteral("床");
-    const QString texts[] = {contract,           Edit2->text(),       DateEdit2->text(),      state,
-                             Edit5->text(),      admission,           Edit4->text(),          Edit6->text(),
-                             ComboBox6->text(),  Edit7->text(),       Edit8->text(),          Edit9->text(),
-                             ComboBox8->currentText(), Edit11->text(), Edit12->text(),        Edit13->text(),
-                             Edit14->text(),     Edit17->text(),      Edit18->text(),         ComboBox9->text(),
-                             ComboBox10->text(), room,                Edit23->text()};
-    QList<std::pair<QString, QString>> labels;
-    for (int i = 0; i < int(std::size(texts)); ++i)
-        labels.append({QStringLiteral("Label%1").arg(25 + i), TrimmedText(texts[i])});
-    return labels;
-}
-
 void TlrxxForm::BitBtn1Click()
 {
     if (!checkForm())
@@ -567,5 +548,5 @@ void TlrxxForm::refreshCaller(bool added, const QString& contract, const QString
     }
     const auto hook = savedHooks().find(CallerCode);
     if (hook != savedHooks().end() && hook->second)
-        hook->second({CallerCode, added, contract, state, pageLabels(contract, state)});
+        hook->second({CallerCode, added, contract, state});
 }

@@ -32,8 +32,6 @@ struct ResidentSaved {
     bool added = false;
     QString contract;
     QString state; // after the save ("试住" for a readmission)
-    // The resident page's labels as the saved record fills them: objectName, text.
-    QList<std::pair<QString, QString>> pageLabels;
 };
 using ResidentSavedHook = std::function<void(const ResidentSaved&)>;
 // The one way a save writes back into the window that opened the dialog; each
@@ -41,9 +39,7 @@ using ResidentSavedHook = std::function<void(const ResidentSaved&)>;
 // successful save (ADODS_lrxx or ADODS_zxjd already reopened on their row):
 // - the resident list (1): lays its grid out again;
 // - the enquiry list (2): disables its "咨询转入住" button;
-// - the main window (3): writes pageLabels into the resident page; then, for a new
-//   resident, ApplyResidentState("试住", initial fees unpaid) and RefreshPendingFees,
-//   for a modified one RefreshResidentTab of the initial-fee tab.
+// - the main window (3): shows the saved resident on the resident page afresh.
 void SetResidentSavedHook(int callerCode, ResidentSavedHook hook);
 
 // Checks, prepares and shows the resident record dialog modally. Adding: a new
@@ -153,7 +149,6 @@ private:
     bool checkForm();
     bool checkBed(const QString& stateAfterSave);
     QVariantMap formFields() const;
-    QList<std::pair<QString, QString>> pageLabels(const QString& contract, const QString& state) const;
     void openRelativeEditor(bool adding);
     void refreshCaller(bool added, const QString& contract, const QString& state);
 };
