@@ -167,17 +167,19 @@ bool Dataset::rowVisible(const Row& row) const
 
 void Dataset::applyFilter(int keepRowIndex)
 {
-    visible_.clear();
+    // Built aside: a filter that throws leaves the rows and the current one as they were.
+    std::vector<int> visible;
     int newCurrent = -1;
     for (int i = 0; i < int(rows_.size()); ++i) {
         if (rowVisible(rows_[i])) {
             if (i == keepRowIndex)
-                newCurrent = int(visible_.size());
-            visible_.push_back(i);
+                newCurrent = int(visible.size());
+            visible.push_back(i);
         }
     }
-    if (newCurrent < 0 && !visible_.empty())
+    if (newCurrent < 0 && !visible.empty())
         newCurrent = 0;
+    visible_ = std::move(visible);
     emit rowsChanged();
     setCurrent(newCurrent);
 }
@@ -451,16 +453,28 @@ void Dataset::cancelUpdates()
 
 void Dataset::setFilter(const Filter& filter)
 {
+    const Filter before = filter_;
     filter_ = filter;
-    if (isOpen() && filtered_)
-        applyFilter(current_ >= 0 ? visible_[current_] : -1);
+    try {
+        if (isOpen() && filtered_)
+            applyFilter(current_ >= 0 ? visible_[current_] : -1);
+    } catch (...) {
+        filter_ = before; // a later post() or remove() must not meet the failing filter
+        throw;
+    }
 }
 
 void Dataset::setFiltered(bool on)
 {
+    const bool before = filtered_;
     filtered_ = on;
-    if (isOpen())
-        applyFilter(current_ >= 0 ? visible_[current_] : -1);
+    try {
+        if (isOpen())
+            applyFilter(current_ >= 0 ? visible_[current_] : -1);
+    } catch (...) {
+        filtered_ = before;
+        throw;
+    }
 }
 
 } // namespace db
