@@ -191,9 +191,17 @@ void Dataset::setCurrent(int visibleRow)
     emit currentChanged(current_);
 }
 
-bool Dataset::seek(int row)
+void Dataset::leaveRow()
 {
     requireOpen();
+    // Moving on posts the pending edit, so it can never land on another row.
+    if (state_ != State::Browse)
+        post();
+}
+
+bool Dataset::seek(int row)
+{
+    leaveRow();
     if (row < 0 || row >= recordCount())
         return false;
     setCurrent(row);
@@ -202,21 +210,21 @@ bool Dataset::seek(int row)
 
 bool Dataset::first()
 {
-    requireOpen();
+    leaveRow();
     setCurrent(visible_.empty() ? -1 : 0);
     return current_ >= 0;
 }
 
 bool Dataset::last()
 {
-    requireOpen();
+    leaveRow();
     setCurrent(recordCount() - 1);
     return current_ >= 0;
 }
 
 bool Dataset::next()
 {
-    requireOpen();
+    leaveRow();
     if (current_ + 1 < recordCount()) {
         setCurrent(current_ + 1);
         return true;
@@ -227,7 +235,7 @@ bool Dataset::next()
 
 bool Dataset::prior()
 {
-    requireOpen();
+    leaveRow();
     if (current_ > 0) {
         setCurrent(current_ - 1);
         return true;
@@ -239,6 +247,7 @@ bool Dataset::locate(const QString& field, const QVariant& value)
 {
     requireOpen();
     const int index = requireField(field);
+    leaveRow();
     for (int i = 0; i < recordCount(); ++i) {
         const QVariant v = rows_[visible_[i]].values.value(index);
         if (!v.isNull() && !value.isNull() && compareValues(v, value) == 0) {

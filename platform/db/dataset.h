@@ -45,7 +45,7 @@ public:
     int fieldIndex(const QString& name) const;   // -1 when there is no such field
     const QStringList& fieldNames() const { return fields_; }
 
-    // Rows seen through the filter.
+    // Rows seen through the filter. Moving to another row posts a pending edit first.
     int recordCount() const { return int(visible_.size()); }
     bool isEmpty() const { return visible_.empty(); }
     int recNo() const { return current_; }       // -1 when there is no current row
@@ -107,6 +107,7 @@ private:
 
     void requireOpen() const;
     void requireBrowse() const;
+    void leaveRow();
     int requireField(const QString& name) const;
     void applyFilter(int keepRowIndex);
     bool rowVisible(const Row& row) const;

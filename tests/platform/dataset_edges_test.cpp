@@ -145,3 +145,23 @@ TEST_F(DatasetEdges, AStatementFailingInTheMiddleOfItsRowsRunsAgain)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DatasetEdges, MovingOffAnEditedRowPostsItFirst)
+{
+    ds.open();
+    ds.setValue("金额", 4);
+    ASSERT_TRUE(ds.next());
+    EXPECT_EQ(ds.state(), Dataset::State::Browse);
+    EXPECT_EQ(ds.text("姓名"), "b");
+    EXPECT_EQ(ds.value("金额").toInt(), 0);
+    EXPECT_EQ(c.scalar(QStringLiteral("select [金额] from [人] where [姓名]='a'")).toInt(), 4);
+
+    ds.setValue("金额", 6);
+    ASSERT_TRUE(ds.seek(2));
+    EXPECT_EQ(c.scalar(QStringLiteral("select [金额] from [人] where [姓名]='b'")).toInt(), 6);
+    EXPECT_EQ(c.scalar(QStringLiteral("select [金额] from [人] where [姓名]='c'")).toInt(), 0);
+}
+
+} // namespace
