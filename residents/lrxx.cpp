@@ -418,6 +418,15 @@ bool TlrxxForm::checkForm()
         ComboBox9->setFocus();
         return false;
     }
+    // A date that is typed but no date would be stored as it stands and break the fee rules.
+    for (ui::DateEdit* edit : {DateEdit1, DateEdit2}) {
+        if (!edit->isEmpty() && !edit->isValid()) {
+            ui::showError(edit == DateEdit1 ? QStringLiteral("入住日期不正确！") : QStringLiteral("出生日期不正确！"));
+            PageControl1->setCurrentIndex(0);
+            edit->setFocus();
+            return false;
+        }
+    }
     if (TrimmedText(Edit21->text()).isEmpty()) {
         ui::showWarning(QStringLiteral("请选择房间床位！"));
         BitBtn2Click();
