@@ -416,4 +416,15 @@ TEST_F(ResidentDialogTest, ATypedDateThatIsNoDateIsRefusedAndNothingWritten)
     }
 }
 
+TEST_F(ResidentDialogTest, AFailingCareLevelLookUpShowsTheDatabaseMessage)
+{
+    lrxxForm->ComboBox9->fill({}, {"一级"});
+    lrxxForm->ComboBox9->setCurrentIndex(0);
+    wexarDMForm->mainADOC.execute("drop table [护理级别信息]");
+    lrxxForm->ComboBox9Change();
+    EXPECT_EQ(script.lastIcon(), ui::Icon::Error);
+    EXPECT_FALSE(script.lastText().isEmpty());
+    EXPECT_FALSE(wexarDMForm->ADOQ_hljbxx.isOpen());
+}
+
 } // namespace
