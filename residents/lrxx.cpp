@@ -332,14 +332,19 @@ void TlrxxForm::ComboBox9Change()
     if (level.isEmpty())
         return;
     db::Dataset& care = wexarDMForm->ADOQ_hljbxx;
-    care.close();
-    care.setParam(QStringLiteral("hljb"), level);
-    care.open();
-    if (!care.isEmpty()) {
-        CurrencyEdit1->setMoney(Money::fromVariant(care.value(QStringLiteral("床位费"))));
-        CurrencyEdit2->setMoney(Money::fromVariant(care.value(QStringLiteral("合计"))));
+    try {
+        care.close();
+        care.setParam(QStringLiteral("hljb"), level);
+        care.open();
+        if (!care.isEmpty()) {
+            CurrencyEdit1->setMoney(Money::fromVariant(care.value(QStringLiteral("床位费"))));
+            CurrencyEdit2->setMoney(Money::fromVariant(care.value(QStringLiteral("合计"))));
+        }
+        care.close();
+    } catch (const db::DbError& e) {
+        care.close();
+        ui::showError(e.message());
     }
-    care.close();
 }
 
 void TlrxxForm::openRelativeEditor(bool adding)
@@ -347,7 +352,12 @@ void TlrxxForm::openRelativeEditor(bool adding)
     db::Dataset& relatives = wexarDMForm->ADODS_tmplrqs;
     if (!adding && (!relatives.isOpen() || relatives.isEmpty()))
         return;
-    qsxxForm->ComboBox1->fill({}, ReadPickListItems(QStringLiteral("select [内容] from [与老人关系] order by [编号]")));
+    try {
+        qsxxForm->ComboBox1->fill({}, ReadPickListItems(QStringLiteral("select [内容] from [与老人关系] order by [编号]")));
+    } catch (const db::DbError& e) {
+        ui::showError(e.message());
+        return;
+    }
     QLineEdit* fields[] = {qsxxForm->Edit1, qsxxForm->Edit2, qsxxForm->Edit3,
                            qsxxForm->Edit4, qsxxForm->Edit5, qsxxForm->Edit6};
     const char* columns[] = {"姓名", "联系电话", "身份证号", "工作单位", "住址", "备注"};
@@ -417,6 +427,15 @@ bool TlrxxForm::checkForm()
         PageControl1->setCurrentIndex(0);
         ComboBox9->setFocus();
         return false;
+    }
+    // A date that is typed but no date would be stored as it stands and break the fee rules.
+    for (ui::DateEdit* edit : {DateEdit1, DateEdit2}) {
+        if (!edit->isEmpty() && !edit->isValid()) {
+            ui::showError(edit == DateEdit1 ? QStringLiteral("入住日期不正确！") : QStringLiteral("出生日期不正确！"));
+            PageControl1->setCurrentIndex(0);
+            edit->setFocus();
+            return false;
+        }
     }
     if (TrimmedText(Edit21->text()).isEmpty()) {
         ui::showWarning(QStringLiteral("请选择房间床位！"));
@@ -503,8 +522,13 @@ void TlrxxForm::BitBtn1Click()
     if (!checkForm())
         return;
     const QString state = residents::StateAfterSave(AddMode, Edit24->text());
-    if (!checkBed(state))
+    try {
+        if (!checkBed(state))
+            return;
+    } catch (const db::DbError& e) {
+        ui::showError(e.message());
         return;
+    }
 
     residents::ResidentSave save;
     save.adding = AddMode;

@@ -3,6 +3,7 @@
 #include "admin/facility.h"
 #include "app/wexardm.h"
 #include "mainwin/main.h"
+#include "platform/db/error.h"
 #include "platform/widgets/dbgrid.h"
 #include "platform/widgets/interaction.h"
 #include "residents/roommap.h"
@@ -63,21 +64,25 @@ void TxzfjForm::DBGrid1CellClick(int row, int column)
         pick(chosen);
         return;
     }
-    if (state == kBedReserved) {
-        const qint64 enquiry = occupant.trimmed().toLongLong();
-        if (!ui::ask(ReservationQuestion(wexarDMForm->mainADOC, enquiry)))
+    try {
+        if (state == kBedReserved) {
+            const qint64 enquiry = occupant.trimmed().toLongLong();
+            if (!ui::ask(ReservationQuestion(wexarDMForm->mainADOC, enquiry)))
+                return;
+            BedPick takenOver = chosen;
+            takenOver.takenOverReservation = enquiry;
+            pick(takenOver);
             return;
-        BedPick takenOver = chosen;
-        takenOver.takenOverReservation = enquiry;
-        pick(takenOver);
-        return;
+        }
+        // An occupied bed only tells who lies in it.
+        if (occupant.isEmpty())
+            return;
+        const QString who = OccupantText(wexarDMForm->mainADOC, occupant);
+        if (!who.isEmpty())
+            ui::showWarning(who);
+    } catch (const db::DbError& e) {
+        ui::showError(e.message());
     }
-    // An occupied bed only tells who lies in it.
-    if (occupant.isEmpty())
-        return;
-    const QString who = OccupantText(wexarDMForm->mainADOC, occupant);
-    if (!who.isEmpty())
-        ui::showWarning(who);
 }
 
 void TxzfjForm::pick(const BedPick& bed)
@@ -88,7 +93,13 @@ void TxzfjForm::pick(const BedPick& bed)
 
 std::optional<BedPick> OpenRoomPicker(int callerCode)
 {
-    LoadRoomMap(xzfjForm->TreeView1, xzfjForm->DBGrid1, mainForm->MaxBedsPerRoom);
+    try {
+        LoadRoomMap(xzfjForm->TreeView1, xzfjForm->DBGrid1, mainForm->MaxBedsPerRoom);
+    } catch (const db::DbError& e) {
+        CloseRoomMap();
+        ui::showError(e.message());
+        return std::nullopt;
+    }
     xzfjForm->Picked.reset();
     xzfjForm->CallerCode = callerCode;
     ui::showModal(xzfjForm);

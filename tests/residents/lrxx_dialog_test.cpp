@@ -390,4 +390,41 @@ TEST_F(ResidentDialogTest, SavingFromTheResidentListReopensItOnTheSameRow)
     EXPECT_EQ(list.text("姓名"), "王老先生");
 }
 
+TEST_F(ResidentDialogTest, ATypedDateThatIsNoDateIsRefusedAndNothingWritten)
+{
+    struct Case {
+        ui::DateEdit* TlrxxForm::*edit;
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {{&TlrxxForm::DateEdit1, "2024-13-01", "入住日期不正确！"},
+                          {&TlrxxForm::DateEdit1, "2024-3-5", "入住日期不正确！"},
+                          {&TlrxxForm::DateEdit2, "19401", "出生日期不正确！"}};
+    for (const Case& c : cases) {
+        onShow["lrxxForm"] = [&] {
+            fillAdmission();
+            ui::DateEdit* edit = lrxxForm->*c.edit;
+            edit->setText(c.text);
+            lrxxForm->PageControl1->setCurrentIndex(1);
+            lrxxForm->BitBtn1Click();
+            EXPECT_EQ(script.lastText(), c.message);
+            EXPECT_EQ(script.lastIcon(), ui::Icon::Error);
+            EXPECT_EQ(lrxxForm->PageControl1->currentIndex(), 0);
+        };
+        OpenResidentEditor(true, kFromMainWindow);
+        EXPECT_EQ(database.count("[老人信息]"), 0) << c.text;
+    }
+}
+
+TEST_F(ResidentDialogTest, AFailingCareLevelLookUpShowsTheDatabaseMessage)
+{
+    lrxxForm->ComboBox9->fill({}, {"一级"});
+    lrxxForm->ComboBox9->setCurrentIndex(0);
+    wexarDMForm->mainADOC.execute("drop table [护理级别信息]");
+    lrxxForm->ComboBox9Change();
+    EXPECT_EQ(script.lastIcon(), ui::Icon::Error);
+    EXPECT_FALSE(script.lastText().isEmpty());
+    EXPECT_FALSE(wexarDMForm->ADOQ_hljbxx.isOpen());
+}
+
 } // namespace

@@ -132,4 +132,26 @@ TEST_F(RoomPickerTest, TheTreeFiltersByBuildingOrFloorAndTheNextOpeningShowsEver
     OpenRoomPicker(1);
 }
 
+TEST_F(RoomPickerTest, DatabaseErrorsOfThePickerAreShownAndPickNothing)
+{
+    database.exec("update [房间信息] set [1床]='预约',[合同1]='12',[2床]='使用',[合同2]='010003' where [房间]='101'");
+    for (int column : {5, 6}) {
+        onShow["xzfjForm"] = [=] {
+            wexarDMForm->mainADOC.execute(column == 5 ? "alter table [咨询接待] rename to [咨询接待x]"
+                                                      : "alter table [老人信息] rename to [老人信息x]");
+            xzfjForm->DBGrid1CellClick(0, column);
+        };
+        EXPECT_FALSE(OpenRoomPicker(1).has_value()) << column;
+        EXPECT_EQ(script.lastIcon(), ui::Icon::Error) << column;
+    }
+    EXPECT_TRUE(script.questions.isEmpty());
+
+    script.messages.clear();
+    wexarDMForm->mainADOC.execute("alter table [房间信息] rename to [房间信息x]");
+    EXPECT_FALSE(OpenRoomPicker(1).has_value());
+    EXPECT_EQ(script.lastIcon(), ui::Icon::Error);
+    EXPECT_EQ(script.shown.size(), 2);
+    EXPECT_FALSE(wexarDMForm->ADODS_fjxx.isOpen());
+}
+
 } // namespace
