@@ -19,6 +19,7 @@
 #include "platform/widgets/dbgrid.h"
 #include "platform/widgets/interaction.h"
 #include "platform/widgets/picklist.h"
+#include "residents/roommap.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -345,23 +346,7 @@ void TxtszForm::RebuildFacilityTree()
     }
 }
 
-void TxtszForm::FilterRoomsByTree()
-{
-    const QTreeWidgetItem* node = TreeView1->currentItem();
-    if (node == nullptr)
-        return;
-    db::Dataset& rooms = dm().ADODS_fjxx;
-    rooms.setFiltered(false);
-    db::Filter filter;
-    if (const QTreeWidgetItem* building = node->parent()) {
-        filter = db::Filter::equals(QStringLiteral("楼宇"), building->text(0))
-                 && db::Filter::equals(QStringLiteral("楼层"), node->text(0));
-    } else {
-        filter = db::Filter::equals(QStringLiteral("楼宇"), node->text(0));
-    }
-    rooms.setFilter(filter);
-    rooms.setFiltered(true);
-}
+void TxtszForm::FilterRoomsByTree() { FilterRoomMap(TreeView1); }
 
 void TxtszForm::showDictionary(int index, const QString& caption)
 {
