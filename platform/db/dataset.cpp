@@ -334,9 +334,11 @@ void Dataset::post()
     requireOpen();
     if (state_ == State::Browse)
         return;
-    Row row = buffer_;
+    // Written from the buffer itself: should anything fail after the insert, a
+    // retry updates the row it made instead of inserting it again.
     if (!batch_)
-        writeRow(row); // throws with the database's message; the edit stays open
+        writeRow(buffer_); // throws with the database's message; the edit stays open
+    const Row row = buffer_;
     int rowIndex = editingRow_;
     if (state_ == State::Insert) {
         rows_.push_back(row);
