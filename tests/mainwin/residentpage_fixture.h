@@ -28,13 +28,6 @@ protected:
         start();
         LoginForm->CurrentOperator = QStringLiteral("超级用户");
         page = mainForm->ResidentPage;
-        script.onModal = [this](QDialog* dialog) {
-            const auto action = onShow.find(dialog->objectName());
-            if (action == onShow.end())
-                return int(QDialog::Rejected);
-            action->second();
-            return dialog->result();
-        };
     }
     void TearDown() override
     {
@@ -112,6 +105,5 @@ protected:
                                              12, 13, 14, 15, 16, 17, 20, 21, 22, 23, 24, 25};
 
     TResidentPage* page = nullptr;
-    // What happens while a dialog with that objectName is shown modally.
-    std::map<QString, std::function<void()>> onShow;
+    std::map<QString, std::function<void()>>& onShow = script.onShow;
 };

@@ -29,13 +29,6 @@ protected:
         lrxxForm = new TlrxxForm;
         qsxxForm = new TqsxxForm;
         xzfjForm = new TxzfjForm;
-        script.onModal = [this](QDialog* dialog) {
-            const auto action = onShow.find(dialog->objectName());
-            if (action == onShow.end())
-                return int(QDialog::Rejected);
-            action->second();
-            return dialog->result();
-        };
     }
     void TearDown() override
     {
@@ -76,6 +69,5 @@ protected:
 
     TestDatabase database;
     ScriptedInteraction script;
-    // What happens while a dialog with that objectName is shown modally.
-    std::map<QString, std::function<void()>> onShow;
+    std::map<QString, std::function<void()>>& onShow = script.onShow;
 };

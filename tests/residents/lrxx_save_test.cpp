@@ -49,6 +49,17 @@ protected:
                     {"护理级别", "一级"}};
         return s;
     }
+    // Resident 010001, away on holiday from room 101 bed 1, saved again into that bed.
+    static ResidentSave readmissionFromHoliday()
+    {
+        ResidentSave back = admission("101", "1");
+        back.adding = false;
+        back.contract = "010001";
+        back.shownState = "休假";
+        back.oldRoom = "101";
+        back.oldBed = "1";
+        return back;
+    }
     QVariant resident(const QString& column, const QString& contract = "010001")
     {
         return t.scalar(QString("select [%1] from [老人信息] where [合同号]=:hth").arg(column), {{"hth", contract}});
@@ -224,12 +235,7 @@ TEST_F(ResidentSaveTest, AResidentOnHolidayIsReadmittedAsATrialStayFromToday)
     SaveResident(t.connection, admission("101", "1"));
     t.exec("update [老人信息] set [状态]='休假',[顺序]=7,[出院日期]='2024-02-01',[初始费]=1");
     t.exec("update [房间信息] set [1床]='空闲',[合同1]=''");
-    ResidentSave back = admission("101", "1");
-    back.adding = false;
-    back.contract = "010001";
-    back.shownState = "休假";
-    back.oldRoom = "101";
-    back.oldBed = "1";
+    const ResidentSave back = readmissionFromHoliday();
 
     const auto result = SaveResident(t.connection, back);
 
@@ -250,12 +256,7 @@ TEST_F(ResidentSaveTest, AReadmissionIntoABedLetSinceIsRefusedAndTheOtherResiden
     SaveResident(t.connection, admission("101", "1"));
     t.exec("update [老人信息] set [状态]='休假',[顺序]=7");
     t.exec("update [房间信息] set [1床]='使用',[合同1]='010005'");
-    ResidentSave back = admission("101", "1");
-    back.adding = false;
-    back.contract = "010001";
-    back.shownState = "休假";
-    back.oldRoom = "101";
-    back.oldBed = "1";
+    const ResidentSave back = readmissionFromHoliday();
 
     EXPECT_EQ(SaveResident(t.connection, back).refusal, "该房间床位已被其它老人使用，请选择其它！");
     EXPECT_EQ(bed("101", 1), "使用/010005");

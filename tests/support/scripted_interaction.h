@@ -6,6 +6,7 @@
 #include <QList>
 #include <QStringList>
 #include <functional>
+#include <map>
 
 // Records every message and question and answers from a script, so tests never
 // block. Installed for its lifetime.
@@ -30,7 +31,11 @@ public:
         shown.append(dialog->objectName());
         if (onModal)
             return onModal(dialog);
-        return QDialog::Rejected;
+        const auto action = onShow.find(dialog->objectName());
+        if (action == onShow.end())
+            return QDialog::Rejected;
+        action->second();
+        return dialog->result();
     }
     void waitUntilClosed(QWidget* window) override { waited.append(window ? window->objectName() : QString()); }
     QString openFileName(const QString&, const QString&, const QString&) override { return fileAnswer; }
@@ -53,6 +58,9 @@ public:
     QStringList shown;         // objectNames of the dialogs shown modally
     QStringList waited;        // windows whose closing was awaited (previews)
     std::function<int(QDialog*)> onModal; // acts on a modal dialog instead of blocking
+    // Without onModal: what happens while a dialog of that objectName is shown; the
+    // dialog's own result is returned (Rejected for a dialog not listed).
+    std::map<QString, std::function<void()>> onShow;
     QString fileAnswer;
     QString folderAnswer;
 };
