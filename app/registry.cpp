@@ -36,8 +36,11 @@
 #include "residents/bltzreport.h"
 #include "residents/bltzs.h"
 #include "residents/lrxx.h"
+#include "residents/mjqddb.h"
 #include "residents/qsxx.h"
 #include "residents/quixpreview.h"
+#include "residents/srtx.h"
+#include "residents/srtxreport.h"
 #include "residents/xzfj.h"
 #include "residents/xzlr.h"
 
@@ -125,8 +128,8 @@ const std::vector<WindowClass>& windowClasses()
         planned("TygjcForm"),
         planned("TygjcreportForm"),
         planned("TygjcsForm"),
-        planned("TsrtxForm"),
-        planned("TsrtxreportForm"),
+        built("TsrtxForm", srtxForm),
+        built("TsrtxreportForm", srtxreportForm),
         planned("ThpdaForm"),
         planned("TspxxForm"),
         planned("TspxxreportForm"),
@@ -150,7 +153,7 @@ const std::vector<WindowClass>& windowClasses()
         built("TlrqfqdForm", lrqfqdForm),
         built("TlrqfqdreportForm", lrqfqdreportForm),
         built("TdsfyreportForm", dsfyreportForm),
-        planned("TmjqddbForm"),
+        built("TmjqddbForm", mjqddbForm),
         built("TysgcForm", ysgcForm),
         built("TxtjsForm", xtjsForm),
         built("TuserinfoForm", userinfoForm),

@@ -15,6 +15,8 @@
 #include "fees/lrqfqd.h"
 #include "platform/widgets/interaction.h"
 #include "residents/bltz.h"
+#include "residents/mjqddb.h"
+#include "residents/srtx.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -209,12 +211,16 @@ void TmainForm::N6Click()
 {
     if (!CommandPermitted(QStringLiteral("N6")))
         return;
+    srtxForm->OpenFromMenu();
+    ui::showModal(srtxForm);
 }
 
 void TmainForm::N15Click()
 {
     if (!CommandPermitted(QStringLiteral("N15")))
         return;
+    mjqddbForm->OpenFromMenu();
+    ui::showModal(mjqddbForm);
 }
 
 void TmainForm::N22Click()
