@@ -27,6 +27,8 @@
 #include "app/srf.h"
 #include "app/wexardm.h"
 #include "fees/dsfyreport.h"
+#include "fees/jfmxcx.h"
+#include "fees/jfmxcxreport.h"
 #include "fees/lrqfqd.h"
 #include "fees/lrqfqdreport.h"
 #include "fees/sfreport.h"
@@ -148,8 +150,8 @@ const std::vector<WindowClass>& windowClasses()
         planned("TlryhmxForm"),
         planned("TlryhqdForm"),
         planned("TlryhqdreportForm"),
-        planned("TjfmxcxForm"),
-        planned("TjfmxcxreportForm"),
+        built("TjfmxcxForm", jfmxcxForm),
+        built("TjfmxcxreportForm", jfmxcxreportForm),
         built("TlrqfqdForm", lrqfqdForm),
         built("TlrqfqdreportForm", lrqfqdreportForm),
         built("TdsfyreportForm", dsfyreportForm),

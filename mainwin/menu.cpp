@@ -12,6 +12,7 @@
 #include "admin/sjys.h"
 #include "admin/xtjs.h"
 #include "app/srf.h"
+#include "fees/jfmxcx.h"
 #include "fees/lrqfqd.h"
 #include "platform/widgets/interaction.h"
 #include "residents/bltz.h"
@@ -263,6 +264,7 @@ void TmainForm::N28Click()
 {
     if (!CommandPermitted(QStringLiteral("N28")))
         return;
+    jfmxcxForm->ShowFromMenu();
 }
 
 void TmainForm::N29Click()
