@@ -45,6 +45,7 @@
 #include "residents/srtxreport.h"
 #include "residents/xzfj.h"
 #include "residents/xzlr.h"
+#include "staff/spjth.h"
 
 #include <QWidget>
 #include <functional>
@@ -135,7 +136,7 @@ const std::vector<WindowClass>& windowClasses()
         planned("ThpdaForm"),
         planned("TspxxForm"),
         planned("TspxxreportForm"),
-        planned("TspjthForm"),
+        built("TspjthForm", spjthForm),
         planned("TspjthcxForm"),
         planned("TspjthreportForm"),
         built("TlyszForm", lyszForm),

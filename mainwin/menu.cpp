@@ -16,6 +16,7 @@
 #include "fees/lrqfqd.h"
 #include "platform/widgets/interaction.h"
 #include "residents/bltz.h"
+#include "staff/spjth.h"
 #include "residents/mjqddb.h"
 #include "residents/srtx.h"
 
@@ -305,12 +306,16 @@ void TmainForm::N35Click()
 {
     if (!CommandPermitted(QStringLiteral("N35")))
         return;
+    spjthForm->OpenFor(stock::Direction::In);
+    ui::showModal(spjthForm);
 }
 
 void TmainForm::N36Click()
 {
     if (!CommandPermitted(QStringLiteral("N36")))
         return;
+    spjthForm->OpenFor(stock::Direction::Out);
+    ui::showModal(spjthForm);
 }
 
 void TmainForm::N37Click()
