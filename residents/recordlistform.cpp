@@ -439,6 +439,11 @@ void RecordListForm::OpenFromMenu(bool editable)
     }
     if (PageControl1)
         PageControl1->setCurrentIndex(0);
+    // Typing begins in the search or the first condition.
+    if (QuickSearch)
+        QuickSearch->setFocus();
+    else if (!filterControls_.isEmpty())
+        filterControls_.first()->setFocus();
     // With every condition reset only a list without an "all" item applies.
     applyToDatasets(panelFilter());
     editable_ = editable;

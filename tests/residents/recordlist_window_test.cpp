@@ -211,6 +211,7 @@ TEST_F(RecordListWindow, CancelLeavesTheRowAndOkDeletesIt)
     script.answers = {false, true};
     list->DeleteClick();
     EXPECT_EQ(script.questions, QStringList{"确定删除该服务记录吗？"});
+    EXPECT_EQ(script.questionTitles, QStringList{"提示信息"});
     EXPECT_EQ(database.count("[老人特殊服务]"), 6);
 
     list->DeleteClick();
