@@ -450,7 +450,7 @@ CREATE TABLE [员工奖惩] (
     [操作日期] TEXT
 );
 CREATE TABLE [商品信息] (
-    [商品编号] TEXT NOT NULL DEFAULT '',
+    [商品编号] TEXT NOT NULL DEFAULT '' COLLATE NOCASE,
     [商品名称] TEXT NOT NULL DEFAULT '',
     [规格型号] TEXT NOT NULL DEFAULT '',
     [单位] TEXT NOT NULL DEFAULT '',
@@ -558,6 +558,7 @@ CREATE INDEX [老人银行明细_合同号] ON [老人银行明细] ([合同号]
 CREATE INDEX [老人银行明细_操作时间] ON [老人银行明细] ([操作时间]);
 CREATE INDEX [员工请假_请假日期] ON [员工请假] ([请假日期]);
 CREATE INDEX [员工奖惩_日期] ON [员工奖惩] ([日期]);
+CREATE UNIQUE INDEX [商品信息_商品编号] ON [商品信息] ([商品编号]);
 CREATE INDEX [商品进退单_开单日期] ON [商品进退单] ([开单日期]);
 CREATE INDEX [商品进退单_商品编号] ON [商品进退单] ([商品编号]);
 CREATE INDEX [工作人员操作权限_操作人员] ON [工作人员操作权限] ([操作人员], [系统功能名称]);

@@ -16,7 +16,9 @@
 #include "fees/lrqfqd.h"
 #include "platform/widgets/interaction.h"
 #include "residents/bltz.h"
+#include "staff/hpda.h"
 #include "staff/spjth.h"
+#include "staff/spjthcx.h"
 #include "residents/mjqddb.h"
 #include "residents/srtx.h"
 
@@ -300,6 +302,7 @@ void TmainForm::N34Click()
 {
     if (!CommandPermitted(QStringLiteral("N34")))
         return;
+    hpdaForm->ShowFromMenu();
 }
 
 void TmainForm::N35Click()
@@ -322,6 +325,7 @@ void TmainForm::N37Click()
 {
     if (!CommandPermitted(QStringLiteral("N37")))
         return;
+    spjthcxForm->ShowFromMenu();
 }
 
 void TmainForm::N45Click()

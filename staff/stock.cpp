@@ -62,12 +62,4 @@ Saved SaveMovement(db::Connection& connection, const Movement& movement)
     return Saved::Stored;
 }
 
-void DeleteItem(db::Connection& connection, const QString& code)
-{
-    db::Transaction transaction(connection);
-    connection.execute(QStringLiteral("delete from [商品进退单] where [商品编号]=:spbh"), {{QStringLiteral("spbh"), code}});
-    connection.execute(QStringLiteral("delete from [商品信息] where [商品编号]=:spbh"), {{QStringLiteral("spbh"), code}});
-    transaction.commit();
-}
-
 } // namespace stock

@@ -6,8 +6,8 @@ namespace db {
 class Connection;
 }
 
-// The goods store without widgets: movements of stock, the removal of an item
-// with its documents, and how quantities are read and shown.
+// The goods store without widgets: movements of stock, and how quantities are
+// read and shown.
 namespace stock {
 
 enum class Direction { In = 1, Out = 2 };
@@ -41,8 +41,5 @@ enum class Saved { Stored, ItemGone };
 // (not the one shown at the pick), in one transaction. Nothing is written when
 // the item no longer exists.
 Saved SaveMovement(db::Connection& connection, const Movement& movement);
-
-// Removes the item's documents and then the item, in one transaction.
-void DeleteItem(db::Connection& connection, const QString& code);
 
 } // namespace stock
