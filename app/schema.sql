@@ -558,10 +558,11 @@ CREATE INDEX [老人银行明细_合同号] ON [老人银行明细] ([合同号]
 CREATE INDEX [老人银行明细_操作时间] ON [老人银行明细] ([操作时间]);
 CREATE INDEX [员工请假_请假日期] ON [员工请假] ([请假日期]);
 CREATE INDEX [员工奖惩_日期] ON [员工奖惩] ([日期]);
-CREATE UNIQUE INDEX [商品信息_商品编号] ON [商品信息] ([商品编号]);
 CREATE INDEX [商品进退单_开单日期] ON [商品进退单] ([开单日期]);
 CREATE INDEX [商品进退单_商品编号] ON [商品进退单] ([商品编号]);
 CREATE INDEX [工作人员操作权限_操作人员] ON [工作人员操作权限] ([操作人员], [系统功能名称]);
+-- Unique indexes last: a compaction recreates them after the others.
+CREATE UNIQUE INDEX [商品信息_商品编号] ON [商品信息] ([商品编号]);
 
 -- Seeded rows. The super user is added with its hashed password when the file is created.
 INSERT INTO [系统参数] ([最多床位], [退费天数], [每日提醒]) VALUES (4, 3, 1);
