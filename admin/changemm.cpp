@@ -28,6 +28,14 @@ TchangemmForm::TchangemmForm(QWidget* parent) : QDialog(parent)
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+void TchangemmForm::OpenForOperator(const QString& operatorName)
+{
+    Edit1->clear();
+    Edit2->clear();
+    Edit3->clear();
+    OperatorName = operatorName;
+}
+
 void TchangemmForm::BitBtn1Click()
 try {
     // An operator whose row is gone cannot prove the old password either. A refusal

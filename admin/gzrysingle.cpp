@@ -66,6 +66,13 @@ TgzrysingleForm::TgzrysingleForm(QWidget* parent) : QDialog(parent)
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+void TgzrysingleForm::OpenForAdd()
+{
+    Edit1->clear();
+    Edit2->clear();
+    Edit3->clear();
+}
+
 void TgzrysingleForm::BitBtn1Click()
 {
     const QString name = Edit1->text().trimmed();

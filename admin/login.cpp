@@ -1,7 +1,7 @@
 #include "admin/login.h"
 
-#include "admin/userinfo.h"
 #include "app/passwords.h"
+#include "app/session.h"
 #include "app/splash.h"
 #include "app/wexardm.h"
 #include "mainwin/main.h"
@@ -176,18 +176,19 @@ TLoginForm::TLoginForm(QWidget* parent) : QDialog(parent)
 
     ComboBox1->addItems(OperatorNames());
     ComboBox1->setCurrentIndex(ComboBox1->count() > 0 ? 0 : -1);
-    CurrentOperator = ComboBox1->currentText();
+    session::SetCurrentOperator(ComboBox1->currentText());
 }
 
 void TLoginForm::ComboBox1Select(int index)
 {
-    CurrentOperator = ComboBox1->itemText(index);
+    session::SetCurrentOperator(ComboBox1->itemText(index));
     Edit1->setFocus();
 }
 
 void TLoginForm::BitBtn1Click()
 try {
-    if (!AcceptOperatorPassword(CurrentOperator, ComboBox1, Edit1, QStringLiteral("您输入的密码不对，不能登录！"),
+    const QString operatorName = session::CurrentOperator();
+    if (!AcceptOperatorPassword(operatorName, ComboBox1, Edit1, QStringLiteral("您输入的密码不对，不能登录！"),
                                 ui::Icon::Error))
         return;
 
@@ -195,8 +196,8 @@ try {
     hide();
     const QString name = facilityName();
     mainForm->ShowFacilityName(name);
-    TuserinfoForm::FacilityName = name;
-    mainForm->ShowOperator(CurrentOperator);
+    session::SetFacilityName(name);
+    mainForm->ShowOperator(operatorName);
     mainForm->show();
 
     db::Dataset& parameters = wexarDMForm->ADODS_xtcs;
@@ -204,15 +205,14 @@ try {
     bool dailyReminder = false;
     int refundDays = 0;
     if (!parameters.isEmpty()) {
-        mainForm->MaxBedsPerRoom = parameters.value(QStringLiteral("最多床位")).toInt();
+        session::SetMaxBedsPerRoom(parameters.value(QStringLiteral("最多床位")).toInt());
         dailyReminder = parameters.value(QStringLiteral("每日提醒")).toBool();
         refundDays = parameters.value(QStringLiteral("退费天数")).toInt();
     }
     parameters.close();
 
     WaitCursor hourglass;
-    if (LoginHousekeeping)
-        LoginHousekeeping(dailyReminder, refundDays);
+    emit LoggedIn(dailyReminder, refundDays);
     mainForm->PlacePictureButtons();
 } catch (const db::DbError& e) {
     ui::showError(e.message());

@@ -5,7 +5,6 @@
 #include <QDialog>
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <optional>
 
 class QComboBox;
@@ -24,8 +23,10 @@ public:
     QPushButton* BitBtn1;
     QPushButton* BitBtn2;
 
-    // The operator every permission check and every record uses.
-    QString CurrentOperator;
+signals:
+    // After a successful log-in, the main window shown: the housekeeping runs on it.
+    // Its receivers show their own failures.
+    void LoggedIn(bool dailyReminder, int refundDays);
 
 public slots:
     void ComboBox1Select(int index);
@@ -38,11 +39,6 @@ protected:
 };
 
 extern TLoginForm* LoginForm;
-
-// The housekeeping after a successful log-in: expiry of reservations and, with
-// the daily reminder on, the birthday and arrears lists and their window. Set
-// by whoever provides them; empty runs nothing.
-inline std::function<void(bool dailyReminder, int refundDays)> LoginHousekeeping;
 
 // Every operator name, in the order the table returns them, the super user included.
 QStringList OperatorNames();

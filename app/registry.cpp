@@ -26,6 +26,7 @@
 #include "admin/ysgc.h"
 #include "app/srf.h"
 #include "app/wexardm.h"
+#include "app/wiring.h"
 #include "fees/dsfyreport.h"
 #include "fees/lrqfqd.h"
 #include "fees/lrqfqdreport.h"
@@ -204,6 +205,7 @@ void createWindows()
         for (const WindowClass& c : windowClasses())
             if (c.create)
                 created().push_back({&c, c.create()});
+        wiring::ConnectWindows();
     } catch (...) {
         destroyWindows();
         throw;

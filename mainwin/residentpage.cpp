@@ -1,6 +1,5 @@
 #include "mainwin/residentpage.h"
 
-#include "admin/maintenance.h"
 #include "app/wexardm.h"
 #include "fees/dsfyreport.h"
 #include "fees/pendingfees.h"
@@ -151,21 +150,19 @@ TResidentPage::TResidentPage(QWidget* parent) : QWidget(parent)
     connect(SpeedButton3, &QToolButton::clicked, this, &TResidentPage::SpeedButton3Click);
     connect(SpeedButton4, &QToolButton::clicked, this, &TResidentPage::SpeedButton4Click);
     connect(SpeedButton6, &QToolButton::clicked, this, &TResidentPage::SpeedButton6Click);
-
-    // The windows that change the selected resident write back through these.
-    SetResidentSavedHook(kFromMainWindow, [this](const ResidentSaved& saved) { run([&] { residentSaved(saved); }); });
-    ResidentPageDischarged = [this](const QString& contractNo) { run([&] { residentDischarged(contractNo); }); };
-    ShowPaymentOnResidentPage = [this](const ResidentPageUpdate& update) { run([&] { paymentSaved(update); }); };
-    maintenance::AfterDatabaseReplaced = [this] { run([this] { ClearResidentPage(); }); };
 }
 
-TResidentPage::~TResidentPage()
+void TResidentPage::ResidentRecordSaved(const ResidentSaved& saved)
 {
-    SetResidentSavedHook(kFromMainWindow, {});
-    ResidentPageDischarged = nullptr;
-    ShowPaymentOnResidentPage = nullptr;
-    maintenance::AfterDatabaseReplaced = nullptr;
+    if (saved.callerCode == kFromMainWindow)
+        run([&] { residentSaved(saved); });
 }
+
+void TResidentPage::ResidentDischarged(const QString& contractNo) { run([&] { residentDischarged(contractNo); }); }
+
+void TResidentPage::PaymentSaved(const ResidentPageUpdate& update) { run([&] { paymentSaved(update); }); }
+
+void TResidentPage::DatabaseReplaced() { run([this] { ClearResidentPage(); }); }
 
 QWidget* TResidentPage::createTopRow()
 {
