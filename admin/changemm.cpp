@@ -1,6 +1,6 @@
 #include "admin/changemm.h"
 
-#include "admin/login.h"
+#include "admin/operators.h"
 #include "platform/db/error.h"
 #include "platform/widgets/dialog_parts.h"
 #include "platform/widgets/enter_moves_focus.h"

@@ -1,7 +1,7 @@
 #include "admin/gzrysingle.h"
 
 #include "admin/czsz.h"
-#include "admin/login.h"
+#include "admin/operators.h"
 #include "app/passwords.h"
 #include "app/wexardm.h"
 #include "platform/db/error.h"

@@ -1,6 +1,6 @@
 #include "admin/relogin.h"
 
-#include "admin/login.h"
+#include "admin/operators.h"
 #include "app/session.h"
 #include "platform/db/error.h"
 #include "platform/widgets/dialog_parts.h"

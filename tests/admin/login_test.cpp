@@ -1,5 +1,6 @@
 #include "admin/login.h"
 
+#include "admin/operators.h"
 #include "admin/userinfo.h"
 #include "app/passwords.h"
 #include "app/session.h"
