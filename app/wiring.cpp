@@ -20,6 +20,9 @@
 #include "mainwin/residentpage.h"
 #include "residents/bltzs.h"
 #include "residents/lrxx.h"
+#include "residents/recordlisteditor.h"
+
+#include <QApplication>
 
 namespace wiring {
 namespace {
@@ -58,6 +61,10 @@ void ConnectWindows()
     link(restoreForm, &TrestoreForm::DatabaseReplaced, page, &TResidentPage::DatabaseReplaced);
     link(sjysForm, &TsjysForm::DatabaseReplaced, page, &TResidentPage::DatabaseReplaced);
     link(sjqlForm, &TsjqlForm::DatabaseReplaced, page, &TResidentPage::DatabaseReplaced);
+    // Every record editor, whichever list it belongs to.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        link(qobject_cast<RecordEditor*>(window), &RecordEditor::ResidentTabChanged, page,
+             &TResidentPage::ResidentTabChanged);
 }
 
 } // namespace wiring

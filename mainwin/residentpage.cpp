@@ -12,6 +12,7 @@
 #include "residents/bltzs.h"
 #include "residents/lrxx.h"
 #include "residents/recordlist.h"
+#include "residents/recordlisteditor.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -163,6 +164,12 @@ void TResidentPage::ResidentDischarged(const QString& contractNo) { run([&] { re
 void TResidentPage::PaymentSaved(const ResidentPageUpdate& update) { run([&] { paymentSaved(update); }); }
 
 void TResidentPage::DatabaseReplaced() { run([this] { ClearResidentPage(); }); }
+
+void TResidentPage::ResidentTabChanged(ResidentTab tab, const QString& contractNo)
+{
+    if (!contractNo.isEmpty() && Label25->text() == contractNo)
+        run([&] { RefreshResidentTab(tab, contractNo); });
+}
 
 QWidget* TResidentPage::createTopRow()
 {

@@ -162,11 +162,12 @@ public slots:
 
     // What other windows tell the page (connected in app/wiring.cpp); each shows
     // a database failure. A resident record saved from the main window is shown
-    // afresh; a discharge or payment shows on the page when it is that resident's;
-    // a replaced database clears the page.
+    // afresh; a discharge, a payment or a changed record tab shows on the page
+    // when it is that resident's; a replaced database clears the page.
     void ResidentRecordSaved(const ResidentSaved& saved);
     void ResidentDischarged(const QString& contractNo);
     void PaymentSaved(const ResidentPageUpdate& update);
+    void ResidentTabChanged(ResidentTab tab, const QString& contractNo);
     void DatabaseReplaced();
 
 protected:

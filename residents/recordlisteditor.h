@@ -5,10 +5,12 @@
 
 #include <QDialog>
 #include <QString>
+#include <optional>
 
 class QPushButton;
 class QToolButton;
 class RecordListForm;
+enum class ResidentTab;
 
 namespace db {
 class Dataset;
@@ -17,6 +19,13 @@ class Dataset;
 // The editor of one record of a list window, also opened from the main window's
 // resident page. Its opener hands it over with the fields below before every
 // showing; "确定" checks the input, saves, refreshes the opener and closes.
+// Enter moves to the next control (a memo keeps it for its new line). An editor
+// overrides CheckInput, Save and ListWindow, and names its resident-page tab:
+//
+//   bool CheckInput() override { return !Edit1->text().trimmed().isEmpty() || Refuse(Edit1, "请选择服务老人！"); }
+//   void Save() override { WriteRecord(insertSql, updateSql, {{"hth", ContractNo}, ...}); }
+//   RecordListForm* ListWindow() const override { return tsfwForm; }
+//   std::optional<ResidentTab> PageTab() const override { return ResidentTab::SpecialServices; }
 class RecordEditor : public QDialog {
     Q_OBJECT
 public:
@@ -42,6 +51,11 @@ public:
     // has none) and [合同号]. With the settled lock, "确定" stays off on a row in "已结算".
     void HandOverRow(const db::Dataset& row, int callerCode, bool settledLock);
 
+signals:
+    // A save changed the records of the resident page's tab (PageTab) for the
+    // resident: the page reopens it when it shows that resident.
+    void ResidentTabChanged(ResidentTab tab, const QString& contractNo);
+
 public slots:
     void BitBtn1Click();
     void BitBtn2Click();
@@ -52,14 +66,18 @@ protected:
     virtual bool CheckInput() = 0;
     // Writes the record; the database's error is shown and the editor stays open.
     virtual void Save() = 0;
-    // After the save: the list window reopened for its range (CallerCode 1), or
-    // the resident page's tab (CallerCode 2, RefreshResidentPage).
+    // After the save: the list window reopened for its range (CallerCode 1), and
+    // the record kind's tab of the resident page whenever the page shows the
+    // record's resident; from the page (CallerCode 2) also RefreshResidentPage.
     virtual void RefreshCaller();
     virtual RecordListForm* ListWindow() const = 0;
+    // The resident page's tab that lists this kind of record; none by default.
+    virtual std::optional<ResidentTab> PageTab() const;
+    // What else an editor opened from the page writes back there (labels, buttons).
     virtual void RefreshResidentPage();
 
-    // The insert (AddMode) or the update "... where [编号]=:bh" with :bh = RecordId,
-    // through the data module's scratch query.
+    // The insert (AddMode) or the update, through the data module's scratch
+    // query; an update that names :bh gets RecordId.
     void WriteRecord(const QString& insertSql, const QString& updateSql, const db::Params& values);
     // Shows the refusal, focuses the control and gives false for CheckInput to return.
     static bool Refuse(QWidget* control, const QString& text, ui::Icon icon = ui::Icon::Warning);
