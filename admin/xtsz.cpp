@@ -13,12 +13,8 @@
 #include "admin/xjxms.h"
 #include "app/session.h"
 #include "app/wexardm.h"
-#include "platform/system/clock.h"
-#include "platform/widgets/currencyedit.h"
-#include "platform/widgets/dateedit.h"
 #include "platform/widgets/dbgrid.h"
 #include "platform/widgets/interaction.h"
-#include "platform/widgets/picklist.h"
 #include "residents/roommap.h"
 
 #include <QCheckBox>
