@@ -26,6 +26,7 @@
 #include "admin/ysgc.h"
 #include "app/srf.h"
 #include "app/wexardm.h"
+#include "app/wiring.h"
 #include "fees/dsfyreport.h"
 #include "fees/jfmxcx.h"
 #include "fees/jfmxcxreport.h"
@@ -224,6 +225,7 @@ void createWindows()
         for (const WindowClass& c : windowClasses())
             if (c.create)
                 created().push_back({&c, c.create()});
+        wiring::ConnectWindows();
     } catch (...) {
         destroyWindows();
         throw;

@@ -346,7 +346,7 @@ void TmainForm::N46Click()
 {
     if (!CommandPermitted(QStringLiteral("N46")))
         return;
-    backupForm->Edit1->setText(maintenance::defaultBackupFolder());
+    backupForm->OpenOnPath(maintenance::defaultBackupFolder());
     ui::showModal(backupForm);
 }
 
@@ -354,7 +354,7 @@ void TmainForm::N47Click()
 {
     if (!CommandPermitted(QStringLiteral("N47")))
         return;
-    restoreForm->Edit1->setText(maintenance::defaultBackupFolder());
+    restoreForm->OpenOnPath(maintenance::defaultBackupFolder());
     ui::showModal(restoreForm);
 }
 
