@@ -1,6 +1,6 @@
 #include "staff/staffrecordeditor.h"
 
-#include "admin/login.h"
+#include "app/session.h"
 #include "platform/db/dataset.h"
 #include "platform/system/clock.h"
 #include "platform/widgets/dateedit.h"
@@ -88,7 +88,7 @@ db::Params StaffRecordEditor::commonValues() const
     db::Params values{{QStringLiteral("ygxm"), ComboBox1->text().trimmed()},
                       {QStringLiteral("sm"), Memo1->toPlainText().trimmed()}};
     if (AddMode) {
-        values.insert(QStringLiteral("czy"), LoginForm->CurrentOperator);
+        values.insert(QStringLiteral("czy"), session::CurrentOperator());
         values.insert(QStringLiteral("czrq"), sys::dateText(sys::today()));
     }
     return values;
