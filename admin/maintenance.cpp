@@ -282,6 +282,6 @@ Link programLink(bool& released)
             [path, key] { ConnectDatabase(path, key); }};
 }
 
-QString defaultBackupFolder() { return settings::programFolder() + QStringLiteral("backup"); }
+QString defaultBackupFolder() { return settings::backupFolder(); }
 
 } // namespace maintenance
