@@ -94,12 +94,21 @@ public:
 
 QWidget* firstInputField(QDialog* dialog)
 {
+    // In reading order of the laid-out dialog: the topmost row, in it the leftmost field.
+    QWidget* first = nullptr;
+    QRect firstPlace;
     for (QWidget* w = dialog->nextInFocusChain(); w && w != dialog; w = w->nextInFocusChain()) {
-        if (w->window() == dialog && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(dialog)
-            && !w->focusProxy() && isInputField(w))
-            return w;
+        if (w->window() != dialog || !(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || !w->isVisibleTo(dialog)
+            || w->focusProxy() || !isInputField(w))
+            continue;
+        const QRect place(w->mapTo(dialog, QPoint(0, 0)), w->size());
+        const bool sameRow = first && place.top() <= firstPlace.bottom() && firstPlace.top() <= place.bottom();
+        if (!first || (sameRow ? place.left() < firstPlace.left() : place.top() < firstPlace.top())) {
+            first = w;
+            firstPlace = place;
+        }
     }
-    return nullptr;
+    return first;
 }
 
 void installDialogRules(QApplication& app)
