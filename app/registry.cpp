@@ -27,6 +27,8 @@
 #include "app/srf.h"
 #include "app/wexardm.h"
 #include "fees/dsfyreport.h"
+#include "fees/jfmxcx.h"
+#include "fees/jfmxcxreport.h"
 #include "fees/lrqfqd.h"
 #include "fees/lrqfqdreport.h"
 #include "fees/sfreport.h"
@@ -36,8 +38,11 @@
 #include "residents/bltzreport.h"
 #include "residents/bltzs.h"
 #include "residents/lrxx.h"
+#include "residents/mjqddb.h"
 #include "residents/qsxx.h"
 #include "residents/quixpreview.h"
+#include "residents/srtx.h"
+#include "residents/srtxreport.h"
 #include "residents/xzfj.h"
 #include "residents/xzlr.h"
 
@@ -125,8 +130,8 @@ const std::vector<WindowClass>& windowClasses()
         planned("TygjcForm"),
         planned("TygjcreportForm"),
         planned("TygjcsForm"),
-        planned("TsrtxForm"),
-        planned("TsrtxreportForm"),
+        built("TsrtxForm", srtxForm),
+        built("TsrtxreportForm", srtxreportForm),
         planned("ThpdaForm"),
         planned("TspxxForm"),
         planned("TspxxreportForm"),
@@ -145,12 +150,12 @@ const std::vector<WindowClass>& windowClasses()
         planned("TlryhmxForm"),
         planned("TlryhqdForm"),
         planned("TlryhqdreportForm"),
-        planned("TjfmxcxForm"),
-        planned("TjfmxcxreportForm"),
+        built("TjfmxcxForm", jfmxcxForm),
+        built("TjfmxcxreportForm", jfmxcxreportForm),
         built("TlrqfqdForm", lrqfqdForm),
         built("TlrqfqdreportForm", lrqfqdreportForm),
         built("TdsfyreportForm", dsfyreportForm),
-        planned("TmjqddbForm"),
+        built("TmjqddbForm", mjqddbForm),
         built("TysgcForm", ysgcForm),
         built("TxtjsForm", xtjsForm),
         built("TuserinfoForm", userinfoForm),
