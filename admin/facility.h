@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/widgets/interaction.h"
+#include "platform/system/message_icon.h"
 
 #include <QColor>
 #include <QList>

@@ -1,6 +1,6 @@
 #include "app/inputmethod.h"
 
-#include "platform/system/inputmethod.h"
+#include "platform/widgets/input_focus.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -104,6 +104,6 @@ void ApplyInputMethod(const QString& name)
     for (QWidget* window : QApplication::topLevelWidgets()) {
         for (const QString& controlName : inputMethodControls(window->objectName()))
             if (auto* control = window->findChild<QWidget*>(controlName))
-                sys::setInputMethodName(control, name);
+                ui::setInputMethodName(control, name);
     }
 }

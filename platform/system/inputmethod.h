@@ -3,8 +3,6 @@
 #include <QString>
 #include <QStringList>
 
-class QWidget;
-
 namespace sys {
 
 // The keyboard input methods of the desktop.
@@ -45,11 +43,5 @@ private:
 InputMethods& inputMethods();
 // Replaces the input methods (tests); nullptr restores IBus. Not owned.
 void setInputMethods(InputMethods* replacement);
-
-// Gives a control its input-method name: while it has the focus the keyboard
-// input is switched to that input method, and back when the focus leaves it.
-// An empty name switches nothing.
-void setInputMethodName(QWidget* control, const QString& name);
-QString inputMethodName(const QWidget* control);
 
 } // namespace sys

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system/message_icon.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -7,8 +9,6 @@ class QDialog;
 class QWidget;
 
 namespace ui {
-
-enum class Icon { Error, Warning, Question, Information };
 
 // The one seam through which the program talks to the operator modally: message
 // boxes, questions, modal dialogs, file and folder pickers. The real one shows

@@ -8,6 +8,7 @@
 #include "tests/admin/program_fixture.h"
 #include "tests/fees/fee_fixtures.h"
 #include "tests/support/test_database.h"
+#include "tests/support/window_globals.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -81,12 +82,12 @@ protected:
     Housekeeping()
     {
         dm.mainADOC.open(database.path(), TestDatabase::kKey);
-        wexarDMForm = &dm;
+        windows.point(wexarDMForm, &dm);
     }
-    ~Housekeeping() override { wexarDMForm = nullptr; }
 
     TestDatabase database;
     TwexarDMForm dm;
+    WindowGlobals windows;
 };
 
 TEST_F(Housekeeping, AReservationLapsesOnTheThirtiethDayAfterThePlannedAdmission)

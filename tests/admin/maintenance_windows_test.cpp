@@ -11,6 +11,7 @@
 #include "mainwin/main.h"
 #include "tests/support/scripted_interaction.h"
 #include "tests/support/test_database.h"
+#include "tests/support/window_globals.h"
 
 #include <QAction>
 #include <QDir>
@@ -28,30 +29,19 @@ class MaintenanceWindows : public ::testing::Test {
 protected:
     MaintenanceWindows()
     {
-        mainForm = &main;
-        backupForm = &backup;
-        selctdirectoryForm = &picker;
-        restoreForm = &restore;
-        sjysForm = &compaction;
-        sjqlForm = &cleanUp;
-        ysgcForm = &wait;
+        windows.point(wexarDMForm, &dm);
+        windows.point(mainForm, &main);
+        windows.point(backupForm, &backup);
+        windows.point(selctdirectoryForm, &picker);
+        windows.point(restoreForm, &restore);
+        windows.point(sjysForm, &compaction);
+        windows.point(sjqlForm, &cleanUp);
+        windows.point(ysgcForm, &wait);
         const auto countReset = [this] { ++pageResets; };
         QObject::connect(&restore, &TrestoreForm::DatabaseReplaced, &restore, countReset);
         QObject::connect(&compaction, &TsjysForm::DatabaseReplaced, &compaction, countReset);
         QObject::connect(&cleanUp, &TsjqlForm::DatabaseReplaced, &cleanUp, countReset);
     }
-    ~MaintenanceWindows() override
-    {
-        ysgcForm = nullptr;
-        sjqlForm = nullptr;
-        sjysForm = nullptr;
-        restoreForm = nullptr;
-        selctdirectoryForm = nullptr;
-        backupForm = nullptr;
-        mainForm = nullptr;
-        wexarDMForm = nullptr;
-    }
-
     QString backupFolder() const { return db.folder() + QStringLiteral("backup"); }
     QString dataFolder() const { return db.folder() + QStringLiteral("data"); }
     int residents() { return dm.mainADOC.scalar(QStringLiteral("select count(*) from [老人信息]")).toInt(); }
@@ -78,6 +68,7 @@ protected:
     TsjysForm compaction;
     TsjqlForm cleanUp;
     TysgcForm wait;
+    WindowGlobals windows; // last, so the globals are cleared before the windows go
     int pageResets = 0;
 };
 

@@ -15,6 +15,7 @@
 #include "mainwin/main.h"
 #include "tests/support/scripted_interaction.h"
 #include "tests/support/test_database.h"
+#include "tests/support/window_globals.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -26,48 +27,21 @@ class SettingsWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        wexarDMForm = new TwexarDMForm;
-        wexarDMForm->mainADOC.open(database.path(), TestDatabase::kKey);
-        mainForm = new TmainForm;
-        xtszForm = new TxtszForm;
-        sjzdsForm = new TsjzdsForm;
-        xjxmsForm = new TxjxmsForm;
-        lyszForm = new TlyszForm;
-        lcszForm = new TlcszForm;
-        fjszForm = new TfjszForm;
-        hljbszForm = new ThljbszForm;
-        csfyszForm = new TcsfyszForm;
-        tsfyszForm = new TtsfyszForm;
-        jdfyszForm = new TjdfyszForm;
+        windows.create(wexarDMForm)->mainADOC.open(database.path(), TestDatabase::kKey);
+        windows.create(mainForm);
+        windows.create(xtszForm);
+        windows.create(sjzdsForm);
+        windows.create(xjxmsForm);
+        windows.create(lyszForm);
+        windows.create(lcszForm);
+        windows.create(fjszForm);
+        windows.create(hljbszForm);
+        windows.create(csfyszForm);
+        windows.create(tsfyszForm);
+        windows.create(jdfyszForm);
         wiring::ConnectWindows();
     }
-    void TearDown() override
-    {
-        delete jdfyszForm;
-        delete tsfyszForm;
-        delete csfyszForm;
-        delete hljbszForm;
-        delete fjszForm;
-        delete lcszForm;
-        delete lyszForm;
-        delete xjxmsForm;
-        delete sjzdsForm;
-        delete xtszForm;
-        delete mainForm;
-        delete wexarDMForm;
-        jdfyszForm = nullptr;
-        tsfyszForm = nullptr;
-        csfyszForm = nullptr;
-        hljbszForm = nullptr;
-        fjszForm = nullptr;
-        lcszForm = nullptr;
-        lyszForm = nullptr;
-        xjxmsForm = nullptr;
-        sjzdsForm = nullptr;
-        xtszForm = nullptr;
-        mainForm = nullptr;
-        wexarDMForm = nullptr;
-    }
+    void TearDown() override { windows.clear(); }
 
     // The window as the main window's command opens it.
     void open() { xtszForm->PrepareSettingsWindow(); }
@@ -86,4 +60,5 @@ protected:
 
     TestDatabase database;
     ScriptedInteraction script;
+    WindowGlobals windows;
 };

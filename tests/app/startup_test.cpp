@@ -4,6 +4,7 @@
 #include "app/srf.h"
 #include "app/startup.h"
 #include "app/wexardm.h"
+#include "platform/widgets/input_focus.h"
 #include "tests/app/app_fixtures.h"
 #include "tests/support/scripted_interaction.h"
 #include "tests/support/test_database.h"
@@ -152,7 +153,7 @@ TEST_F(StartUp, WithoutTheIniFileNoControlGetsAnInputMethod)
     ASSERT_NE(program, nullptr);
 
     for (const char* name : {"Edit1", "Edit2", "Edit3", "Memo1"})
-        EXPECT_EQ(sys::inputMethodName(stand.control(name)), "") << name;
+        EXPECT_EQ(ui::inputMethodName(stand.control(name)), "") << name;
     focus(stand.control("Edit1"), QEvent::FocusIn);
     focus(stand.control("Edit1"), QEvent::FocusOut);
     EXPECT_TRUE(inputMethods.switches.isEmpty());
@@ -166,8 +167,8 @@ TEST_F(StartUp, TheListedControlsSwitchToTheInputMethodOfTheIniFile)
     ASSERT_NE(program, nullptr);
 
     for (const char* name : {"Edit1", "Edit2", "Memo1"})
-        EXPECT_EQ(sys::inputMethodName(stand.control(name)), "rime") << name;
-    EXPECT_EQ(sys::inputMethodName(stand.control("Edit3")), "");
+        EXPECT_EQ(ui::inputMethodName(stand.control(name)), "rime") << name;
+    EXPECT_EQ(ui::inputMethodName(stand.control("Edit3")), "");
 
     focus(stand.control("Edit1"), QEvent::FocusIn);
     focus(stand.control("Edit1"), QEvent::FocusOut);
@@ -186,7 +187,7 @@ TEST_F(StartUp, AConfirmedChoiceWaitsForTheNextStart)
     srfForm->BitBtn1->click();
 
     EXPECT_EQ(sys::readIniText("wexar", "Input"), "libpinyin");
-    EXPECT_EQ(sys::inputMethodName(stand.control("Edit1")), "rime");
+    EXPECT_EQ(ui::inputMethodName(stand.control("Edit1")), "rime");
 }
 
 TEST(QuitWhenClosed, ClosingTheWindowEndsButHidingDoesNot)

@@ -11,6 +11,7 @@
 #include "residents/xzfj.h"
 #include "tests/support/scripted_interaction.h"
 #include "tests/support/test_database.h"
+#include "tests/support/window_globals.h"
 
 #include <QDialog>
 #include <gtest/gtest.h>
@@ -23,30 +24,18 @@ protected:
     void SetUp() override
     {
         sys::setFixedNow(QDateTime(QDate(2024, 3, 15), QTime(9, 30, 5)));
-        wexarDMForm = new TwexarDMForm;
-        wexarDMForm->mainADOC.open(database.path(), TestDatabase::kKey);
-        LoginForm = new TLoginForm;
+        windows.create(wexarDMForm)->mainADOC.open(database.path(), TestDatabase::kKey);
+        windows.create(LoginForm);
         session::SetCurrentOperator(QStringLiteral("超级用户"));
-        mainForm = new TmainForm;
-        lrxxForm = new TlrxxForm;
-        qsxxForm = new TqsxxForm;
-        xzfjForm = new TxzfjForm;
+        windows.create(mainForm);
+        windows.create(lrxxForm);
+        windows.create(qsxxForm);
+        windows.create(xzfjForm);
         wiring::ConnectWindows();
     }
     void TearDown() override
     {
-        delete xzfjForm;
-        xzfjForm = nullptr;
-        delete qsxxForm;
-        qsxxForm = nullptr;
-        delete lrxxForm;
-        lrxxForm = nullptr;
-        delete mainForm;
-        mainForm = nullptr;
-        delete LoginForm;
-        LoginForm = nullptr;
-        delete wexarDMForm;
-        wexarDMForm = nullptr;
+        windows.clear();
         sys::setFixedNow({});
     }
 
@@ -70,5 +59,6 @@ protected:
 
     TestDatabase database;
     ScriptedInteraction script;
+    WindowGlobals windows;
     std::map<QString, std::function<void()>>& onShow = script.onShow;
 };

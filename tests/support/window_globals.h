@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+// The window globals a fixture sets (wexarDMForm, mainForm, xtszForm...). At the
+// end, last set first, the windows it created are deleted and every global it set
+// is cleared again, so no test leaves a dangling global for the next.
+class WindowGlobals {
+public:
+    WindowGlobals() = default;
+    WindowGlobals(const WindowGlobals&) = delete;
+    WindowGlobals& operator=(const WindowGlobals&) = delete;
+    ~WindowGlobals() { clear(); }
+
+    // Creates the window, points its global at it and returns it.
+    template <typename Window, typename... Args>
+    Window* create(Window*& global, Args&&... args)
+    {
+        Window* window = new Window(std::forward<Args>(args)...);
+        global = window;
+        undo_.push_back([&global, window] {
+            delete window;
+            global = nullptr;
+        });
+        return window;
+    }
+
+    // Points the global at a window the fixture holds itself.
+    template <typename Window>
+    void point(Window*& global, Window* window)
+    {
+        global = window;
+        undo_.push_back([&global] { global = nullptr; });
+    }
+
+    // Ends every create() and point() so far, last first.
+    void clear()
+    {
+        while (!undo_.empty()) {
+            const std::function<void()> undo = std::move(undo_.back());
+            undo_.pop_back();
+            undo();
+        }
+    }
+
+private:
+    std::vector<std::function<void()>> undo_;
+};
