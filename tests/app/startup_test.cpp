@@ -79,7 +79,7 @@ class StartUp : public ::testing::Test {
 protected:
     ~StartUp() override { FreeSplash(); }
 
-    std::unique_ptr<ProgramObjects> start() { return startProgram(application(), database.path(), key(TestDatabase::kKey)); }
+    std::unique_ptr<RunningProgram> start() { return startProgram(application(), database.path(), key(TestDatabase::kKey)); }
 
     TemporaryIniFile ini;
     RecordingInputMethods inputMethods;
@@ -112,7 +112,7 @@ TEST(StartUpFailure, ADatabaseThatCannotBeOpenedEndsOverTheSplashWithoutAWindow)
         const bool existed = QFileInfo::exists(path);
         SplashWatchingInteraction interaction;
 
-        const std::unique_ptr<ProgramObjects> program = startProgram(application(), path, c.password);
+        const std::unique_ptr<RunningProgram> program = startProgram(application(), path, c.password);
 
         EXPECT_EQ(program, nullptr);
         ASSERT_EQ(interaction.messages.size(), 1);
@@ -130,7 +130,7 @@ TEST(StartUpFailure, ADatabaseThatCannotBeOpenedEndsOverTheSplashWithoutAWindow)
 TEST_F(StartUp, ShowsTheSplashThenOpensTheDatabaseAndCreatesTheWindows)
 {
     ScriptedInteraction interaction;
-    const std::unique_ptr<ProgramObjects> program = start();
+    const std::unique_ptr<RunningProgram> program = start();
 
     ASSERT_NE(program, nullptr);
     EXPECT_TRUE(interaction.messages.isEmpty());
@@ -148,7 +148,7 @@ TEST_F(StartUp, ShowsTheSplashThenOpensTheDatabaseAndCreatesTheWindows)
 
 TEST_F(StartUp, WithoutTheIniFileNoControlGetsAnInputMethod)
 {
-    const std::unique_ptr<ProgramObjects> program = start();
+    const std::unique_ptr<RunningProgram> program = start();
     ASSERT_NE(program, nullptr);
 
     for (const char* name : {"Edit1", "Edit2", "Edit3", "Memo1"})
@@ -162,7 +162,7 @@ TEST_F(StartUp, WithoutTheIniFileNoControlGetsAnInputMethod)
 TEST_F(StartUp, TheListedControlsSwitchToTheInputMethodOfTheIniFile)
 {
     ASSERT_TRUE(sys::writeIniText("wexar", "Input", "rime"));
-    const std::unique_ptr<ProgramObjects> program = start();
+    const std::unique_ptr<RunningProgram> program = start();
     ASSERT_NE(program, nullptr);
 
     for (const char* name : {"Edit1", "Edit2", "Memo1"})
@@ -179,7 +179,7 @@ TEST_F(StartUp, AConfirmedChoiceWaitsForTheNextStart)
 {
     inputMethods.installed = {"xkb:us::eng", " libpinyin "};
     ASSERT_TRUE(sys::writeIniText("wexar", "Input", "rime"));
-    const std::unique_ptr<ProgramObjects> program = start();
+    const std::unique_ptr<RunningProgram> program = start();
     ASSERT_NE(program, nullptr);
 
     srfForm->ComboBox1->setCurrentIndex(1);
