@@ -13,6 +13,17 @@ namespace {
 
 // Long enough for a backup or a look-up of another connection to finish.
 constexpr int kBusyTimeoutMs = 3000;
+constexpr int kBusyPollMs = 5;
+
+// Tries again every few milliseconds, so a lock that comes and goes between
+// another program's commits is found free.
+int waitForLock(void*, int tries)
+{
+    if (tries * kBusyPollMs >= kBusyTimeoutMs)
+        return 0;
+    ::usleep(kBusyPollMs * 1000);
+    return 1;
+}
 
 QString readOnlyMessage(const QString& path)
 {
@@ -48,7 +59,7 @@ sqlite3* openKeyed(const QString& path, const QByteArray& key)
     if (rc == SQLITE_OK)
         rc = sqlite3_key(handle, key.constData(), int(key.size()));
     if (rc == SQLITE_OK)
-        sqlite3_busy_timeout(handle, kBusyTimeoutMs);
+        rc = sqlite3_busy_handler(handle, waitForLock, nullptr);
     if (rc == SQLITE_OK)
         rc = sqlite3_exec(handle, "select count(*) from sqlite_master", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {

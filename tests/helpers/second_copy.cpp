@@ -2,8 +2,8 @@
 // another program would be. It prints "ready" once it holds what it was asked
 // to hold and ends when its standard input closes.
 //   second_copy session <database>         holds the program's session lock
-//   second_copy write <database> <key>     commits, without a pause, transactions
-//                                          that each add one row to [a] and one to [b]
+//   second_copy write <database> <key>     keeps committing transactions that each
+//                                          add ten rows to [a] and ten to [b]
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "platform/system/fileops.h"
@@ -55,8 +55,10 @@ int main(int argc, char** argv)
         for (int i = 0;; ++i) {
             try {
                 db::Transaction transaction(connection);
-                connection.execute(QStringLiteral("insert into [a] ([v]) values (:v)"), {{QStringLiteral("v"), filler}});
-                connection.execute(QStringLiteral("insert into [b] ([v]) values (:v)"), {{QStringLiteral("v"), filler}});
+                for (int row = 0; row < 10; ++row) {
+                    connection.execute(QStringLiteral("insert into [a] ([v]) values (:v)"), {{QStringLiteral("v"), filler}});
+                    connection.execute(QStringLiteral("insert into [b] ([v]) values (:v)"), {{QStringLiteral("v"), filler}});
+                }
                 transaction.commit();
             } catch (const db::DbError&) {
                 continue; // a lock that outlasted the wait: try again
