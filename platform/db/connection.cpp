@@ -197,6 +197,7 @@ Transaction::Transaction(Connection& connection) : connection_(connection)
 {
     connection_.requireOpen();
     name_ = QStringLiteral("t%1").arg(connection_.transactionDepth_ + 1);
+    outermost_ = connection_.transactionDepth_ == 0 && !inTransaction(connection_.handle());
     connection_.executeScript(QStringLiteral("SAVEPOINT ") + name_);
     ++connection_.transactionDepth_;
 }
@@ -218,7 +219,7 @@ void Transaction::commit()
         // A commit refused for a lock leaves the transaction open; what it
         // held must not be written by whatever the session does next. An
         // inner savepoint is undone by the destructor.
-        if (connection_.transactionDepth_ == 1)
+        if (outermost_)
             end();
         throw;
     }
@@ -230,7 +231,7 @@ void Transaction::end()
     --connection_.transactionDepth_;
     done_ = true;
     // The outermost savepoint is the transaction: nothing may stay pending after it.
-    if (connection_.transactionDepth_ == 0 && inTransaction(connection_.handle()))
+    if (outermost_ && inTransaction(connection_.handle()))
         sqlite3_exec(connection_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 

@@ -75,6 +75,7 @@ private:
 
     Connection& connection_;
     QString name_;
+    bool outermost_ = false; // began the connection's transaction
     bool done_ = false;
 };
 

@@ -9,11 +9,15 @@
 #include <QFileInfo>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
 const QString kNotABackup = QStringLiteral("所选文件不是本系统的备份文件，或密码不符，不能恢复！");
 const QString kCompactionFailed = QStringLiteral("压缩失败,可能是其它程序也打开了此数据库，请退出其它程序后再试。");
+
+const QFile::Permissions kOthers =
+    QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
 
 QString failureOf(const std::function<void()>& command)
 {
@@ -135,17 +139,22 @@ TEST_F(MaintenanceSafety, AnotherRunningCopyStopsCompactionRestoreAndCleanUp)
 
 TEST_F(MaintenanceSafety, ThisCopysOwnSessionDoesNotStopThem)
 {
+    const mode_t mask = ::umask(022);
     maintenance::backupDatabase(db.connection, backupFolder());
+    EXPECT_EQ(QFileInfo(backup()).permissions() & kOthers, QFile::Permissions());
     db.exec(QStringLiteral("delete from [老人信息]"));
     const auto session = sys::SessionLock::acquire(db.path());
     ASSERT_NE(session, nullptr);
     EXPECT_EQ(sys::sessionHolder(db.path()), sys::SessionHolder::ThisProcess);
 
     EXPECT_NO_THROW(maintenance::compactDatabase(maintenance::directLink(db.connection)));
+    EXPECT_EQ(QFileInfo(db.path()).permissions() & kOthers, QFile::Permissions());
     EXPECT_NO_THROW(maintenance::restoreDatabase(maintenance::directLink(db.connection), backup()));
+    EXPECT_EQ(QFileInfo(db.path()).permissions() & kOthers, QFile::Permissions());
     EXPECT_EQ(residents(), 300);
     EXPECT_NO_THROW(maintenance::cleanUpDatabase(db.connection));
     EXPECT_EQ(residents(), 0);
+    ::umask(mask);
 }
 
 } // namespace

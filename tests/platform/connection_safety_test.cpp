@@ -142,7 +142,7 @@ TEST(FullDisk, RollsTheSaveBackWithAClearText)
         saving.commit();
     });
 
-    EXPECT_TRUE(message == kDiskFull || message.startsWith(QStringLiteral("读写数据库文件时出错"))) << message.toStdString();
+    EXPECT_EQ(message, kDiskFull);
     EXPECT_NE(sqlite3_get_autocommit(connection.handle()), 0);
     connection.close();
     connection.open(path, TestDatabase::kKey);
