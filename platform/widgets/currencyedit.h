@@ -14,15 +14,19 @@ QString AmountProblem(const QString& text);
 // An amount field read and written as a value and shown "0.00": the text is
 // put into that form when the operator leaves the field. An empty or partial
 // text counts as 0; so does a text that is no amount, which a save refuses
-// with CheckAmounts().
+// with CheckAmounts(). A field of prices may hold more places ("0.000").
 class CurrencyEdit : public QLineEdit {
     Q_OBJECT
 public:
     explicit CurrencyEdit(QWidget* parent = nullptr);
 
-    double value() const { return money().toDouble(); }
+    // Places after the point, 2 unless set; money() is exact only with 2.
+    void setDecimals(int places);
+    int decimals() const { return decimals_; }
+
+    double value() const;
     Money money() const;
-    void setValue(double value) { setMoney(Money::fromDouble(value)); }
+    void setValue(double value);
     void setMoney(Money amount);
     // AmountProblem() of the text; an empty field is 0 and fine.
     QString problem() const;
@@ -32,10 +36,12 @@ signals:
     void valueChanged(double value);
 
 private:
+    QString formatted(double value) const;
     void textEdited(const QString& text);
     void reformat();
 
-    Money last_;
+    int decimals_ = 2;
+    double last_ = 0;
 };
 
 // Shows the problem of the first field whose text is no amount and puts the
