@@ -197,7 +197,7 @@ TEST(StartUpRefusal, NamesTheFileAndSaysWhatToDo)
 {
     struct Case {
         const char* what;
-        std::function<void(const TestDatabase&)> spoil;
+        std::function<bool(const TestDatabase&)> spoil; // false: the condition cannot be made here
         std::function<QString(const QString& path)> message;
     };
     std::unique_ptr<SecondCopy> other;
@@ -206,14 +206,19 @@ TEST(StartUpRefusal, NamesTheFileAndSaysWhatToDo)
         {"another copy of the program runs on it",
          [&](const TestDatabase& d) {
              other = std::make_unique<SecondCopy>();
-             ASSERT_TRUE(other->holdSession(d.path()));
+             EXPECT_TRUE(other->holdSession(d.path()));
+             return true;
          },
          [](const QString& path) {
              return QStringLiteral("数据库文件“%1”正由本系统的另一份程序使用，本系统同一时间只能有一份在使用它。"
                                    "请先退出另一份程序（也可能在另一位用户的桌面上），然后再启动。")
                  .arg(path);
          }},
-        {"a zero-byte file", [](const TestDatabase& d) { writeFile(d.path(), QByteArray()); },
+        {"a zero-byte file",
+         [](const TestDatabase& d) {
+             writeFile(d.path(), QByteArray());
+             return true;
+         },
          [](const QString& path) {
              return QStringLiteral("数据库文件“%1”不是完整的本系统数据库（其中没有任何数据表）。"
                                    "请用备份恢复该文件，或用建库程序重新建立数据库。")
@@ -222,8 +227,7 @@ TEST(StartUpRefusal, NamesTheFileAndSaysWhatToDo)
         {"a read-only file",
          [&](const TestDatabase& d) {
              readOnly = std::make_unique<ReadOnly>(d.path());
-             if (!readOnly->held())
-                 GTEST_SKIP();
+             return readOnly->held();
          },
          [](const QString& path) {
              return QStringLiteral("数据库文件“%1”无法以读写方式打开：文件或它所在的文件夹是只读的。"
@@ -235,7 +239,8 @@ TEST(StartUpRefusal, NamesTheFileAndSaysWhatToDo)
         SCOPED_TRACE(c.what);
         TestDatabase database;
         database.connection.close();
-        c.spoil(database);
+        if (!c.spoil(database))
+            continue;
         const QByteArray before = readAll(database.path());
         ScriptedInteraction interaction;
 

@@ -162,7 +162,7 @@ TEST(ReadOnlyDatabase, IsRefusedWhenItIsOpened)
         database.connection.close();
         const ReadOnly readOnly(c.folder ? QFileInfo(database.path()).absolutePath() : database.path());
         if (!readOnly.held())
-            GTEST_SKIP() << "the file cannot be made read-only here";
+            continue; // cannot be made read-only here
         db::Connection connection;
         EXPECT_EQ(failureOf([&] { connection.open(database.path(), TestDatabase::kKey); }),
                   QStringLiteral("数据库文件“%1”无法以读写方式打开：文件或它所在的文件夹是只读的。"
