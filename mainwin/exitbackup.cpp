@@ -54,11 +54,13 @@ void BackupDatabaseFile(const QString& databaseFile, const QString& folder, cons
 void BackupOnExit(db::Connection& connection, const QString& folder)
 {
     const QString databaseFile = connection.path();
-    if (connection.isOpen() && connection.transactionDepth() == 0) {
+    if (connection.transactionDepth() == 0 && !databaseFile.isEmpty()) {
         // The read transaction keeps every other program from writing while the
         // file is copied, so the copy is one committed state. A lock that does not
-        // clear in time skips the backup.
+        // clear in time, or a file that no longer opens, skips the backup.
         try {
+            if (!connection.isOpen())
+                connection.open(databaseFile, connection.key());
             db::Transaction reading(connection);
             connection.scalar(QStringLiteral("select count(*) from sqlite_master"));
             BackupDatabaseFile(databaseFile, folder, sys::today());

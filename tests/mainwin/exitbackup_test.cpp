@@ -116,6 +116,17 @@ TEST_F(ExitBackup, OnExitClosesTheConnectionAndCopiesItsFile)
     EXPECT_EQ(readAll(inFolder(QStringLiteral("wex110305.pvb"))), readAll(database.path()));
 }
 
+TEST_F(ExitBackup, AConnectionAlreadyClosedStillHasItsFileBackedUp)
+{
+    TestDatabase database;
+    database.connection.close();
+    sys::setFixedNow(QDateTime(today, QTime(18, 0)));
+    BackupOnExit(database.connection, folder());
+    sys::setFixedNow({});
+    EXPECT_FALSE(database.connection.isOpen());
+    EXPECT_EQ(readAll(inFolder(QStringLiteral("wex110305.pvb"))), readAll(database.path()));
+}
+
 TEST_F(ExitBackup, EachCopyTakenWhileAnotherProgramCommitsIsOneCommittedState)
 {
     TestDatabase database;
