@@ -33,7 +33,7 @@ void TsjqlForm::BitBtn1Click()
             failure = f.message();
         }
         if (failure.isEmpty())
-            maintenance::runAfterDatabaseReplaced();
+            emit DatabaseReplaced();
     }
     if (!failure.isEmpty()) {
         ui::showError(failure);
