@@ -6,6 +6,7 @@
 #include "platform/widgets/dbgrid.h"
 #include "tests/support/scripted_interaction.h"
 #include "tests/support/test_database.h"
+#include "tests/support/window_globals.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -32,13 +33,13 @@ protected:
     ReminderWindow()
     {
         dm.mainADOC.open(database.path(), TestDatabase::kKey);
-        wexarDMForm = &dm;
+        windows.point(wexarDMForm, &dm);
         form = std::make_unique<TmrtxForm>();
     }
     ~ReminderWindow() override
     {
         form.reset();
-        wexarDMForm = nullptr;
+        windows.clear();
     }
 
     void addBirthday(const QString& name)
@@ -76,6 +77,7 @@ protected:
 
     TestDatabase database;
     TwexarDMForm dm;
+    WindowGlobals windows;
     ScriptedInteraction script;
     std::unique_ptr<TmrtxForm> form;
 };

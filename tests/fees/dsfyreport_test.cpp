@@ -8,6 +8,7 @@
 #include "tests/residents/report_fixture.h"
 #include "tests/support/scripted_interaction.h"
 #include "tests/support/test_database.h"
+#include "tests/support/window_globals.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -21,12 +22,12 @@ protected:
     {
         sys::setFixedNow(QDateTime(QDate(2024, 5, 6), QTime(8, 9, 10)));
         dm.mainADOC.open(database.path(), TestDatabase::kKey);
-        wexarDMForm = &dm;
+        windows.point(wexarDMForm, &dm);
     }
     void TearDown() override
     {
         closePreviews();
-        wexarDMForm = nullptr;
+        windows.clear();
         sys::setFixedNow(QDateTime());
     }
 
@@ -49,6 +50,7 @@ protected:
 
     TestDatabase database;
     TwexarDMForm dm;
+    WindowGlobals windows;
     db::Dataset& lines = dm.ADODS_tmpjfmx1;
     ScriptedInteraction script;
     QTemporaryDir dir;
