@@ -51,11 +51,14 @@ check_format() {
 }
 
 # Its own build folder, so the everyday build keeps its flags. Leaks are not
-# checked: Qt keeps some allocations to the end of the program on purpose.
+# checked: Qt keeps some allocations to the end of the program on purpose. The
+# instrumentation makes GCC 12 report uninitialised values that are not (in Qt's
+# own headers), so that one warning is off here.
 sanitize() {
     local flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
     cmake -S "$here" -B "$sanitize_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWEXAR_BENCH=OFF "${launcher[@]}" \
-        -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" -DCMAKE_SHARED_LINKER_FLAGS="$flags"
+        -DCMAKE_CXX_FLAGS="$flags -Wno-maybe-uninitialized" -DCMAKE_EXE_LINKER_FLAGS="$flags" \
+        -DCMAKE_SHARED_LINKER_FLAGS="$flags"
     cmake --build "$sanitize_build" -j "$jobs"
     ASAN_OPTIONS=halt_on_error=1:detect_leaks=0:abort_on_error=1 \
     UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
