@@ -8,21 +8,26 @@
 #include "bench/bench_home.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QWidget>
 
+#include <cstdio>
 #include <cstring>
 
 namespace {
 
 const char* const kChildFlag = "--start-up-child";
 
-// Both children finish when their first window has been shown and painted.
+// Both children tell when their first window has been shown and painted; the
+// time to close down after it is not start-up.
 void finishWhenShown(QWidget* window)
 {
     window->show();
     QCoreApplication::processEvents();
     window->repaint();
+    std::fputs("shown\n", stdout);
+    std::fflush(stdout);
 }
 
 int startUpChild(int argc, char** argv)
@@ -43,8 +48,13 @@ void run(benchmark::State& state, const QString& program, const QStringList& arg
 {
     for (auto _ : state) {
         QProcess child;
+        QElapsedTimer timer;
+        timer.start();
         child.start(program, arguments);
-        if (!child.waitForFinished(30000) || child.exitCode() != 0) {
+        while (!child.canReadLine() && child.waitForReadyRead(30000)) {
+        }
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        if (!child.waitForFinished(30000) || child.exitCode() != 0 || child.readLine() != "shown\n") {
             state.SkipWithError("the child failed");
             return;
         }
@@ -64,7 +74,7 @@ void BM_StartUpToLogIn(benchmark::State& state)
 
 void settle(benchmark::internal::Benchmark* b)
 {
-    b->Unit(benchmark::kMillisecond)->Iterations(5);
+    b->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
     bench::spread(b);
 }
 

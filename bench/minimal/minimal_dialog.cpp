@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <cstdio>
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
@@ -18,5 +20,7 @@ int main(int argc, char** argv)
     dialog.show();
     QCoreApplication::processEvents();
     dialog.repaint();
+    std::fputs("shown\n", stdout);
+    std::fflush(stdout);
     return 0;
 }

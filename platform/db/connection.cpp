@@ -1,8 +1,10 @@
 #include "platform/db/connection.h"
 
 #include "platform/db/error.h"
+#include "platform/db/keyderivation.h"
 
 #include <QFileInfo>
+#include <sodium.h>
 #include <sqlite3.h>
 
 namespace db {
@@ -25,13 +27,17 @@ QString describeOpenFailure(int rc, const QString& path)
     }
 }
 
-// Opens the file with its key and proves the key by reading the schema.
-sqlite3* openKeyed(const QString& path, const QByteArray& key, int flags)
+// Opens the file with its key and proves the key by reading the schema. With
+// the file's salt the key is derived here, the way SQLCipher would.
+sqlite3* openKeyed(const QString& path, const QByteArray& key, int flags, const QByteArray& salt)
 {
     sqlite3* handle = nullptr;
     int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &handle, flags, nullptr);
-    if (rc == SQLITE_OK)
-        rc = sqlite3_key(handle, key.constData(), int(key.size()));
+    if (rc == SQLITE_OK) {
+        QByteArray keyText = salt.isEmpty() || isRawKeyText(key) ? key : rawKeyText(key, salt);
+        rc = sqlite3_key(handle, keyText.constData(), int(keyText.size()));
+        sodium_memzero(keyText.data(), size_t(keyText.size()));
+    }
     if (rc == SQLITE_OK)
         sqlite3_busy_timeout(handle, 2000);
     if (rc == SQLITE_OK)
@@ -53,7 +59,7 @@ void Connection::open(const QString& path, const QByteArray& key)
     const QFileInfo info(path);
     if (!info.exists() || !info.isFile())
         throw DbError(QStringLiteral("数据库文件“%1”不存在。").arg(path));
-    db_ = openKeyed(path, key, SQLITE_OPEN_READWRITE);
+    db_ = openKeyed(path, key, SQLITE_OPEN_READWRITE, fileSalt(path));
     path_ = path;
     key_ = key;
     // A larger page cache keeps decrypted pages between the per-resident queries.
@@ -64,7 +70,11 @@ void Connection::create(const QString& path, const QByteArray& key)
 {
     if (QFileInfo::exists(path))
         throw DbError(QStringLiteral("数据库文件“%1”已经存在，不能覆盖。").arg(path));
-    sqlite3* handle = openKeyed(path, key, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    QByteArray salt(kSaltSize, '\0');
+    if (sodium_init() < 0)
+        throw DbError(QStringLiteral("无法产生数据库文件的密钥。"));
+    randombytes_buf(salt.data(), size_t(salt.size()));
+    sqlite3* handle = openKeyed(path, key, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, salt);
     sqlite3_close(handle);
 }
 
