@@ -27,6 +27,8 @@
 #include "app/srf.h"
 #include "app/wexardm.h"
 #include "fees/dsfyreport.h"
+#include "fees/jfmxcx.h"
+#include "fees/jfmxcxreport.h"
 #include "fees/lrqfqd.h"
 #include "fees/lrqfqdreport.h"
 #include "fees/sfreport.h"
@@ -36,10 +38,19 @@
 #include "residents/bltzreport.h"
 #include "residents/bltzs.h"
 #include "residents/lrxx.h"
+#include "residents/mjqddb.h"
 #include "residents/qsxx.h"
 #include "residents/quixpreview.h"
+#include "residents/srtx.h"
+#include "residents/srtxreport.h"
 #include "residents/xzfj.h"
 #include "residents/xzlr.h"
+#include "staff/hpda.h"
+#include "staff/spjth.h"
+#include "staff/spjthcx.h"
+#include "staff/spjthreport.h"
+#include "staff/spxx.h"
+#include "staff/spxxreport.h"
 
 #include <QWidget>
 #include <functional>
@@ -125,14 +136,14 @@ const std::vector<WindowClass>& windowClasses()
         planned("TygjcForm"),
         planned("TygjcreportForm"),
         planned("TygjcsForm"),
-        planned("TsrtxForm"),
-        planned("TsrtxreportForm"),
-        planned("ThpdaForm"),
-        planned("TspxxForm"),
-        planned("TspxxreportForm"),
-        planned("TspjthForm"),
-        planned("TspjthcxForm"),
-        planned("TspjthreportForm"),
+        built("TsrtxForm", srtxForm),
+        built("TsrtxreportForm", srtxreportForm),
+        built("ThpdaForm", hpdaForm),
+        built("TspxxForm", spxxForm),
+        built("TspxxreportForm", spxxreportForm),
+        built("TspjthForm", spjthForm),
+        built("TspjthcxForm", spjthcxForm),
+        built("TspjthreportForm", spjthreportForm),
         built("TlyszForm", lyszForm),
         built("TlcszForm", lcszForm),
         built("TfjszForm", fjszForm),
@@ -145,12 +156,12 @@ const std::vector<WindowClass>& windowClasses()
         planned("TlryhmxForm"),
         planned("TlryhqdForm"),
         planned("TlryhqdreportForm"),
-        planned("TjfmxcxForm"),
-        planned("TjfmxcxreportForm"),
+        built("TjfmxcxForm", jfmxcxForm),
+        built("TjfmxcxreportForm", jfmxcxreportForm),
         built("TlrqfqdForm", lrqfqdForm),
         built("TlrqfqdreportForm", lrqfqdreportForm),
         built("TdsfyreportForm", dsfyreportForm),
-        planned("TmjqddbForm"),
+        built("TmjqddbForm", mjqddbForm),
         built("TysgcForm", ysgcForm),
         built("TxtjsForm", xtjsForm),
         built("TuserinfoForm", userinfoForm),

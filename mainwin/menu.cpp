@@ -12,9 +12,15 @@
 #include "admin/sjys.h"
 #include "admin/xtjs.h"
 #include "app/srf.h"
+#include "fees/jfmxcx.h"
 #include "fees/lrqfqd.h"
 #include "platform/widgets/interaction.h"
 #include "residents/bltz.h"
+#include "staff/hpda.h"
+#include "staff/spjth.h"
+#include "staff/spjthcx.h"
+#include "residents/mjqddb.h"
+#include "residents/srtx.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -209,12 +215,16 @@ void TmainForm::N6Click()
 {
     if (!CommandPermitted(QStringLiteral("N6")))
         return;
+    srtxForm->OpenFromMenu();
+    ui::showModal(srtxForm);
 }
 
 void TmainForm::N15Click()
 {
     if (!CommandPermitted(QStringLiteral("N15")))
         return;
+    mjqddbForm->OpenFromMenu();
+    ui::showModal(mjqddbForm);
 }
 
 void TmainForm::N22Click()
@@ -257,6 +267,7 @@ void TmainForm::N28Click()
 {
     if (!CommandPermitted(QStringLiteral("N28")))
         return;
+    jfmxcxForm->ShowFromMenu();
 }
 
 void TmainForm::N29Click()
@@ -291,24 +302,30 @@ void TmainForm::N34Click()
 {
     if (!CommandPermitted(QStringLiteral("N34")))
         return;
+    hpdaForm->ShowFromMenu();
 }
 
 void TmainForm::N35Click()
 {
     if (!CommandPermitted(QStringLiteral("N35")))
         return;
+    spjthForm->OpenFor(stock::Direction::In);
+    ui::showModal(spjthForm);
 }
 
 void TmainForm::N36Click()
 {
     if (!CommandPermitted(QStringLiteral("N36")))
         return;
+    spjthForm->OpenFor(stock::Direction::Out);
+    ui::showModal(spjthForm);
 }
 
 void TmainForm::N37Click()
 {
     if (!CommandPermitted(QStringLiteral("N37")))
         return;
+    spjthcxForm->ShowFromMenu();
 }
 
 void TmainForm::N45Click()

@@ -61,7 +61,8 @@ void RecordEditor::HandOverRow(const db::Dataset& row, int callerCode, bool sett
 {
     AddMode = false;
     RecordId = row.fieldIndex(QStringLiteral("编号")) >= 0 ? row.value(QStringLiteral("编号")).toInt() : 0;
-    ContractNo = row.text(QStringLiteral("合同号"));
+    // Goods and staff records belong to no resident.
+    ContractNo = row.fieldIndex(QStringLiteral("合同号")) >= 0 ? row.text(QStringLiteral("合同号")) : QString();
     CallerCode = callerCode;
     BitBtn1->setEnabled(!(settledLock && records::isSettled(row)));
     if (SpeedButton1)
@@ -89,10 +90,14 @@ void RecordEditor::RefreshCaller()
     if (CallerCode == FromList) {
         if (RecordListForm* list = ListWindow())
             list->Requery();
-    } else if (CallerCode == FromResidentPage) {
-        RefreshResidentPage();
     }
+    if (const std::optional<ResidentTab> tab = PageTab(); tab && RefreshResidentPageTab)
+        RefreshResidentPageTab(*tab, ContractNo);
+    if (CallerCode == FromResidentPage)
+        RefreshResidentPage();
 }
+
+std::optional<ResidentTab> RecordEditor::PageTab() const { return std::nullopt; }
 
 void RecordEditor::RefreshResidentPage() {}
 
@@ -102,7 +107,7 @@ void RecordEditor::WriteRecord(const QString& insertSql, const QString& updateSq
     change.setSql(AddMode ? insertSql : updateSql);
     for (auto it = values.begin(); it != values.end(); ++it)
         change.setParam(it.key(), it.value());
-    if (!AddMode)
+    if (!AddMode && change.parameterNames().contains(QStringLiteral("bh")))
         change.setParam(QStringLiteral("bh"), RecordId);
     change.execute();
 }
