@@ -2,6 +2,7 @@
 
 #include "platform/db/error.h"
 
+#include <optional>
 #include <vector>
 
 namespace db {
@@ -49,6 +50,13 @@ using RowMatcher = Filter::RowMatcher;
 using ColumnOf = Filter::ColumnOf;
 using FieldLookup = Filter::FieldLookup;
 
+bool textContains(const QVariant& v, const QString& text)
+{
+    if (v.typeId() == QMetaType::QString)
+        return static_cast<const QString*>(v.constData())->contains(text, Qt::CaseInsensitive);
+    return v.toString().contains(text, Qt::CaseInsensitive);
+}
+
 // A test of one field's value, read in place.
 class FieldNode final : public Node {
 public:
@@ -72,6 +80,35 @@ public:
 private:
     QString field_;
     Test test_;
+};
+
+// The field's text contains a text. Alternatives of these, the usual search
+// over several columns, are matched by one loop over the columns.
+class ContainsNode final : public Node {
+public:
+    ContainsNode(QString field, QString text) : field_(std::move(field)), text_(std::move(text)) {}
+
+    bool matches(const FieldLookup& row) const override { return textContains(row(field_), text_); }
+    RowMatcher bind(const ColumnOf& columnOf) const override { return FieldNode(field_, test()).bind(columnOf); }
+
+    // The column, or the failure a row reaching it reports.
+    std::optional<int> column(const ColumnOf& columnOf) const
+    {
+        try {
+            return columnOf(field_);
+        } catch (const DbError&) {
+            return std::nullopt;
+        }
+    }
+    const QString& text() const { return text_; }
+    FieldNode::Test test() const
+    {
+        return [text = text_](const QVariant& v) { return textContains(v, text); };
+    }
+
+private:
+    QString field_;
+    QString text_;
 };
 
 class CustomNode final : public Node {
@@ -122,19 +159,41 @@ public:
     bool matches(const FieldLookup& row) const override { return a_->matches(row) || b_->matches(row); }
     RowMatcher bind(const ColumnOf& columnOf) const override
     {
-        return [a = a_->bind(columnOf), b = b_->bind(columnOf)](const QVariant* values) { return a(values) || b(values); };
+        std::vector<const ContainsNode*> searches;
+        if (!collectSearches(searches))
+            return [a = a_->bind(columnOf), b = b_->bind(columnOf)](const QVariant* values) { return a(values) || b(values); };
+        std::vector<std::pair<int, QString>> columns;
+        for (const ContainsNode* search : searches) {
+            const std::optional<int> column = search->column(columnOf);
+            if (!column) // keeps the order in which a row meets the failing field
+                return [a = a_->bind(columnOf), b = b_->bind(columnOf)](const QVariant* values) { return a(values) || b(values); };
+            columns.emplace_back(*column, search->text());
+        }
+        return [columns = std::move(columns)](const QVariant* values) {
+            for (const auto& [column, text] : columns) {
+                if (textContains(values[column], text))
+                    return true;
+            }
+            return false;
+        };
     }
 
 private:
+    // The contains tests this alternative is made of, in order; false when it
+    // holds anything else.
+    bool collectSearches(std::vector<const ContainsNode*>& out) const
+    {
+        for (const Node* side : {a_.get(), b_.get()}) {
+            if (const auto* search = dynamic_cast<const ContainsNode*>(side))
+                out.push_back(search);
+            else if (const auto* alternative = dynamic_cast<const OrNode*>(side); !alternative || !alternative->collectSearches(out))
+                return false;
+        }
+        return true;
+    }
+
     std::shared_ptr<const Node> a_, b_;
 };
-
-bool textContains(const QVariant& v, const QString& text)
-{
-    if (v.typeId() == QMetaType::QString)
-        return static_cast<const QString*>(v.constData())->contains(text, Qt::CaseInsensitive);
-    return v.toString().contains(text, Qt::CaseInsensitive);
-}
 
 } // namespace
 
@@ -149,7 +208,7 @@ Filter::RowMatcher Filter::bind(const ColumnOf& columnOf) const
 
 Filter Filter::contains(const QString& field, const QString& text)
 {
-    return Filter(std::make_shared<FieldNode>(field, [text](const QVariant& v) { return textContains(v, text); }));
+    return Filter(std::make_shared<ContainsNode>(field, text));
 }
 
 Filter Filter::equals(const QString& field, const QVariant& value)

@@ -312,3 +312,25 @@ TEST_F(WidgetsGridTest, DoubleClickReportsTheCell)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WidgetsGridTest, AFilterSwitchIsOneResetThatKeepsTheLayoutAndFollowsTheCurrentRow)
+{
+    ds.locate("项目", "护理费");
+    int resets = 0;
+    int insertsOrRemovals = 0;
+    QObject::connect(grid.model(), &QAbstractItemModel::modelReset, [&] { ++resets; });
+    QObject::connect(grid.model(), &QAbstractItemModel::rowsInserted, [&] { ++insertsOrRemovals; });
+    QObject::connect(grid.model(), &QAbstractItemModel::rowsRemoved, [&] { ++insertsOrRemovals; });
+    ds.filterBy(db::Filter::contains("项目", "费"));
+    ds.filterBy(db::Filter::equals("项目", "护理费"));
+    EXPECT_EQ(resets, 2);
+    EXPECT_EQ(insertsOrRemovals, 0);
+    EXPECT_EQ(grid.model()->rowCount(), 1);
+    EXPECT_EQ(grid.columnWidth(1), 90);
+    EXPECT_EQ(grid.currentIndex().row(), 0);
+    EXPECT_EQ(ds.text("项目"), "护理费");
+}
+
+} // namespace
