@@ -90,11 +90,20 @@ void DatasetModel::datasetClosed()
 
 void DatasetModel::datasetRowsChanged()
 {
-    // Other rows (a filter switched, a row added or removed) are one reset; the
-    // same rows with new values are repainted, keeping the views' state.
-    if (!dataset_ || dataset_->fieldNames() != fields_ || dataset_->recordCount() != rows_) {
+    if (!dataset_ || dataset_->fieldNames() != fields_) {
         reset();
         return;
+    }
+    // Same fields: adjust the row count and repaint, keeping the column layout.
+    const int count = dataset_->recordCount();
+    if (count < rows_) {
+        beginRemoveRows({}, count, rows_ - 1);
+        rows_ = count;
+        endRemoveRows();
+    } else if (count > rows_) {
+        beginInsertRows({}, rows_, count - 1);
+        rows_ = count;
+        endInsertRows();
     }
     if (rows_ > 0 && !fields_.isEmpty())
         emit dataChanged(index(0, 0), index(rows_ - 1, int(fields_.size()) - 1));
