@@ -29,9 +29,11 @@ void TsjqlForm::BitBtn1Click()
             maintenance::cleanUpDatabase(wexarDMForm->mainADOC);
         } catch (const db::DbError& e) {
             failure = e.message();
+        } catch (const maintenance::Failure& f) {
+            failure = f.message();
         }
         if (failure.isEmpty())
-            maintenance::runAfterDatabaseReplaced();
+            emit DatabaseReplaced();
     }
     if (!failure.isEmpty()) {
         ui::showError(failure);

@@ -24,8 +24,10 @@
 #include "admin/xtjs.h"
 #include "admin/xtsz.h"
 #include "admin/ysgc.h"
+#include "app/database_file.h"
 #include "app/srf.h"
 #include "app/wexardm.h"
+#include "app/wiring.h"
 #include "fees/dsfyreport.h"
 #include "fees/jfmxcx.h"
 #include "fees/jfmxcxreport.h"
@@ -51,6 +53,15 @@
 #include "staff/spjthreport.h"
 #include "staff/spxx.h"
 #include "staff/spxxreport.h"
+#include "staff/yggl.h"
+#include "staff/ygjc.h"
+#include "staff/ygjcreport.h"
+#include "staff/ygjcs.h"
+#include "staff/ygqj.h"
+#include "staff/ygqjreport.h"
+#include "staff/ygqjs.h"
+#include "staff/ygxx.h"
+#include "staff/ygxxreport.h"
 
 #include <QWidget>
 #include <functional>
@@ -127,15 +138,15 @@ const std::vector<WindowClass>& windowClasses()
         planned("TxjjzForm"),
         planned("TxjjzreportForm"),
         planned("TxjjzsForm"),
-        planned("TygglForm"),
-        planned("TygxxForm"),
-        planned("TygxxreportForm"),
-        planned("TygqjForm"),
-        planned("TygqjreportForm"),
-        planned("TygqjsForm"),
-        planned("TygjcForm"),
-        planned("TygjcreportForm"),
-        planned("TygjcsForm"),
+        built("TygglForm", ygglForm),
+        built("TygxxForm", ygxxForm),
+        built("TygxxreportForm", ygxxreportForm),
+        built("TygqjForm", ygqjForm),
+        built("TygqjreportForm", ygqjreportForm),
+        built("TygqjsForm", ygqjsForm),
+        built("TygjcForm", ygjcForm),
+        built("TygjcreportForm", ygjcreportForm),
+        built("TygjcsForm", ygjcsForm),
         built("TsrtxForm", srtxForm),
         built("TsrtxreportForm", srtxreportForm),
         built("ThpdaForm", hpdaForm),
@@ -215,6 +226,7 @@ void createWindows()
         for (const WindowClass& c : windowClasses())
             if (c.create)
                 created().push_back({&c, c.create()});
+        wiring::ConnectWindows();
     } catch (...) {
         destroyWindows();
         throw;
@@ -248,6 +260,7 @@ ProgramObjects::ProgramObjects(const QString& databasePath, const QByteArray& ke
     try {
         // Windows read the database while they are created.
         ConnectDatabase(databasePath, key);
+        requireCompleteSchema(wexarDMForm->mainADOC);
         registry::createWindows();
     } catch (...) {
         delete wexarDMForm;

@@ -19,6 +19,9 @@
 #include "staff/hpda.h"
 #include "staff/spjth.h"
 #include "staff/spjthcx.h"
+#include "staff/yggl.h"
+#include "staff/ygjc.h"
+#include "staff/ygqj.h"
 #include "residents/mjqddb.h"
 #include "residents/srtx.h"
 
@@ -282,18 +285,21 @@ void TmainForm::N30Click()
 {
     if (!CommandPermitted(QStringLiteral("N30")))
         return;
+    ygglForm->ShowFromMenu();
 }
 
 void TmainForm::N31Click()
 {
     if (!CommandPermitted(QStringLiteral("N31")))
         return;
+    ygqjForm->ShowFromMenu();
 }
 
 void TmainForm::N32Click()
 {
     if (!CommandPermitted(QStringLiteral("N32")))
         return;
+    ygjcForm->ShowFromMenu();
 }
 
 void TmainForm::N33Click() { N6Click(); }
@@ -340,7 +346,7 @@ void TmainForm::N46Click()
 {
     if (!CommandPermitted(QStringLiteral("N46")))
         return;
-    backupForm->Edit1->setText(maintenance::defaultBackupFolder());
+    backupForm->OpenOnPath(maintenance::defaultBackupFolder());
     ui::showModal(backupForm);
 }
 
@@ -348,7 +354,7 @@ void TmainForm::N47Click()
 {
     if (!CommandPermitted(QStringLiteral("N47")))
         return;
-    restoreForm->Edit1->setText(maintenance::defaultBackupFolder());
+    restoreForm->OpenOnPath(maintenance::defaultBackupFolder());
     ui::showModal(restoreForm);
 }
 

@@ -9,7 +9,6 @@
 #include "platform/widgets/enter_moves_focus.h"
 #include "platform/widgets/interaction.h"
 #include "platform/widgets/picklist.h"
-#include "residents/lrxxopen.h"
 #include "residents/lrxxsave.h"
 #include "residents/qsxx.h"
 #include "residents/roommap.h"
@@ -23,10 +22,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QTabWidget>
 #include <QVBoxLayout>
-#include <map>
 
 TlrxxForm* lrxxForm = nullptr;
 
@@ -35,12 +32,6 @@ namespace {
 using residents::TrimmedText;
 
 constexpr int kAmountColumn = 3; // [金额] of [临时初始费]
-
-std::map<int, ResidentSavedHook>& savedHooks()
-{
-    static std::map<int, ResidentSavedHook> hooks;
-    return hooks;
-}
 
 template <class Widget>
 Widget* named(Widget* widget, const char* name)
@@ -90,15 +81,7 @@ QGroupBox* fieldGroup(const QString& title, const QList<Pair>& pairs, QWidget* p
     return group;
 }
 
-bool isAmountText(const QString& text)
-{
-    static const QRegularExpression amount(QStringLiteral(R"(^\s*[-+]?(\d+\.?\d*|\.\d+)\s*$)"));
-    return amount.match(text).hasMatch();
-}
-
 } // namespace
-
-void SetResidentSavedHook(int callerCode, ResidentSavedHook hook) { savedHooks()[callerCode] = std::move(hook); }
 
 TlrxxForm::TlrxxForm(QWidget* parent) : QDialog(parent)
 {
@@ -295,9 +278,10 @@ QWidget* TlrxxForm::createInitialFeePage()
     for (int column : {0, 1, 2, 6})
         DBGrid2->setColumnReadOnly(column, true);
     DBGrid2->setEditCheck([](int, int column, const QString& text) {
-        if (column != kAmountColumn || isAmountText(text))
+        const QString problem = column == kAmountColumn ? ui::AmountProblem(text) : QString();
+        if (problem.isEmpty())
             return true;
-        ui::showWarning(QStringLiteral("当前输入内容不是金额，请重新输入！"));
+        ui::showWarning(problem);
         return false;
     });
     Label40 = named(new QLabel(QStringLiteral("注：有效的初始费在“备用金缴费”或“入住缴费”中收取。"), page), "Label40");
@@ -352,22 +336,8 @@ void TlrxxForm::openRelativeEditor(bool adding)
     db::Dataset& relatives = wexarDMForm->ADODS_tmplrqs;
     if (!adding && (!relatives.isOpen() || relatives.isEmpty()))
         return;
-    try {
-        qsxxForm->ComboBox1->fill({}, ReadPickListItems(QStringLiteral("select [内容] from [与老人关系] order by [编号]")));
-    } catch (const db::DbError& e) {
-        ui::showError(e.message());
-        return;
-    }
-    QLineEdit* fields[] = {qsxxForm->Edit1, qsxxForm->Edit2, qsxxForm->Edit3,
-                           qsxxForm->Edit4, qsxxForm->Edit5, qsxxForm->Edit6};
-    const char* columns[] = {"姓名", "联系电话", "身份证号", "工作单位", "住址", "备注"};
-    for (int i = 0; i < 6; ++i)
-        fields[i]->setText(adding ? QString() : relatives.text(QString::fromUtf8(columns[i])));
-    if (!adding)
-        qsxxForm->ComboBox1->setStoredText(relatives.text(QStringLiteral("关系")));
-    qsxxForm->AddMode = adding;
-    qsxxForm->Edit1->setFocus();
-    ui::showModal(qsxxForm);
+    if (adding ? qsxxForm->OpenForAdd() : qsxxForm->OpenForEdit(relatives))
+        ui::showModal(qsxxForm);
 }
 
 void TlrxxForm::BitBtn4Click() { openRelativeEditor(true); }
@@ -519,7 +489,7 @@ QVariantMap TlrxxForm::formFields() const
 
 void TlrxxForm::BitBtn1Click()
 {
-    if (!checkForm())
+    if (!ui::CheckAmounts({CurrencyEdit1, CurrencyEdit2}) || !checkForm())
         return;
     const QString state = residents::StateAfterSave(AddMode, Edit24->text());
     try {
@@ -570,7 +540,5 @@ void TlrxxForm::refreshCaller(bool added, const QString& contract, const QString
     } catch (const db::DbError& e) {
         ui::showError(e.message());
     }
-    const auto hook = savedHooks().find(CallerCode);
-    if (hook != savedHooks().end() && hook->second)
-        hook->second({CallerCode, added, contract, state});
+    emit RecordSaved({CallerCode, added, contract, state});
 }

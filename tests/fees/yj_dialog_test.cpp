@@ -1,6 +1,7 @@
 #include "admin/login.h"
 #include "admin/userinfo.h"
 #include "app/registry.h"
+#include "app/session.h"
 #include "app/wexardm.h"
 #include "fees/feeactions.h"
 #include "fees/sfreport.h"
@@ -60,8 +61,8 @@ protected:
     {
         sys::setFixedNow(QDateTime(QDate(2024, 3, 20), QTime(10, 30)));
         program = std::make_unique<ProgramObjects>(t.path(), TestDatabase::kKey);
-        LoginForm->CurrentOperator = QStringLiteral("王会计");
-        TuserinfoForm::FacilityName = QStringLiteral("澄岳养老院");
+        session::SetCurrentOperator(QStringLiteral("王会计"));
+        session::SetFacilityName(QStringLiteral("澄岳养老院"));
     }
     void TearDown() override
     {
@@ -373,6 +374,34 @@ TEST_F(SettlementDialog, RefusalsWriteNothingAndKeepTheDialog)
     }
 }
 
+TEST_F(SettlementDialog, AmountsThatAreNoMoneyAreRefusedAndNothingIsStored)
+{
+    const QString notANumber = QStringLiteral("当前输入内容不是金额，请重新输入！");
+    const QString outOfRange = QStringLiteral("金额超出范围：绝对值不能超过 1000000000000.00 元，请重新输入！");
+    const std::pair<const char*, QString> inputs[] = {
+        {"99999999999999999", outOfRange}, {"1e20", notANumber}, {"nan", notANumber}, {"inf", notANumber}};
+    insertResident(t, {});
+    for (const auto& [text, message] : inputs) {
+        for (const char* field : {"CurrencyEdit2", "CurrencyEdit3"}) {
+            SCOPED_TRACE(std::string(text) + " in " + field);
+            writeLines(t, {{"入住费", "交款", 520, "2024年3月份入住费"}});
+            probe.script.messages.clear();
+            probe.script.questions.clear();
+            probe.script.onModal = [&](QDialog*) {
+                yjForm->findChild<ui::CurrencyEdit*>(QString::fromUtf8(field))->setText(QString::fromUtf8(text));
+                yjForm->BitBtn1->click();
+                return yjForm->result();
+            };
+            yjForm->HandOver(handover(7, 520));
+            EXPECT_EQ(probe.script.texts(), QStringList{message});
+            EXPECT_TRUE(probe.script.questions.isEmpty());
+            EXPECT_NE(yjForm->result(), int(QDialog::Accepted));
+            for (const char* table : {"[缴费单号]", "[老人缴费明细]", "[老人现金记账]", "[老人银行明细]"})
+                EXPECT_EQ(t.count(QString::fromUtf8(table)), 0) << table;
+        }
+    }
+}
+
 TEST_F(SettlementDialog, AFailedSaveShowsTheDatabaseMessageAndKeepsTheDialog)
 {
     insertResident(t, {});
@@ -472,7 +501,7 @@ TEST_F(SettlementDialog, TheFeeButtonsCheckPermissionAndResident)
 
 TEST_F(SettlementDialog, TheFeeButtonsOpenTheDialogOnTheResidentsLines)
 {
-    LoginForm->CurrentOperator = QStringLiteral("超级用户");
+    session::SetCurrentOperator(QStringLiteral("超级用户"));
     insertResident(t, {{"最后缴费时间", "2024-02-01"}, {"老人余额", 66.0}});
     OpenFeeDialog(7, "010001", "张三丰");
     EXPECT_EQ(probe.script.shown, QStringList{"yjForm"});
@@ -487,16 +516,15 @@ TEST_F(SettlementDialog, TheFeeButtonsOpenTheDialogOnTheResidentsLines)
 
 TEST_F(SettlementDialog, ASavedPaymentIsShownOnTheResidentPage)
 {
-    LoginForm->CurrentOperator = QStringLiteral("超级用户");
+    session::SetCurrentOperator(QStringLiteral("超级用户"));
     insertResident(t, {{"状态", "试住"}, {"顺序", 1}, {"入住日期", "2024-03-15"}, {"最后缴费时间", "2024-03-15"}});
     std::optional<ResidentPageUpdate> shown;
-    ShowPaymentOnResidentPage = [&](const ResidentPageUpdate& update) { shown = update; };
+    QObject::connect(yjForm, &TyjForm::PaymentSaved, yjForm, [&](const ResidentPageUpdate& update) { shown = update; });
     probe.script.onModal = [&](QDialog*) {
         yjForm->BitBtn1->click();
         return yjForm->result();
     };
     OpenFeeDialog(6, "010001", "张三");
-    ShowPaymentOnResidentPage = nullptr;
 
     ASSERT_TRUE(shown.has_value());
     EXPECT_EQ(shown->feeMode, 6);

@@ -1,3 +1,4 @@
+#include "app/session.h"
 #include "platform/widgets/currencyedit.h"
 #include "platform/widgets/dateedit.h"
 #include "platform/widgets/dbgrid.h"
@@ -108,7 +109,10 @@ TEST_F(ResidentDialogTest, AnAdmissionOpensWithTheNextNumberTheTariffAndEmptyHis
 TEST_F(ResidentDialogTest, TheFirstAdmissionFromTheMainWindowAdmitsIntoTheBedAndWritesThePageBack)
 {
     std::vector<ResidentSaved> saved;
-    SetResidentSavedHook(kFromMainWindow, [&](const ResidentSaved& s) { saved.push_back(s); });
+    QObject::connect(lrxxForm, &TlrxxForm::RecordSaved, lrxxForm, [&](const ResidentSaved& s) {
+        if (s.callerCode == kFromMainWindow)
+            saved.push_back(s);
+    });
     onShow["lrxxForm"] = [this] {
         fillAdmission();
         EXPECT_EQ(lrxxForm->CurrencyEdit1->money(), Money::fromYuan(500));
@@ -329,6 +333,33 @@ TEST_F(ResidentDialogTest, ANonNumericAmountIsRefusedAndTheOldOneKept)
     EXPECT_EQ(script.texts(), QStringList{"当前输入内容不是金额，请重新输入！"});
 }
 
+TEST_F(ResidentDialogTest, AmountsBeyondMoneyAreRefusedInTheGridAndTheFees)
+{
+    const QString notANumber = "当前输入内容不是金额，请重新输入！";
+    const QString outOfRange = "金额超出范围：绝对值不能超过 1000000000000.00 元，请重新输入！";
+    const std::pair<QString, QString> inputs[] = {
+        {"99999999999999999", outOfRange}, {"1e20", notANumber}, {"nan", notANumber}, {"inf", notANumber}};
+    onShow["lrxxForm"] = [&] {
+        ui::DBGrid* grid = lrxxForm->DBGrid2;
+        for (const auto& [text, message] : inputs) {
+            script.messages.clear();
+            EXPECT_FALSE(grid->model()->setData(grid->model()->index(0, 3), text, Qt::EditRole)) << text.toStdString();
+            EXPECT_EQ(wexarDMForm->ADODS_tmpcsf.valueAt(0, "金额").toDouble(), 2000.0);
+            EXPECT_EQ(script.texts(), QStringList{message});
+            for (ui::CurrencyEdit* fee : {lrxxForm->CurrencyEdit1, lrxxForm->CurrencyEdit2}) {
+                script.messages.clear();
+                fee->setText(text);
+                lrxxForm->BitBtn1->click();
+                EXPECT_EQ(script.texts(), QStringList{message}) << text.toStdString();
+                EXPECT_EQ(database.count("[老人信息]"), 0);
+                fee->setMoney(Money());
+            }
+        }
+    };
+    OpenResidentEditor(true, kFromMainWindow);
+    EXPECT_EQ(database.count("[老人初始费]"), 0);
+}
+
 TEST_F(ResidentDialogTest, RelativesAreEditedInTheWorkingTableOnlyUntilTheSave)
 {
     storeResident("入住");
@@ -359,7 +390,7 @@ TEST_F(ResidentDialogTest, ModifyingNeedsASelectedExistingResident)
 
 TEST_F(ResidentDialogTest, PermissionsAreCheckedForOperatorsButNotForTheConversion)
 {
-    LoginForm->CurrentOperator = "小李";
+    session::SetCurrentOperator("小李");
     database.exec("insert into [咨询接待] ([编号],[状态],[老人]) values (5,'咨询','李奶奶')");
     wexarDMForm->ADODS_zxjd.open();
     OpenResidentEditor(true, kFromMainWindow);
@@ -377,7 +408,9 @@ TEST_F(ResidentDialogTest, SavingFromTheResidentListReopensItOnTheSameRow)
     list.open();
     list.seek(0);
     int calls = 0;
-    SetResidentSavedHook(kFromResidentList, [&](const ResidentSaved& s) {
+    QObject::connect(lrxxForm, &TlrxxForm::RecordSaved, lrxxForm, [&](const ResidentSaved& s) {
+        if (s.callerCode != kFromResidentList)
+            return;
         ++calls;
         EXPECT_FALSE(s.added);
     });
