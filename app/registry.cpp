@@ -37,6 +37,9 @@
 #include "residents/bltz.h"
 #include "residents/bltzreport.h"
 #include "residents/bltzs.h"
+#include "residents/lfdj.h"
+#include "residents/lfdjreport.h"
+#include "residents/lfdjs.h"
 #include "residents/lrxx.h"
 #include "residents/mjqddb.h"
 #include "residents/qsxx.h"
@@ -45,6 +48,9 @@
 #include "residents/srtxreport.h"
 #include "residents/xzfj.h"
 #include "residents/xzlr.h"
+#include "residents/zxjd.h"
+#include "residents/zxjdreport.h"
+#include "residents/zxjds.h"
 
 #include <QWidget>
 #include <functional>
@@ -83,12 +89,12 @@ const std::vector<WindowClass>& windowClasses()
         built("TxtszForm", xtszForm),
         built("TsjzdsForm", sjzdsForm),
         built("TxjxmsForm", xjxmsForm),
-        planned("TzxjdForm"),
-        planned("TzxjdreportForm"),
-        planned("TzxjdsForm"),
-        planned("TlfdjForm"),
-        planned("TlfdjreportForm"),
-        planned("TlfdjsForm"),
+        built("TzxjdForm", zxjdForm),
+        built("TzxjdreportForm", zxjdreportForm),
+        built("TzxjdsForm", zxjdsForm),
+        built("TlfdjForm", lfdjForm),
+        built("TlfdjreportForm", lfdjreportForm),
+        built("TlfdjsForm", lfdjsForm),
         planned("TcwzlForm"),
         planned("TlrzlForm"),
         built("TlrxxForm", lrxxForm),

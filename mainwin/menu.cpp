@@ -16,8 +16,10 @@
 #include "fees/lrqfqd.h"
 #include "platform/widgets/interaction.h"
 #include "residents/bltz.h"
+#include "residents/lfdj.h"
 #include "residents/mjqddb.h"
 #include "residents/srtx.h"
+#include "residents/zxjd.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -151,12 +153,14 @@ void TmainForm::N10Click()
 {
     if (!CommandPermitted(QStringLiteral("N10")))
         return;
+    zxjdForm->ShowFromMenu();
 }
 
 void TmainForm::N11Click()
 {
     if (!CommandPermitted(QStringLiteral("N11")))
         return;
+    lfdjForm->ShowFromMenu();
 }
 
 void TmainForm::N13Click()
