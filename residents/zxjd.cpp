@@ -38,19 +38,25 @@ RecordListForm::Description enquiryList()
                           QStringLiteral("所有"))
             .withItems({residents::kEnquiryOpen, residents::kEnquiryAdmitted})
             .at(0, 0)
-            .wide(70),
-        dictionary("ComboBox2", "咨询意向：", "咨询意向", "咨询意向").at(1, 0).wide(70),
-        dictionary("ComboBox3", "媒介渠道：", "媒介渠道", "媒介渠道").at(1, 1).wide(80),
-        dictionary("ComboBox4", "自理情况：", "自理情况", "自理情况").at(1, 2).wide(80),
-        dictionary("ComboBox5", "老人成分：", "成分", "本人成分").at(2, 0).wide(70),
-        FilterField::text(QStringLiteral("Edit1"), QStringLiteral("咨询人："), QStringLiteral("咨询人")).at(0, 1).wide(80),
-        FilterField::text(QStringLiteral("Edit2"), QStringLiteral("老人："), QStringLiteral("老人")).at(0, 2).wide(80),
+            .wide(66),
+        dictionary("ComboBox2", "咨询意向：", "咨询意向", "咨询意向").at(1, 0).wide(66),
+        dictionary("ComboBox3", "媒介渠道：", "媒介渠道", "媒介渠道").at(1, 1).wide(66),
+        dictionary("ComboBox4", "自理情况：", "自理情况", "自理情况").at(1, 2).wide(66),
+        dictionary("ComboBox5", "老人成分：", "成分", "本人成分").at(2, 0).wide(66),
+        FilterField::text(QStringLiteral("Edit1"), QStringLiteral("咨询人："), QStringLiteral("咨询人")).at(0, 1).wide(66),
+        FilterField::text(QStringLiteral("Edit2"), QStringLiteral("老人："), QStringLiteral("老人")).at(0, 2).wide(66),
         FilterField::dateFrom(QStringLiteral("DateEdit1"), QStringLiteral("咨询日期："), QStringLiteral("咨询日期"))
-            .at(0, 3),
-        FilterField::dateTo(QStringLiteral("DateEdit2"), QStringLiteral("至"), QStringLiteral("咨询日期")).at(0, 3),
+            .at(0, 3)
+            .wide(86),
+        FilterField::dateTo(QStringLiteral("DateEdit2"), QStringLiteral("至"), QStringLiteral("咨询日期"))
+            .at(0, 3)
+            .wide(86),
         FilterField::dateFrom(QStringLiteral("DateEdit3"), QStringLiteral("计划入住："), QStringLiteral("计划入住"))
-            .at(1, 3),
-        FilterField::dateTo(QStringLiteral("DateEdit4"), QStringLiteral("至"), QStringLiteral("计划入住")).at(1, 3),
+            .at(1, 3)
+            .wide(86),
+        FilterField::dateTo(QStringLiteral("DateEdit4"), QStringLiteral("至"), QStringLiteral("计划入住"))
+            .at(1, 3)
+            .wide(86),
         FilterField::check(QStringLiteral("CheckBox1"), QStringLiteral("有效预订"),
                            [] { return residents::StandingReservations(sys::today()); })
             .at(2, 1),

@@ -29,13 +29,18 @@ constexpr const char* kDictionaries[] = {"与老人关系", "自理情况", "本
 
 QString dateText(const QVariant& stored) { return sys::dateText(sys::parseDate(stored)); }
 
-// Label and control side by side in a cell of the group's grid.
+// Label and control side by side in one of the three cells of a row of the group's grid.
 void place(QGridLayout* grid, int row, int column, const QString& caption, QWidget* control, int span = 1)
 {
     auto* label = new QLabel(caption, control->parentWidget());
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     grid->addWidget(label, row, column * 2);
     grid->addWidget(control, row, column * 2 + 1, 1, span * 2 - 1);
+    control->setMinimumWidth(60);
+    for (int field = 1; field < 6; field += 2)
+        grid->setColumnStretch(field, 1);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(4);
 }
 
 } // namespace
@@ -124,6 +129,10 @@ TzxjdsForm::TzxjdsForm(QWidget* parent) : RecordEditor(parent)
     place(enquiryGrid, 2, 0, QStringLiteral("计划入住："), DateEdit2);
     place(enquiryGrid, 2, 1, QStringLiteral("家庭住址："), Edit8, 2);
     place(enquiryGrid, 3, 0, QStringLiteral("备注："), Edit9, 3);
+
+    // A date shows whole.
+    DateEdit1->setMinimumWidth(106);
+    DateEdit2->setMinimumWidth(106);
 
     BitBtn1->setText(QStringLiteral("保存返回"));
     BitBtn2 = new QPushButton(QStringLiteral("预约床位"), this);
