@@ -26,6 +26,7 @@
 #include "admin/ysgc.h"
 #include "app/srf.h"
 #include "app/wexardm.h"
+#include "app/wiring.h"
 #include "fees/dsfyreport.h"
 #include "fees/jfmxcx.h"
 #include "fees/jfmxcxreport.h"
@@ -51,6 +52,21 @@
 #include "residents/zxjd.h"
 #include "residents/zxjdreport.h"
 #include "residents/zxjds.h"
+#include "staff/hpda.h"
+#include "staff/spjth.h"
+#include "staff/spjthcx.h"
+#include "staff/spjthreport.h"
+#include "staff/spxx.h"
+#include "staff/spxxreport.h"
+#include "staff/yggl.h"
+#include "staff/ygjc.h"
+#include "staff/ygjcreport.h"
+#include "staff/ygjcs.h"
+#include "staff/ygqj.h"
+#include "staff/ygqjreport.h"
+#include "staff/ygqjs.h"
+#include "staff/ygxx.h"
+#include "staff/ygxxreport.h"
 
 #include <QWidget>
 #include <functional>
@@ -127,23 +143,23 @@ const std::vector<WindowClass>& windowClasses()
         planned("TxjjzForm"),
         planned("TxjjzreportForm"),
         planned("TxjjzsForm"),
-        planned("TygglForm"),
-        planned("TygxxForm"),
-        planned("TygxxreportForm"),
-        planned("TygqjForm"),
-        planned("TygqjreportForm"),
-        planned("TygqjsForm"),
-        planned("TygjcForm"),
-        planned("TygjcreportForm"),
-        planned("TygjcsForm"),
+        built("TygglForm", ygglForm),
+        built("TygxxForm", ygxxForm),
+        built("TygxxreportForm", ygxxreportForm),
+        built("TygqjForm", ygqjForm),
+        built("TygqjreportForm", ygqjreportForm),
+        built("TygqjsForm", ygqjsForm),
+        built("TygjcForm", ygjcForm),
+        built("TygjcreportForm", ygjcreportForm),
+        built("TygjcsForm", ygjcsForm),
         built("TsrtxForm", srtxForm),
         built("TsrtxreportForm", srtxreportForm),
-        planned("ThpdaForm"),
-        planned("TspxxForm"),
-        planned("TspxxreportForm"),
-        planned("TspjthForm"),
-        planned("TspjthcxForm"),
-        planned("TspjthreportForm"),
+        built("ThpdaForm", hpdaForm),
+        built("TspxxForm", spxxForm),
+        built("TspxxreportForm", spxxreportForm),
+        built("TspjthForm", spjthForm),
+        built("TspjthcxForm", spjthcxForm),
+        built("TspjthreportForm", spjthreportForm),
         built("TlyszForm", lyszForm),
         built("TlcszForm", lcszForm),
         built("TfjszForm", fjszForm),
@@ -215,6 +231,7 @@ void createWindows()
         for (const WindowClass& c : windowClasses())
             if (c.create)
                 created().push_back({&c, c.create()});
+        wiring::ConnectWindows();
     } catch (...) {
         destroyWindows();
         throw;

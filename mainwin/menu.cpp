@@ -17,6 +17,12 @@
 #include "platform/widgets/interaction.h"
 #include "residents/bltz.h"
 #include "residents/lfdj.h"
+#include "staff/hpda.h"
+#include "staff/spjth.h"
+#include "staff/spjthcx.h"
+#include "staff/yggl.h"
+#include "staff/ygjc.h"
+#include "staff/ygqj.h"
 #include "residents/mjqddb.h"
 #include "residents/srtx.h"
 #include "residents/zxjd.h"
@@ -283,18 +289,21 @@ void TmainForm::N30Click()
 {
     if (!CommandPermitted(QStringLiteral("N30")))
         return;
+    ygglForm->ShowFromMenu();
 }
 
 void TmainForm::N31Click()
 {
     if (!CommandPermitted(QStringLiteral("N31")))
         return;
+    ygqjForm->ShowFromMenu();
 }
 
 void TmainForm::N32Click()
 {
     if (!CommandPermitted(QStringLiteral("N32")))
         return;
+    ygjcForm->ShowFromMenu();
 }
 
 void TmainForm::N33Click() { N6Click(); }
@@ -303,24 +312,30 @@ void TmainForm::N34Click()
 {
     if (!CommandPermitted(QStringLiteral("N34")))
         return;
+    hpdaForm->ShowFromMenu();
 }
 
 void TmainForm::N35Click()
 {
     if (!CommandPermitted(QStringLiteral("N35")))
         return;
+    spjthForm->OpenFor(stock::Direction::In);
+    ui::showModal(spjthForm);
 }
 
 void TmainForm::N36Click()
 {
     if (!CommandPermitted(QStringLiteral("N36")))
         return;
+    spjthForm->OpenFor(stock::Direction::Out);
+    ui::showModal(spjthForm);
 }
 
 void TmainForm::N37Click()
 {
     if (!CommandPermitted(QStringLiteral("N37")))
         return;
+    spjthcxForm->ShowFromMenu();
 }
 
 void TmainForm::N45Click()
@@ -335,7 +350,7 @@ void TmainForm::N46Click()
 {
     if (!CommandPermitted(QStringLiteral("N46")))
         return;
-    backupForm->Edit1->setText(maintenance::defaultBackupFolder());
+    backupForm->OpenOnPath(maintenance::defaultBackupFolder());
     ui::showModal(backupForm);
 }
 
@@ -343,7 +358,7 @@ void TmainForm::N47Click()
 {
     if (!CommandPermitted(QStringLiteral("N47")))
         return;
-    restoreForm->Edit1->setText(maintenance::defaultBackupFolder());
+    restoreForm->OpenOnPath(maintenance::defaultBackupFolder());
     ui::showModal(restoreForm);
 }
 

@@ -1,6 +1,6 @@
 #include "residents/lfdjs.h"
 
-#include "admin/login.h"
+#include "app/session.h"
 #include "app/wexardm.h"
 #include "platform/db/error.h"
 #include "platform/system/clock.h"
@@ -222,7 +222,7 @@ void TlfdjsForm::Save()
         {QStringLiteral("bz"), Memo1->toPlainText().trimmed()},
     };
     if (AddMode)
-        values.insert(QStringLiteral("czy"), LoginForm->CurrentOperator);
+        values.insert(QStringLiteral("czy"), session::CurrentOperator());
     else
         values.insert(QStringLiteral("lksj"), sys::dateTimeText(VisitMoment(DateEdit2->text(), MaskEdit2->text())));
     WriteRecord(QStringLiteral("insert into [来访登记] ([合同号],[受访老人],[楼宇名称],[房间号],[来访人],[证件号码],"

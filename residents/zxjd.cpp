@@ -89,11 +89,7 @@ TzxjdForm::TzxjdForm(QWidget* parent) : RecordListForm(enquiryList(), parent)
             return std::nullopt;
         return ui::CellStyle{{}, kReservedText};
     });
-    // The conversion's save has reopened the list on the converted row.
-    SetResidentSavedHook(kFromEnquiryList, [this](const ResidentSaved&) { ApplyRowRule(); });
 }
-
-TzxjdForm::~TzxjdForm() { SetResidentSavedHook(kFromEnquiryList, {}); }
 
 void TzxjdForm::ShowEditor(bool adding)
 {
@@ -117,3 +113,9 @@ void TzxjdForm::ApplyRowRule()
 }
 
 void TzxjdForm::BitBtn1Click() { OpenResidentEditor(true, kFromEnquiryList); }
+
+void TzxjdForm::ResidentRecordSaved(const ResidentSaved& saved)
+{
+    if (saved.callerCode == kFromEnquiryList)
+        ApplyRowRule();
+}

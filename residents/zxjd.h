@@ -2,6 +2,8 @@
 
 #include "residents/recordlistform.h"
 
+struct ResidentSaved;
+
 // "咨询接待": every enquiry, narrowed by the conditions of "查询条件" on the open
 // list; "接待" and "修改" open the enquiry editor, "删除" frees a bed still
 // reserved, "咨询转入住" admits the enquiry through the resident record dialog.
@@ -11,12 +13,13 @@ class TzxjdForm : public RecordListForm {
     Q_OBJECT
 public:
     explicit TzxjdForm(QWidget* parent = nullptr);
-    ~TzxjdForm() override;
 
     static inline const QColor kReservedText{0, 128, 128};
 
 public slots:
     void BitBtn1Click(); // 咨询转入住
+    // The conversion's save has reopened the list on the converted row.
+    void ResidentRecordSaved(const ResidentSaved& saved);
 
 protected:
     void ShowEditor(bool adding) override;

@@ -1,6 +1,6 @@
 #include "residents/zxjds.h"
 
-#include "admin/login.h"
+#include "app/session.h"
 #include "app/wexardm.h"
 #include "platform/db/error.h"
 #include "platform/system/clock.h"
@@ -311,7 +311,7 @@ void TzxjdsForm::Save()
     save.adding = AddMode;
     save.id = RecordId;
     save.record = record();
-    save.operatorName = LoginForm->CurrentOperator;
+    save.operatorName = session::CurrentOperator();
     // Only an enquiry that had no reservation when opened reserves the bed picked now.
     save.reserve = OldReservedRoom.isEmpty() && !save.record.room.isEmpty();
     save.takenOver = save.reserve ? RevokeReservationId : 0;
