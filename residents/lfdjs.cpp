@@ -158,7 +158,7 @@ void TlfdjsForm::OpenForEdit(const db::Dataset& visit)
     DateEdit2->setEnabled(true);
     MaskEdit2->setEnabled(true);
     HandOverRow(visit, FromList, false);
-    ComboBox1->setFocus();
+    DateEdit2->setFocus();
 }
 
 void TlfdjsForm::ResidentPicked(const db::Dataset& resident)
