@@ -39,7 +39,13 @@
 #include "residents/bltz.h"
 #include "residents/bltzreport.h"
 #include "residents/bltzs.h"
+#include "residents/cwzl.h"
+#include "residents/lfdj.h"
+#include "residents/lfdjreport.h"
+#include "residents/lfdjs.h"
 #include "residents/lrxx.h"
+#include "residents/lrxxreport.h"
+#include "residents/lrzl.h"
 #include "residents/mjqddb.h"
 #include "residents/qsxx.h"
 #include "residents/quixpreview.h"
@@ -47,6 +53,9 @@
 #include "residents/srtxreport.h"
 #include "residents/xzfj.h"
 #include "residents/xzlr.h"
+#include "residents/zxjd.h"
+#include "residents/zxjdreport.h"
+#include "residents/zxjds.h"
 #include "staff/hpda.h"
 #include "staff/spjth.h"
 #include "staff/spjthcx.h"
@@ -100,17 +109,17 @@ const std::vector<WindowClass>& windowClasses()
         built("TxtszForm", xtszForm),
         built("TsjzdsForm", sjzdsForm),
         built("TxjxmsForm", xjxmsForm),
-        planned("TzxjdForm"),
-        planned("TzxjdreportForm"),
-        planned("TzxjdsForm"),
-        planned("TlfdjForm"),
-        planned("TlfdjreportForm"),
-        planned("TlfdjsForm"),
-        planned("TcwzlForm"),
-        planned("TlrzlForm"),
+        built("TzxjdForm", zxjdForm),
+        built("TzxjdreportForm", zxjdreportForm),
+        built("TzxjdsForm", zxjdsForm),
+        built("TlfdjForm", lfdjForm),
+        built("TlfdjreportForm", lfdjreportForm),
+        built("TlfdjsForm", lfdjsForm),
+        built("TcwzlForm", cwzlForm),
+        built("TlrzlForm", lrzlForm),
         built("TlrxxForm", lrxxForm),
         built("TQuixPreview", QuixPreview),
-        planned("TlrxxreportForm"),
+        built("TlrxxreportForm", lrxxreportForm),
         built("TqsxxForm", qsxxForm),
         built("TxzlrForm", xzlrForm),
         built("TxzfjForm", xzfjForm),

@@ -20,7 +20,9 @@
 #include "mainwin/residentpage.h"
 #include "residents/bltzs.h"
 #include "residents/lrxx.h"
+#include "residents/lrzl.h"
 #include "residents/recordlisteditor.h"
+#include "residents/zxjd.h"
 
 #include <QApplication>
 
@@ -58,9 +60,11 @@ void ConnectWindows()
     link(lrxxForm, &TlrxxForm::RecordSaved, page, &TResidentPage::ResidentRecordSaved);
     link(bltzsForm, &TbltzsForm::ResidentDischarged, page, &TResidentPage::ResidentDischarged);
     link(yjForm, &TyjForm::PaymentSaved, page, &TResidentPage::PaymentSaved);
+    link(lrzlForm, &TlrzlForm::ResidentRemoved, page, &TResidentPage::ResidentRemoved);
     link(restoreForm, &TrestoreForm::DatabaseReplaced, page, &TResidentPage::DatabaseReplaced);
     link(sjysForm, &TsjysForm::DatabaseReplaced, page, &TResidentPage::DatabaseReplaced);
     link(sjqlForm, &TsjqlForm::DatabaseReplaced, page, &TResidentPage::DatabaseReplaced);
+    link(lrxxForm, &TlrxxForm::RecordSaved, zxjdForm, &TzxjdForm::ResidentRecordSaved);
     // Every record editor, whichever list it belongs to.
     for (QWidget* window : QApplication::topLevelWidgets())
         link(qobject_cast<RecordEditor*>(window), &RecordEditor::ResidentTabChanged, page,
