@@ -160,6 +160,16 @@ public slots:
     void SpeedButton3Click();
     void SpeedButton4Click();
     void SpeedButton6Click();
+    // The cash-book tab (residentpage_cashbank.cpp): add, modify (also a
+    // double-click on DBGrid11), delete, print.
+    void SpeedButton22Click();
+    void SpeedButton23Click();
+    void SpeedButton24Click();
+    void SpeedButton25Click();
+    // The bank tab: "老人银行" and "打印明细"; a booked movement of the resident shown.
+    void SpeedButton7Click();
+    void SpeedButton19Click();
+    void BankMovementSaved(const QString& contractNo);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -173,6 +183,7 @@ private:
     void createSearchPanel();
     void placeSearchPanel();
     QToolButton* tabButton(QWidget* parent, int number, const char* caption);
+    void connectCashBankTabs();
 
     // Shows the resident of the row (the search list's or a fresh read) with his records.
     void showResident(const db::Dataset& row);
