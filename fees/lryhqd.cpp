@@ -2,9 +2,7 @@
 
 #include "fees/lryhqdreport.h"
 #include "fees/residentbank.h"
-#include "platform/db/error.h"
 #include "platform/widgets/dateedit.h"
-#include "platform/widgets/interaction.h"
 
 TlryhqdForm* lryhqdForm = nullptr;
 
@@ -34,7 +32,8 @@ RecordListForm::Description bankList()
     // (autonumber) [合同号] [老人] [清单类型] [发生金额] [剩余金额] [结算方式] [存取款人] [与老人关系]
     // [存取日期] [操作员] [操作时间]
     d.columns = {hidden, hidden, 75, 75, money, money, 75, 75, 75, 75, 75, 122};
-    d.actions = {RecordListForm::Action::Print, RecordListForm::Action::Exit};
+    d.buttons = {RecordListForm::Button::print(), RecordListForm::Button::exit()};
+    d.doubleClick.clear();
     return d;
 }
 
@@ -42,19 +41,15 @@ RecordListForm::Description bankList()
 
 TlryhqdForm::TlryhqdForm(QWidget* parent) : RecordListForm(bankList(), parent) {}
 
+ListReport* TlryhqdForm::Report() const { return lryhqdreportForm; }
+
 // The range's totals cover every resident and type, whatever the conditions show.
-ListReport* TlryhqdForm::Report() const
+void TlryhqdForm::FillReport(ListReport&)
 {
     db::Connection& c = wexarDMForm->mainADOC;
     const QString from = DateEdit1->text();
     const QString to = DateEdit2->text();
-    try {
-        lryhqdreportForm->QRLabel14->setText(fees::BankTotalsText(fees::BankTotalInRange(c, from, to, QStringLiteral("存款")),
-                                                                  fees::BankTotalInRange(c, from, to, QStringLiteral("取款")),
-                                                                  fees::BankTotalInRange(c, from, to, QStringLiteral("消费"))));
-    } catch (const db::DbError& e) {
-        ui::showError(e.message());
-        return nullptr;
-    }
-    return lryhqdreportForm;
+    lryhqdreportForm->QRLabel14->setText(fees::BankTotalsText(fees::BankTotalInRange(c, from, to, QStringLiteral("存款")),
+                                                              fees::BankTotalInRange(c, from, to, QStringLiteral("取款")),
+                                                              fees::BankTotalInRange(c, from, to, QStringLiteral("消费"))));
 }

@@ -12,6 +12,7 @@ public:
 
 protected:
     ListReport* Report() const override;
+    void FillReport(ListReport& report) override;
 };
 
 extern TlryhqdForm* lryhqdForm;

@@ -1,5 +1,6 @@
 #include "fees/xjjz.h"
 
+#include "fees/cashbook.h"
 #include "fees/xjjzreport.h"
 #include "fees/xjjzs.h"
 #include "platform/widgets/interaction.h"
@@ -33,6 +34,11 @@ RecordListForm::Description cashBookList()
     // [编号] [合同号] [单号] [类型] [收款日期] [结算日期] [老人] [收款人] [项目] [应收金额] [优惠金额]
     // [实收金额] [现金付款] [刷卡付款] [老人银行] [转账付款] [说明]
     d.columns = {hidden, hidden, hidden, 70, 70, 70, 70, 70, 100, money, money, money, money, money, money, money, 150};
+    using Button = RecordListForm::Button;
+    d.buttons = {Button::add(QStringLiteral("增加"), QStringLiteral("SpeedButton1")),
+                 Button::modify(QStringLiteral("SpeedButton2")), Button::remove(QStringLiteral("SpeedButton3")),
+                 Button::print(QStringLiteral("SpeedButton4")), Button::exit(QStringLiteral("SpeedButton5"))};
+    d.doubleClick = QStringLiteral("SpeedButton2");
     d.noun = QStringLiteral("现金记账");
     d.recordWord = QStringLiteral("记账记录");
     return d;
@@ -48,6 +54,20 @@ void TxjjzForm::ShowEditor(bool adding)
                                : xjjzsForm->OpenForEdit(Dataset(), RecordEditor::FromList);
     if (opened)
         ui::showModal(xjjzsForm);
+}
+
+bool TxjjzForm::onManualEntry() const { return HasRow() && Dataset().text(QStringLiteral("类型")) == fees::kManualEntry; }
+
+void TxjjzForm::ApplyRowRule()
+{
+    const bool manual = onManualEntry();
+    EnableButton(QStringLiteral("SpeedButton2"), manual);
+    EnableButton(QStringLiteral("SpeedButton3"), manual);
+}
+
+QString TxjjzForm::DeleteRefusal() const
+{
+    return onManualEntry() ? QString() : QStringLiteral("非现金记账类记录不能删除！");
 }
 
 ListReport* TxjjzForm::Report() const { return xjjzreportForm; }

@@ -12,7 +12,13 @@ public:
 
 protected:
     void ShowEditor(bool adding) override;
+    // "修改" and "删除" only on a manual entry.
+    void ApplyRowRule() override;
+    QString DeleteRefusal() const override;
     ListReport* Report() const override;
+
+private:
+    bool onManualEntry() const;
 };
 
 extern TxjjzForm* xjjzForm;

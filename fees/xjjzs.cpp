@@ -3,6 +3,7 @@
 #include "admin/login.h"
 #include "app/wexardm.h"
 #include "fees/xjjz.h"
+#include "mainwin/residenttabs.h"
 #include "platform/db/error.h"
 #include "platform/system/clock.h"
 #include "platform/widgets/currencyedit.h"
@@ -151,3 +152,5 @@ void TxjjzsForm::Save()
 }
 
 RecordListForm* TxjjzsForm::ListWindow() const { return xjjzForm; }
+
+std::optional<ResidentTab> TxjjzsForm::PageTab() const { return ResidentTab::CashBook; }

@@ -47,6 +47,7 @@ protected:
     bool CheckInput() override;
     void Save() override;
     RecordListForm* ListWindow() const override;
+    std::optional<ResidentTab> PageTab() const override;
 
 private:
     bool fillItems();
