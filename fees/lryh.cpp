@@ -6,6 +6,7 @@
 #include "fees/lryhmx.h"
 #include "fees/lryhreport.h"
 #include "mainwin/residentrules.h"
+#include "mainwin/residenttabs.h"
 #include "platform/db/error.h"
 #include "platform/system/clock.h"
 #include "platform/widgets/currencyedit.h"
@@ -314,7 +315,7 @@ void TlryhForm::BitBtn1Click()
     // Booked once: a second press before the next pick or opening books nothing.
     BitBtn1->setEnabled(false);
     CurrencyEdit2->setMoney(saved.balance);
-    emit MovementSaved(movement.contractNo);
+    emit ResidentTabChanged(ResidentTab::Bank, movement.contractNo);
     try {
         lryhreportForm->FillFor(fees::VoucherLines(fees::ReadVoucherHome(wexarDMForm->mainADOC), movement, saved));
         lryhreportForm->preview();

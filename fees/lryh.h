@@ -11,6 +11,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
+enum class ResidentTab;
 
 namespace ui {
 class CurrencyEdit;
@@ -67,7 +68,7 @@ public:
 
 signals:
     // A movement of the resident was booked: the resident page shows it on his bank tab.
-    void MovementSaved(const QString& contractNo);
+    void ResidentTabChanged(ResidentTab tab, const QString& contractNo);
 
 public slots:
     void BitBtn1Click();

@@ -166,10 +166,9 @@ public slots:
     void SpeedButton23Click();
     void SpeedButton24Click();
     void SpeedButton25Click();
-    // The bank tab: "老人银行" and "打印明细"; a booked movement of the resident shown.
+    // The bank tab: "老人银行" and "打印明细".
     void SpeedButton7Click();
     void SpeedButton19Click();
-    void BankMovementSaved(const QString& contractNo);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

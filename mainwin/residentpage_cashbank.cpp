@@ -119,9 +119,3 @@ void TResidentPage::SpeedButton19Click()
         lryhqdreportForm->preview();
     });
 }
-
-void TResidentPage::BankMovementSaved(const QString& contractNo)
-{
-    if (!contractNo.isEmpty() && Label25->text() == contractNo)
-        run([&] { RefreshResidentTab(ResidentTab::Bank, contractNo); });
-}
