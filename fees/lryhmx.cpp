@@ -23,7 +23,7 @@ TlryhmxForm::TlryhmxForm(QWidget* parent) : QDialog(parent)
     auto* rows = new QVBoxLayout(this);
     rows->setContentsMargins(2, 2, 2, 2);
     rows->addWidget(DBGrid1);
-    resize(780, 360);
+    resize(740, 360);
 }
 
 bool TlryhmxForm::OpenFor(const QString& contractNo)

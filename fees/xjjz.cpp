@@ -16,7 +16,7 @@ RecordListForm::Description cashBookList()
     RecordListForm::Description d;
     d.name = QStringLiteral("xjjzForm");
     d.caption = QStringLiteral("现金记账");
-    d.size = {900, 520};
+    d.size = {1000, 540};
     d.dataset = &TwexarDMForm::ADOQ_lrxjjz;
     d.dateCaption = QStringLiteral("查询日期：");
     d.filters = {

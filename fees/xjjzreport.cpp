@@ -28,7 +28,7 @@ ListReportLayout cashBookLayout()
     layout.countLabel = QStringLiteral("QRLabel15");
     // The count under 类型 and 收款日期, dashes under the next four, a sum under each amount.
     layout.summaryCells.push_back({.columns = 2, .count = true});
-    layout.summaryCells.push_back({.columns = 4, .text = QStringLiteral("--------------------------------")});
+    layout.summaryCells.push_back({.columns = 4, .text = QString(48, QLatin1Char('-'))});
     for (size_t i = kFirstAmount; i < std::size(widths); ++i)
         layout.summaryCells.push_back(
             {.columns = 1, .sumField = QString::fromUtf8(captions[i].second), .format = rep::Format::Money});
