@@ -129,4 +129,12 @@ TEST_F(BankList, ThePrintTotalsEveryResidentOfTheRangeWhateverTheConditions)
     open();
 }
 
+TEST_F(BankList, ThePictureButtonsOpenTheCashBookAndTheBankList)
+{
+    script.onModal = [](QDialog*) { return int(QDialog::Rejected); };
+    for (const char* name : {"SpeedButton55", "SpeedButton56"})
+        mainForm->findChild<QAbstractButton*>(QString::fromLatin1(name))->click();
+    EXPECT_EQ(script.shown, (QStringList{"xjjzForm", "lryhqdForm"}));
+}
+
 } // namespace
