@@ -26,6 +26,7 @@
 #include "admin/ysgc.h"
 #include "app/srf.h"
 #include "app/wexardm.h"
+#include "app/wiring.h"
 #include "fees/dsfyreport.h"
 #include "fees/jfmxcx.h"
 #include "fees/jfmxcxreport.h"
@@ -53,6 +54,12 @@
 #include "residents/srtxreport.h"
 #include "residents/xzfj.h"
 #include "residents/xzlr.h"
+#include "staff/hpda.h"
+#include "staff/spjth.h"
+#include "staff/spjthcx.h"
+#include "staff/spjthreport.h"
+#include "staff/spxx.h"
+#include "staff/spxxreport.h"
 
 #include <QWidget>
 #include <functional>
@@ -140,12 +147,12 @@ const std::vector<WindowClass>& windowClasses()
         planned("TygjcsForm"),
         built("TsrtxForm", srtxForm),
         built("TsrtxreportForm", srtxreportForm),
-        planned("ThpdaForm"),
-        planned("TspxxForm"),
-        planned("TspxxreportForm"),
-        planned("TspjthForm"),
-        planned("TspjthcxForm"),
-        planned("TspjthreportForm"),
+        built("ThpdaForm", hpdaForm),
+        built("TspxxForm", spxxForm),
+        built("TspxxreportForm", spxxreportForm),
+        built("TspjthForm", spjthForm),
+        built("TspjthcxForm", spjthcxForm),
+        built("TspjthreportForm", spjthreportForm),
         built("TlyszForm", lyszForm),
         built("TlcszForm", lcszForm),
         built("TfjszForm", fjszForm),
@@ -217,6 +224,7 @@ void createWindows()
         for (const WindowClass& c : windowClasses())
             if (c.create)
                 created().push_back({&c, c.create()});
+        wiring::ConnectWindows();
     } catch (...) {
         destroyWindows();
         throw;

@@ -1,7 +1,7 @@
 #include "fees/lryh.h"
 
-#include "admin/login.h"
 #include "admin/permissions.h"
+#include "app/session.h"
 #include "app/wexardm.h"
 #include "fees/lryhmx.h"
 #include "fees/lryhreport.h"
@@ -159,7 +159,7 @@ void TlryhForm::prepare(int callerCode)
     ComboBox2->setCurrentIndex(-1);
     ComboBox2->clearEditText();
 
-    Edit4->setText(LoginForm ? LoginForm->CurrentOperator : QString());
+    Edit4->setText(session::CurrentOperator());
     CurrencyEdit1->setMoney(Money());
     DateEdit1->setText(sys::dateText(sys::today()));
     RadioButton1->setChecked(true);

@@ -1,6 +1,6 @@
 #include "fees/xjjzs.h"
 
-#include "admin/login.h"
+#include "app/session.h"
 #include "app/wexardm.h"
 #include "fees/xjjz.h"
 #include "mainwin/residenttabs.h"
@@ -131,7 +131,7 @@ fees::CashEntry TxjjzsForm::Entry() const
             ComboBox1->text().trimmed(),
             CurrencyEdit1->money(),
             Edit2->text().trimmed(),
-            LoginForm ? LoginForm->CurrentOperator : QString()};
+            session::CurrentOperator()};
 }
 
 bool TxjjzsForm::CheckInput()

@@ -2,8 +2,8 @@
 
 #include "admin/facility.h"
 #include "fees/cashbook.h"
-#include "fees/residentbank.h"
 #include "fees/receiptnumber.h"
+#include "fees/residentbank.h"
 #include "platform/db/connection.h"
 #include "platform/db/dataset.h"
 #include "platform/system/clock.h"
@@ -45,19 +45,19 @@ void writeLedger(db::Connection& c, const Payment& p, const QString& receipt)
         // A carried line takes the place of the ledger row it carries.
         const qint64 carried = lines.valueAt(r, QStringLiteral("原编号")).toLongLong();
         if (carried != 0)
-            c.execute(QStringLiteral("delete from [老人缴费明细] where [编号]=:bh"), {{"bh", carried}});
+            c.execute(QStringLiteral("delete from [老人缴费明细] where [编号]=:bh"), {{QStringLiteral("bh"), carried}});
         c.execute(QStringLiteral("insert into [老人缴费明细] ([合同号],[缴费单号],[日期],[类型],[状态],[老人],[金额],[操作员],[说明],[费用名称]) "
                                  "values(:hth,:jfdh,:rq,:lx,:zt,:lr,:je,:czy,:sm,:fymc)"),
-                  {{"hth", p.contractNo},
-                   {"jfdh", receipt},
-                   {"rq", today},
-                   {"lx", lines.valueAt(r, QStringLiteral("类型")).toString()},
-                   {"zt", lines.valueAt(r, QStringLiteral("状态")).toString()},
-                   {"lr", p.residentName},
-                   {"je", Money::fromVariant(lines.valueAt(r, QStringLiteral("金额"))).toVariant()},
-                   {"czy", p.operatorName},
-                   {"sm", lines.valueAt(r, QStringLiteral("说明")).toString()},
-                   {"fymc", lines.valueAt(r, QStringLiteral("费用名称")).toString()}});
+                  {{QStringLiteral("hth"), p.contractNo},
+                   {QStringLiteral("jfdh"), receipt},
+                   {QStringLiteral("rq"), today},
+                   {QStringLiteral("lx"), lines.valueAt(r, QStringLiteral("类型")).toString()},
+                   {QStringLiteral("zt"), lines.valueAt(r, QStringLiteral("状态")).toString()},
+                   {QStringLiteral("lr"), p.residentName},
+                   {QStringLiteral("je"), Money::fromVariant(lines.valueAt(r, QStringLiteral("金额"))).toVariant()},
+                   {QStringLiteral("czy"), p.operatorName},
+                   {QStringLiteral("sm"), lines.valueAt(r, QStringLiteral("说明")).toString()},
+                   {QStringLiteral("fymc"), lines.valueAt(r, QStringLiteral("费用名称")).toString()}});
     }
 }
 
@@ -100,33 +100,42 @@ void debitBank(db::Connection& c, const Payment& p)
     if (p.way != PaymentWay::ResidentBank)
         return;
     const Money balance = Money::fromVariant(
-        c.scalar(QStringLiteral("select [老人余额] from [老人信息] where [合同号]=:hth"), {{"hth", p.contractNo}}));
+        c.scalar(QStringLiteral("select [老人余额] from [老人信息] where [合同号]=:hth"),
+                 {{QStringLiteral("hth"), p.contractNo}}));
     c.execute(QStringLiteral("update [老人信息] set [老人余额]=:lrye where [合同号]=:hth"),
-              {{"lrye", (balance - p.paid()).toVariant()}, {"hth", p.contractNo}});
+              {{QStringLiteral("lrye"), (balance - p.paid()).toVariant()}, {QStringLiteral("hth"), p.contractNo}});
 }
 
 void settleRecords(db::Connection& c, const Payment& p, const QString& receipt)
 {
     const QString today = sys::dateText(sys::today());
     c.execute(QStringLiteral("update [老人特殊服务] set [状态]=:zt1,[缴款日期]=:jkrq,[缴款单号]=:jkdh where [合同号]=:hth and [状态]=:zt2"),
-              {{"zt1", QStringLiteral("已结算")}, {"jkrq", today}, {"jkdh", receipt}, {"hth", p.contractNo},
-               {"zt2", QStringLiteral("新增")}});
+              {{QStringLiteral("zt1"), QStringLiteral("已结算")},
+               {QStringLiteral("jkrq"), today},
+               {QStringLiteral("jkdh"), receipt},
+               {QStringLiteral("hth"), p.contractNo},
+               {QStringLiteral("zt2"), QStringLiteral("新增")}});
     c.execute(QStringLiteral("update [老人请假] set [状态]=:zt1,[退款日期]=:tkrq,[退款单号]=:tkdh where [合同号]=:hth and [状态]=:zt2"),
-              {{"zt1", QStringLiteral("已结算")}, {"tkrq", today}, {"tkdh", receipt}, {"hth", p.contractNo},
-               {"zt2", QStringLiteral("已销假")}});
+              {{QStringLiteral("zt1"), QStringLiteral("已结算")},
+               {QStringLiteral("tkrq"), today},
+               {QStringLiteral("tkdh"), receipt},
+               {QStringLiteral("hth"), p.contractNo},
+               {QStringLiteral("zt2"), QStringLiteral("已销假")}});
 }
 
 void movePaidUpDate(db::Connection& c, const Payment& p, const QVariant& date)
 {
     c.execute(QStringLiteral("update [老人信息] set [最后缴费时间]=:jfsj where [合同号]=:hth"),
-              {{"jfsj", date}, {"hth", p.contractNo}});
+              {{QStringLiteral("jfsj"), date}, {QStringLiteral("hth"), p.contractNo}});
 }
 
 void payInitialFees(db::Connection& c, const Payment& p)
 {
     debitBank(c, p);
     c.execute(QStringLiteral("update [老人信息] set [最后缴费时间]=:jfsj,[初始费]=:csf where [合同号]=:hth"),
-              {{"jfsj", sys::dateText(sys::today())}, {"csf", 1}, {"hth", p.contractNo}});
+              {{QStringLiteral("jfsj"), sys::dateText(sys::today())},
+               {QStringLiteral("csf"), 1},
+               {QStringLiteral("hth"), p.contractNo}});
 }
 
 // The trial stay ends: the resident moves in, paid up to the month after LastPayTime's.
@@ -138,7 +147,11 @@ void admit(db::Connection& c, const Payment& p, SavedPayment& saved)
                                 ? QVariant(sys::dateText(QDate(lastPaid.year(), lastPaid.month(), 1).addMonths(1)))
                                 : QVariant();
     c.execute(QStringLiteral("update [老人信息] set [状态]=:zt,[最后缴费时间]=:jfsj,[初始费]=:csf,[顺序]=:sx where [合同号]=:hth"),
-              {{"zt", kInRoom}, {"jfsj", paidUp}, {"csf", 1}, {"sx", 2}, {"hth", p.contractNo}});
+              {{QStringLiteral("zt"), kInRoom},
+               {QStringLiteral("jfsj"), paidUp},
+               {QStringLiteral("csf"), 1},
+               {QStringLiteral("sx"), 2},
+               {QStringLiteral("hth"), p.contractNo}});
     db::Dataset place(&c);
     place.setSql(QStringLiteral("select [房间],[床位] from [老人信息] where [合同号]=:hth"));
     place.setParam(QStringLiteral("hth"), p.contractNo);
@@ -163,23 +176,29 @@ void discharge(db::Connection& c, const Payment& p, const QString& receipt, Save
     movePaidUpDate(c, p, dateValue(p.lastPayTime));
 
     const QVariant recorded =
-        c.scalar(QStringLiteral("select [退住类型] from [办理退住] where [合同号]=:hth"), {{"hth", p.contractNo}});
+        c.scalar(QStringLiteral("select [退住类型] from [办理退住] where [合同号]=:hth"), {{QStringLiteral("hth"), p.contractNo}});
     const QString kind = recorded.isNull() ? QStringLiteral("退住") : recorded.toString();
     static const QHash<QString, int> orders = {
         {QStringLiteral("退住"), 5}, {QStringLiteral("转院"), 6}, {QStringLiteral("休假"), 7}, {QStringLiteral("死亡"), 8}};
     if (orders.contains(kind)) {
         if (kind == QStringLiteral("休假")) {
             c.execute(QStringLiteral("update [老人信息] set [状态]=:zt,[顺序]=:sx,[楼宇]=:ly,[房间]=:fj,[床位]=:cw where [合同号]=:hth"),
-                      {{"zt", kind}, {"sx", orders.value(kind)}, {"ly", QString()}, {"fj", QString()}, {"cw", QString()},
-                       {"hth", p.contractNo}});
+                      {{QStringLiteral("zt"), kind},
+                       {QStringLiteral("sx"), orders.value(kind)},
+                       {QStringLiteral("ly"), QString()},
+                       {QStringLiteral("fj"), QString()},
+                       {QStringLiteral("cw"), QString()},
+                       {QStringLiteral("hth"), p.contractNo}});
             saved.placeCleared = true;
         } else {
             c.execute(QStringLiteral("update [老人信息] set [状态]=:zt,[顺序]=:sx where [合同号]=:hth"),
-                      {{"zt", kind}, {"sx", orders.value(kind)}, {"hth", p.contractNo}});
+                      {{QStringLiteral("zt"), kind},
+                       {QStringLiteral("sx"), orders.value(kind)},
+                       {QStringLiteral("hth"), p.contractNo}});
         }
         saved.state = kind;
     }
-    c.execute(QStringLiteral("delete from [办理退住] where [合同号]=:hth"), {{"hth", p.contractNo}});
+    c.execute(QStringLiteral("delete from [办理退住] where [合同号]=:hth"), {{QStringLiteral("hth"), p.contractNo}});
 }
 
 } // namespace

@@ -18,6 +18,9 @@
 #include "fees/xjjz.h"
 #include "platform/widgets/interaction.h"
 #include "residents/bltz.h"
+#include "staff/hpda.h"
+#include "staff/spjth.h"
+#include "staff/spjthcx.h"
 #include "residents/mjqddb.h"
 #include "residents/srtx.h"
 
@@ -303,24 +306,30 @@ void TmainForm::N34Click()
 {
     if (!CommandPermitted(QStringLiteral("N34")))
         return;
+    hpdaForm->ShowFromMenu();
 }
 
 void TmainForm::N35Click()
 {
     if (!CommandPermitted(QStringLiteral("N35")))
         return;
+    spjthForm->OpenFor(stock::Direction::In);
+    ui::showModal(spjthForm);
 }
 
 void TmainForm::N36Click()
 {
     if (!CommandPermitted(QStringLiteral("N36")))
         return;
+    spjthForm->OpenFor(stock::Direction::Out);
+    ui::showModal(spjthForm);
 }
 
 void TmainForm::N37Click()
 {
     if (!CommandPermitted(QStringLiteral("N37")))
         return;
+    spjthcxForm->ShowFromMenu();
 }
 
 void TmainForm::N45Click()
@@ -335,7 +344,7 @@ void TmainForm::N46Click()
 {
     if (!CommandPermitted(QStringLiteral("N46")))
         return;
-    backupForm->Edit1->setText(maintenance::defaultBackupFolder());
+    backupForm->OpenOnPath(maintenance::defaultBackupFolder());
     ui::showModal(backupForm);
 }
 
@@ -343,7 +352,7 @@ void TmainForm::N47Click()
 {
     if (!CommandPermitted(QStringLiteral("N47")))
         return;
-    restoreForm->Edit1->setText(maintenance::defaultBackupFolder());
+    restoreForm->OpenOnPath(maintenance::defaultBackupFolder());
     ui::showModal(restoreForm);
 }
 

@@ -1,6 +1,6 @@
 #include "fees/lryh.h"
 
-#include "admin/login.h"
+#include "app/session.h"
 #include "app/wexardm.h"
 #include "fees/lryhmx.h"
 #include "fees/lryhreport.h"
@@ -44,7 +44,7 @@ protected:
         database.exec("update [用户信息] set [联系地址]='和平路1号',[联系电话]='8888'");
         setPermission("王会计", "老人银行", true);
         start();
-        LoginForm->CurrentOperator = "王会计";
+        session::SetCurrentOperator("王会计");
         script.onModal = [this](QDialog* dialog) {
             if (dialog == lryhForm) {
                 ++shownTimes;

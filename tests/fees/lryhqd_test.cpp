@@ -1,6 +1,6 @@
 #include "fees/lryhqd.h"
 
-#include "admin/login.h"
+#include "app/session.h"
 #include "app/wexardm.h"
 #include "fees/lryhqdreport.h"
 #include "mainwin/main.h"
@@ -40,7 +40,7 @@ protected:
                           {{"h", r[0]}, {"l", QString::fromUtf8(r[1])}, {"t", QString::fromUtf8(r[2])},
                            {"a", QString::fromUtf8(r[3]).toDouble()}, {"d", r[4]}, {"s", r[5]}});
         start();
-        LoginForm->CurrentOperator = "超级用户";
+        session::SetCurrentOperator("超级用户");
         script.onModal = [this](QDialog* dialog) {
             if (dialog == lryhqdForm) {
                 ran = true;

@@ -1,6 +1,6 @@
 #include "fees/xjjz.h"
 
-#include "admin/login.h"
+#include "app/session.h"
 #include "app/wexardm.h"
 #include "fees/xjjzreport.h"
 #include "fees/xjjzs.h"
@@ -69,7 +69,7 @@ protected:
                            {"yh", r.bank},
                            {"zz", r.transfer}});
         start();
-        LoginForm->CurrentOperator = "超级用户";
+        session::SetCurrentOperator("超级用户");
         script.onModal = [this](QDialog* dialog) {
             if (dialog == xjjzForm)
                 whileShown();

@@ -69,7 +69,7 @@ TEST_F(CashAndBankTabs, EveryButtonNeedsAResidentAndEditingNeedsItsPermission)
     EXPECT_TRUE(script.shown.isEmpty());
 
     database.exec("insert into [操作人员] ([操作人员]) values ('王会计')");
-    LoginForm->CurrentOperator = "王会计";
+    session::SetCurrentOperator("王会计");
     select("010001");
     const std::pair<int, const char*> refusals[] = {
         {22, "对不起，您无权进行增加现金记账！"}, {23, "对不起，您无权进行修改现金记账！"},
@@ -169,8 +169,10 @@ TEST_F(CashAndBankTabs, TheBankButtonOpensTheDialogForTheResidentShown)
         lryhForm->BitBtn1->click();
         EXPECT_FALSE(lryhForm->BitBtn1->isEnabled());
     };
+    ASSERT_EQ(wexarDMForm->ADOQ_mainlryh.recordCount(), 2);
     button(7)->click();
     EXPECT_TRUE(shown);
+    EXPECT_EQ(wexarDMForm->ADOQ_mainlryh.recordCount(), 3) << "the bank tab shows the movement";
     EXPECT_EQ(rows("select [清单类型],[发生金额],[剩余金额] from [老人银行明细] where [操作时间]='2024-03-15 10:00:00'"),
               QStringList{"取款|200.00|0.00"});
     EXPECT_EQ(database.scalar("select [老人余额] from [老人信息] where [合同号]='010001'").toDouble(), 0);
