@@ -49,7 +49,7 @@ void TlryhqdForm::FillReport(ListReport&)
     db::Connection& c = wexarDMForm->mainADOC;
     const QString from = DateEdit1->text();
     const QString to = DateEdit2->text();
-    lryhqdreportForm->QRLabel14->setText(fees::BankTotalsText(fees::BankTotalInRange(c, from, to, QStringLiteral("存款")),
-                                                              fees::BankTotalInRange(c, from, to, QStringLiteral("取款")),
-                                                              fees::BankTotalInRange(c, from, to, QStringLiteral("消费"))));
+    lryhqdreportForm->ShowTotals(fees::BankTotalInRange(c, from, to, QStringLiteral("存款")),
+                                 fees::BankTotalInRange(c, from, to, QStringLiteral("取款")),
+                                 fees::BankTotalInRange(c, from, to, QStringLiteral("消费")));
 }

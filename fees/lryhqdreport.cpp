@@ -1,6 +1,7 @@
 #include "fees/lryhqdreport.h"
 
 #include "app/wexardm.h"
+#include "fees/residentbank.h"
 
 TlryhqdreportForm* lryhqdreportForm = nullptr;
 
@@ -38,4 +39,9 @@ TlryhqdreportForm::TlryhqdreportForm(db::Dataset* dataset, QWidget* parent)
       QRLabel3(label(QStringLiteral("QRLabel3"))), QRLabel13(label(QStringLiteral("QRLabel13"))),
       QRLabel14(label(QStringLiteral("QRLabel14")))
 {
+}
+
+void TlryhqdreportForm::ShowTotals(Money deposits, Money withdrawals, Money spending)
+{
+    QRLabel14->setText(fees::BankTotalsText(deposits, withdrawals, spending));
 }

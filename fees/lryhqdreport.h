@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/system/money.h"
 #include "residents/listreport.h"
 
 // "老人银行清单报表": bank movements as the bank list or the resident page's
@@ -10,6 +11,9 @@ public:
     // On the data module's ADOQ_lryhqd, as the window registry makes it.
     TlryhqdreportForm();
     explicit TlryhqdreportForm(db::Dataset* dataset, QWidget* parent = nullptr);
+
+    // QRLabel14: "存款合计：…    取款合计：…    消费合计：…".
+    void ShowTotals(Money deposits, Money withdrawals, Money spending);
 
     rep::Label* const QRLabel2;  // 统计日期 (the list) or the resident (the tab)
     rep::Label* const QRLabel3;  // 打印时间

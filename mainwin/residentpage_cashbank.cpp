@@ -87,10 +87,8 @@ void TResidentPage::SpeedButton25Click()
         return;
     }
     db::Dataset& entries = residentTabQuery(ResidentTab::CashBook);
-    xjjzreportForm->QRLabel2->setText(residentText(Label25->text(), Label26->text()));
-    xjjzreportForm->QRLabel3->setText(printTimeText());
     xjjzreportForm->setDataset(&entries);
-    xjjzreportForm->fillCount();
+    xjjzreportForm->fillResidentLabels(Label25->text(), Label26->text());
     run([] { xjjzreportForm->preview(); });
 }
 
@@ -108,14 +106,11 @@ void TResidentPage::SpeedButton19Click()
     }
     run([&] {
         db::Connection& c = wexarDMForm->mainADOC;
-        lryhqdreportForm->QRLabel14->setText(
-            fees::BankTotalsText(fees::BankTotalOfResident(c, contractNo, QStringLiteral("存款")),
-                                 fees::BankTotalOfResident(c, contractNo, QStringLiteral("取款")),
-                                 fees::BankTotalOfResident(c, contractNo, QStringLiteral("消费"))));
-        lryhqdreportForm->QRLabel2->setText(residentText(contractNo, Label26->text()));
-        lryhqdreportForm->QRLabel3->setText(printTimeText());
+        lryhqdreportForm->ShowTotals(fees::BankTotalOfResident(c, contractNo, QStringLiteral("存款")),
+                                     fees::BankTotalOfResident(c, contractNo, QStringLiteral("取款")),
+                                     fees::BankTotalOfResident(c, contractNo, QStringLiteral("消费")));
         lryhqdreportForm->setDataset(&residentTabQuery(ResidentTab::Bank));
-        lryhqdreportForm->fillCount();
+        lryhqdreportForm->fillResidentLabels(contractNo, Label26->text());
         lryhqdreportForm->preview();
     });
 }
