@@ -60,6 +60,15 @@
 #include "staff/spjthreport.h"
 #include "staff/spxx.h"
 #include "staff/spxxreport.h"
+#include "staff/yggl.h"
+#include "staff/ygjc.h"
+#include "staff/ygjcreport.h"
+#include "staff/ygjcs.h"
+#include "staff/ygqj.h"
+#include "staff/ygqjreport.h"
+#include "staff/ygqjs.h"
+#include "staff/ygxx.h"
+#include "staff/ygxxreport.h"
 
 #include <QWidget>
 #include <functional>
@@ -136,15 +145,15 @@ const std::vector<WindowClass>& windowClasses()
         built("TxjjzForm", xjjzForm),
         built("TxjjzreportForm", xjjzreportForm),
         built("TxjjzsForm", xjjzsForm),
-        planned("TygglForm"),
-        planned("TygxxForm"),
-        planned("TygxxreportForm"),
-        planned("TygqjForm"),
-        planned("TygqjreportForm"),
-        planned("TygqjsForm"),
-        planned("TygjcForm"),
-        planned("TygjcreportForm"),
-        planned("TygjcsForm"),
+        built("TygglForm", ygglForm),
+        built("TygxxForm", ygxxForm),
+        built("TygxxreportForm", ygxxreportForm),
+        built("TygqjForm", ygqjForm),
+        built("TygqjreportForm", ygqjreportForm),
+        built("TygqjsForm", ygqjsForm),
+        built("TygjcForm", ygjcForm),
+        built("TygjcreportForm", ygjcreportForm),
+        built("TygjcsForm", ygjcsForm),
         built("TsrtxForm", srtxForm),
         built("TsrtxreportForm", srtxreportForm),
         built("ThpdaForm", hpdaForm),

@@ -21,6 +21,9 @@
 #include "staff/hpda.h"
 #include "staff/spjth.h"
 #include "staff/spjthcx.h"
+#include "staff/yggl.h"
+#include "staff/ygjc.h"
+#include "staff/ygqj.h"
 #include "residents/mjqddb.h"
 #include "residents/srtx.h"
 
@@ -286,18 +289,21 @@ void TmainForm::N30Click()
 {
     if (!CommandPermitted(QStringLiteral("N30")))
         return;
+    ygglForm->ShowFromMenu();
 }
 
 void TmainForm::N31Click()
 {
     if (!CommandPermitted(QStringLiteral("N31")))
         return;
+    ygqjForm->ShowFromMenu();
 }
 
 void TmainForm::N32Click()
 {
     if (!CommandPermitted(QStringLiteral("N32")))
         return;
+    ygjcForm->ShowFromMenu();
 }
 
 void TmainForm::N33Click() { N6Click(); }
