@@ -13,7 +13,7 @@ build="$here/build"
 sanitize_build="$here/build-sanitize"
 jobs="${JOBS:-$(nproc)}"
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev libxkbcommon-dev
-          libsqlcipher-dev libsodium-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-noto-cjk poppler-utils
+          libsqlcipher-dev libssl-dev libsodium-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-noto-cjk poppler-utils
           qt6-translations-l10n clang-format)
 
 install_missing() {
