@@ -27,12 +27,16 @@
 #include "app/srf.h"
 #include "app/wexardm.h"
 #include "app/wiring.h"
+#include "fees/byjjf.h"
 #include "fees/dsfyreport.h"
+#include "fees/fyjs.h"
 #include "fees/jfmxcx.h"
 #include "fees/jfmxcxreport.h"
 #include "fees/lrqfqd.h"
 #include "fees/lrqfqdreport.h"
+#include "fees/rzjf.h"
 #include "fees/sfreport.h"
+#include "fees/tzjk.h"
 #include "fees/yj.h"
 #include "mainwin/main.h"
 #include "residents/bltz.h"
@@ -128,12 +132,12 @@ const std::vector<WindowClass>& windowClasses()
         planned("TsgjlForm"),
         planned("TlrsgreportForm"),
         planned("TsgjlsForm"),
-        planned("TfyjsForm"),
+        built("TfyjsForm", fyjsForm),
         built("TyjForm", yjForm),
         built("TsfreportForm", sfreportForm),
-        planned("TbyjjfForm"),
-        planned("TrzjfForm"),
-        planned("TtzjkForm"),
+        built("TbyjjfForm", byjjfForm),
+        built("TrzjfForm", rzjfForm),
+        built("TtzjkForm", tzjkForm),
         planned("TxjjzForm"),
         planned("TxjjzreportForm"),
         planned("TxjjzsForm"),

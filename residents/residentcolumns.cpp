@@ -15,3 +15,12 @@ void SetResidentListColumns(ui::DBGrid* grid)
         layout.append(ui::GridColumn::hide());
     grid->setColumnLayout(layout);
 }
+
+void DrawFirstColumnsGreen(ui::DBGrid* grid)
+{
+    grid->setCellStyleHook([](int, int column) -> std::optional<ui::CellStyle> {
+        if (column < 3)
+            return ui::CellStyle{QColor(), QColor(0, 128, 0)};
+        return std::nullopt;
+    });
+}

@@ -8,3 +8,7 @@ class DBGrid;
 // with their widths, titles centred, the other 25 hidden (still readable by name).
 // The grid keeps it across reopenings of its dataset.
 void SetResidentListColumns(ui::DBGrid* grid);
+
+// The text of the first three columns ([合同号], [状态], [姓名]) of unselected
+// cells drawn green in every row, as the picker and the fee lists show residents.
+void DrawFirstColumnsGreen(ui::DBGrid* grid);
