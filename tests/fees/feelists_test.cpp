@@ -54,6 +54,8 @@ TEST_F(FeeListTest, EachListShowsItsResidentsWithTheResidentLayout)
         // The first 24 columns of [老人信息]; the rest stay readable.
         EXPECT_EQ(list->DBGrid1->columnWidth(21), 150) << look.name;
         EXPECT_TRUE(list->DBGrid1->isColumnHidden(24)) << look.name;
+        EXPECT_EQ(list->DBGrid1->model()->index(0, 10).data().toString(), "1000.00") << look.name;
+        EXPECT_EQ(list->DBGrid1->model()->index(0, 11).data().toString(), "33.33") << look.name;
         for (int column : {0, 2}) {
             const std::optional<ui::CellStyle> style = list->DBGrid1->cellStyle(0, column);
             EXPECT_EQ(style.has_value(), look.green) << look.name;
