@@ -100,6 +100,12 @@ TEST_F(ListAndPage, GiveTheSameLinesTotalsAndPaidUpDates)
                            {{"hth", c}});
          },
          "SpeedButton6"},
+        // Paid beyond the discharge: one refund line, and the paid-up date moves on the same way.
+        {4, "结算", {{"最后缴费时间", "2024-04-01"}, {"出院日期", "2024-03-10"}},
+         [this](const QString& c) {
+             database.exec("insert into [办理退住] ([合同号],[姓名],[退住类型]) values (:hth,'张三','转院')", {{"hth", c}});
+         },
+         "SpeedButton6"},
     };
     for (const Case& c : cases) {
         for (const char* table : {"[老人信息]", "[房间信息]", "[老人初始费]", "[老人缴费明细]", "[老人现金记账]",
