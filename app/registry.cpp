@@ -24,6 +24,7 @@
 #include "admin/xtjs.h"
 #include "admin/xtsz.h"
 #include "admin/ysgc.h"
+#include "app/database_file.h"
 #include "app/srf.h"
 #include "app/wexardm.h"
 #include "app/wiring.h"
@@ -42,7 +43,10 @@
 #include "residents/bltz.h"
 #include "residents/bltzreport.h"
 #include "residents/bltzs.h"
+#include "residents/cwzl.h"
 #include "residents/lrxx.h"
+#include "residents/lrxxreport.h"
+#include "residents/lrzl.h"
 #include "residents/mjqddb.h"
 #include "residents/qsxx.h"
 #include "residents/quixpreview.h"
@@ -109,11 +113,11 @@ const std::vector<WindowClass>& windowClasses()
         planned("TlfdjForm"),
         planned("TlfdjreportForm"),
         planned("TlfdjsForm"),
-        planned("TcwzlForm"),
-        planned("TlrzlForm"),
+        built("TcwzlForm", cwzlForm),
+        built("TlrzlForm", lrzlForm),
         built("TlrxxForm", lrxxForm),
         built("TQuixPreview", QuixPreview),
-        planned("TlrxxreportForm"),
+        built("TlrxxreportForm", lrxxreportForm),
         built("TqsxxForm", qsxxForm),
         built("TxzlrForm", xzlrForm),
         built("TxzfjForm", xzfjForm),
@@ -263,6 +267,7 @@ ProgramObjects::ProgramObjects(const QString& databasePath, const QByteArray& ke
     try {
         // Windows read the database while they are created.
         ConnectDatabase(databasePath, key);
+        requireCompleteSchema(wexarDMForm->mainADOC);
         registry::createWindows();
     } catch (...) {
         delete wexarDMForm;

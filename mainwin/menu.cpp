@@ -18,8 +18,11 @@
 #include "fees/lrqfqd.h"
 #include "fees/rzjf.h"
 #include "fees/tzjk.h"
+#include "platform/db/error.h"
 #include "platform/widgets/interaction.h"
 #include "residents/bltz.h"
+#include "residents/cwzl.h"
+#include "residents/lrzl.h"
 #include "staff/hpda.h"
 #include "staff/spjth.h"
 #include "staff/spjthcx.h"
@@ -173,18 +176,27 @@ void TmainForm::N13Click()
 {
     if (!CommandPermitted(QStringLiteral("N13")))
         return;
+    try {
+        cwzlForm->OpenMap();
+    } catch (const db::DbError& e) {
+        ui::showError(e.message());
+        return;
+    }
+    ui::showModal(cwzlForm);
 }
 
 void TmainForm::N14Click()
 {
     if (!CommandPermitted(QStringLiteral("N14")))
         return;
+    lrzlForm->ShowFromMenu(false);
 }
 
 void TmainForm::N16Click()
 {
     if (!CommandPermitted(QStringLiteral("N16")))
         return;
+    lrzlForm->ShowFromMenu(true);
 }
 
 void TmainForm::N17Click()
