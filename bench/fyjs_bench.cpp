@@ -6,6 +6,7 @@
 #include "app/wexardm.h"
 #include "fees/feeinputs.h"
 #include "fees/fyjs.h"
+#include "fees/pendingfees.h"
 #include "fees/yj.h"
 #include "platform/db/connection.h"
 #include "platform/system/clock.h"
@@ -221,6 +222,18 @@ void BM_BaselineFeeRulesOneResident(benchmark::State& state)
         benchmark::DoNotOptimize(fees::ComputeFeesDue(h.dm.mainADOC, contractOf(kSettled), QStringLiteral("入住")));
 }
 
+// Baseline: the one commit a settlement makes before its dialog shows, the same
+// lines written into the working table; on a busy disk it is most of the wall time.
+void BM_BaselineWriteTheLines(benchmark::State& state)
+{
+    Home& h = home();
+    const QVector<fees::FeeLine> lines =
+        fees::ComputeFeesDue(h.dm.mainADOC, contractOf(kSettled), QStringLiteral("入住")).lines;
+    for (auto _ : state)
+        fees::ReplaceFeeLines(h.dm.mainADOC, fees::FeeLineTable::Payment, lines);
+    state.counters["lines"] = lines.size();
+}
+
 void MinMedianMax(benchmark::internal::Benchmark* b)
 {
     b->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
@@ -233,6 +246,7 @@ BENCHMARK(BM_FiveConditionQuery)->Apply(MinMedianMax);
 BENCHMARK(BM_MonthlySettlementUntilTheDialogShows)->Apply(MinMedianMax);
 BENCHMARK(BM_BaselinePlainSelect)->Apply(MinMedianMax);
 BENCHMARK(BM_BaselineFeeRulesOneResident)->Apply(MinMedianMax);
+BENCHMARK(BM_BaselineWriteTheLines)->Apply(MinMedianMax);
 
 } // namespace
 
