@@ -34,16 +34,27 @@
 #include "fees/jfmxcx.h"
 #include "fees/jfmxcxreport.h"
 #include "fees/lrqfqd.h"
+#include "fees/lryh.h"
+#include "fees/lryhmx.h"
+#include "fees/lryhqd.h"
+#include "fees/lryhqdreport.h"
+#include "fees/lryhreport.h"
 #include "fees/lrqfqdreport.h"
 #include "fees/rzjf.h"
 #include "fees/sfreport.h"
 #include "fees/tzjk.h"
+#include "fees/xjjz.h"
+#include "fees/xjjzreport.h"
+#include "fees/xjjzs.h"
 #include "fees/yj.h"
 #include "mainwin/main.h"
 #include "residents/bltz.h"
 #include "residents/bltzreport.h"
 #include "residents/bltzs.h"
 #include "residents/cwzl.h"
+#include "residents/lfdj.h"
+#include "residents/lfdjreport.h"
+#include "residents/lfdjs.h"
 #include "residents/lrxx.h"
 #include "residents/lrxxreport.h"
 #include "residents/lrzl.h"
@@ -54,6 +65,9 @@
 #include "residents/srtxreport.h"
 #include "residents/xzfj.h"
 #include "residents/xzlr.h"
+#include "residents/zxjd.h"
+#include "residents/zxjdreport.h"
+#include "residents/zxjds.h"
 #include "staff/hpda.h"
 #include "staff/spjth.h"
 #include "staff/spjthcx.h"
@@ -107,12 +121,12 @@ const std::vector<WindowClass>& windowClasses()
         built("TxtszForm", xtszForm),
         built("TsjzdsForm", sjzdsForm),
         built("TxjxmsForm", xjxmsForm),
-        planned("TzxjdForm"),
-        planned("TzxjdreportForm"),
-        planned("TzxjdsForm"),
-        planned("TlfdjForm"),
-        planned("TlfdjreportForm"),
-        planned("TlfdjsForm"),
+        built("TzxjdForm", zxjdForm),
+        built("TzxjdreportForm", zxjdreportForm),
+        built("TzxjdsForm", zxjdsForm),
+        built("TlfdjForm", lfdjForm),
+        built("TlfdjreportForm", lfdjreportForm),
+        built("TlfdjsForm", lfdjsForm),
         built("TcwzlForm", cwzlForm),
         built("TlrzlForm", lrzlForm),
         built("TlrxxForm", lrxxForm),
@@ -142,9 +156,9 @@ const std::vector<WindowClass>& windowClasses()
         built("TbyjjfForm", byjjfForm),
         built("TrzjfForm", rzjfForm),
         built("TtzjkForm", tzjkForm),
-        planned("TxjjzForm"),
-        planned("TxjjzreportForm"),
-        planned("TxjjzsForm"),
+        built("TxjjzForm", xjjzForm),
+        built("TxjjzreportForm", xjjzreportForm),
+        built("TxjjzsForm", xjjzsForm),
         built("TygglForm", ygglForm),
         built("TygxxForm", ygxxForm),
         built("TygxxreportForm", ygxxreportForm),
@@ -169,11 +183,11 @@ const std::vector<WindowClass>& windowClasses()
         built("TcsfyszForm", csfyszForm),
         built("TtsfyszForm", tsfyszForm),
         built("TjdfyszForm", jdfyszForm),
-        planned("TlryhForm"),
-        planned("TlryhreportForm"),
-        planned("TlryhmxForm"),
-        planned("TlryhqdForm"),
-        planned("TlryhqdreportForm"),
+        built("TlryhForm", lryhForm),
+        built("TlryhreportForm", lryhreportForm),
+        built("TlryhmxForm", lryhmxForm),
+        built("TlryhqdForm", lryhqdForm),
+        built("TlryhqdreportForm", lryhqdreportForm),
         built("TjfmxcxForm", jfmxcxForm),
         built("TjfmxcxreportForm", jfmxcxreportForm),
         built("TlrqfqdForm", lrqfqdForm),

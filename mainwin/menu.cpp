@@ -16,12 +16,15 @@
 #include "fees/fyjs.h"
 #include "fees/jfmxcx.h"
 #include "fees/lrqfqd.h"
+#include "fees/lryhqd.h"
 #include "fees/rzjf.h"
 #include "fees/tzjk.h"
+#include "fees/xjjz.h"
 #include "platform/db/error.h"
 #include "platform/widgets/interaction.h"
 #include "residents/bltz.h"
 #include "residents/cwzl.h"
+#include "residents/lfdj.h"
 #include "residents/lrzl.h"
 #include "staff/hpda.h"
 #include "staff/spjth.h"
@@ -31,6 +34,7 @@
 #include "staff/ygqj.h"
 #include "residents/mjqddb.h"
 #include "residents/srtx.h"
+#include "residents/zxjd.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -164,12 +168,14 @@ void TmainForm::N10Click()
 {
     if (!CommandPermitted(QStringLiteral("N10")))
         return;
+    zxjdForm->ShowFromMenu();
 }
 
 void TmainForm::N11Click()
 {
     if (!CommandPermitted(QStringLiteral("N11")))
         return;
+    lfdjForm->ShowFromMenu();
 }
 
 void TmainForm::N13Click()
@@ -278,12 +284,14 @@ void TmainForm::N26Click()
 {
     if (!CommandPermitted(QStringLiteral("N26")))
         return;
+    xjjzForm->ShowFromMenu();
 }
 
 void TmainForm::N27Click()
 {
     if (!CommandPermitted(QStringLiteral("N27")))
         return;
+    lryhqdForm->ShowFromMenu();
 }
 
 void TmainForm::N28Click()
