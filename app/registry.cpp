@@ -60,7 +60,7 @@
 #include "residents/lrzl.h"
 #include "residents/mjqddb.h"
 #include "residents/qsxx.h"
-#include "residents/quixpreview.h"
+#include "common/quixpreview.h"
 #include "residents/srtx.h"
 #include "residents/srtxreport.h"
 #include "residents/xzfj.h"

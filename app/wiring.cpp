@@ -22,7 +22,7 @@
 #include "residents/bltzs.h"
 #include "residents/lrxx.h"
 #include "residents/lrzl.h"
-#include "residents/recordlisteditor.h"
+#include "common/recordlisteditor.h"
 #include "residents/zxjd.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "residents/listreport.h"
+#include "common/listreport.h"
 
 // "待收费用报表": the selected resident's pending fees as the main window's
 // pending-fees tab lists them ([临时缴费明细1]).

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "residents/listreport.h"
+#include "common/listreport.h"
 
 // "老人缴费明细查询报表": the ledger lines the payment detail query shows, with the
 // period's totals per line state under them.

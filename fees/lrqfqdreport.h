@@ -1,6 +1,6 @@
 #pragma once
 
-#include "residents/listreport.h"
+#include "common/listreport.h"
 
 // "老人欠费清单": the arrears list as the list window shows it, with the count
 // and the sum of the amounts, refunds included.

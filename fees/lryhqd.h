@@ -1,6 +1,6 @@
 #pragma once
 
-#include "residents/recordlistform.h"
+#include "common/recordlistform.h"
 
 // "老人银行清单": the bank movements of every resident recorded within a range of
 // days, narrowed by resident, type and operator; read only. Its print adds the

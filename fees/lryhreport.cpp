@@ -1,6 +1,6 @@
 #include "fees/lryhreport.h"
 
-#include "residents/quixpreview.h"
+#include "common/quixpreview.h"
 
 TlryhreportForm* lryhreportForm = nullptr;
 

@@ -2,7 +2,7 @@
 
 #include "app/wexardm.h"
 #include "fees/capitals.h"
-#include "residents/quixpreview.h"
+#include "common/quixpreview.h"
 
 TsfreportForm* sfreportForm = nullptr;
 

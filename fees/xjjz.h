@@ -1,6 +1,6 @@
 #pragma once
 
-#include "residents/recordlistform.h"
+#include "common/recordlistform.h"
 
 // "现金记账": the cash-book rows of every type for a range of days, narrowed by
 // resident, type and receiver. Only manual entries ("现金记账") are modified or

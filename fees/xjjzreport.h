@@ -1,6 +1,6 @@
 #pragma once
 
-#include "residents/listreport.h"
+#include "common/listreport.h"
 
 // "现金记账报表": cash-book rows as the cash book or the resident page's tab
 // shows them, with the sums of the five amount columns.

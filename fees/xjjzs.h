@@ -1,7 +1,7 @@
 #pragma once
 
 #include "fees/cashbook.h"
-#include "residents/recordlisteditor.h"
+#include "common/recordlisteditor.h"
 #include "residents/xzlr.h"
 
 class QLabel;

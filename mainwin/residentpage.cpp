@@ -11,8 +11,8 @@
 #include "platform/widgets/interaction.h"
 #include "residents/bltzs.h"
 #include "residents/lrxx.h"
-#include "residents/recordlist.h"
-#include "residents/recordlisteditor.h"
+#include "common/recordlist.h"
+#include "common/recordlisteditor.h"
 
 #include <QFrame>
 #include <QGridLayout>

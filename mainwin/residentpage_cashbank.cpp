@@ -11,7 +11,7 @@
 #include "platform/db/error.h"
 #include "platform/widgets/dbgrid.h"
 #include "platform/widgets/interaction.h"
-#include "residents/recordlist.h"
+#include "common/recordlist.h"
 
 #include <QLabel>
 #include <QToolButton>

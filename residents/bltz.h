@@ -1,6 +1,6 @@
 #pragma once
 
-#include "residents/recordlistform.h"
+#include "common/recordlistform.h"
 
 // "办理退住": the discharges waiting for their settlement, in contract order.
 // New discharges and corrections go through the discharge dialog; a record

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "residents/listreport.h"
+#include "common/listreport.h"
 
 // "办理退住报表": the pending discharge records as the discharge list shows them.
 class TbltzreportForm : public ListReport {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "residents/recordlistform.h"
+#include "common/recordlistform.h"
 
 // "来访登记": the visits of a date range, by resident visited and visitor; "来访"
 // records an arrival, "修改" the departure. No permission checks of its own.

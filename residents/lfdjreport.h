@@ -1,6 +1,6 @@
 #pragma once
 
-#include "residents/listreport.h"
+#include "common/listreport.h"
 
 // "来访登记报表": the visits as the visitor log shows them.
 class TlfdjreportForm : public ListReport {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "residents/recordlisteditor.h"
+#include "common/recordlisteditor.h"
 #include "residents/xzlr.h"
 
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "residents/listreport.h"
+#include "common/listreport.h"
 
 // "老人基本信息": the residents the resident list shows, in its order, with their count.
 class TlrxxreportForm : public ListReport {

@@ -7,7 +7,7 @@
 #include "platform/widgets/dialog_parts.h"
 #include "platform/widgets/interaction.h"
 #include "platform/widgets/style.h"
-#include "residents/recordlist.h"
+#include "common/recordlist.h"
 
 #include <QChart>
 #include <QChartView>

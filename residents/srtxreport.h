@@ -1,6 +1,6 @@
 #pragma once
 
-#include "residents/listreport.h"
+#include "common/listreport.h"
 
 // "生日提醒报表": the birthday list of the month the birthday window shows.
 class TsrtxreportForm : public ListReport {

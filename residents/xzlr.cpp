@@ -5,7 +5,7 @@
 #include "platform/widgets/dbgrid.h"
 #include "platform/widgets/interaction.h"
 #include "platform/widgets/picklist.h"
-#include "residents/recordlist.h"
+#include "common/recordlist.h"
 #include "residents/residentcolumns.h"
 
 #include <QGridLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "residents/listreport.h"
+#include "common/listreport.h"
 
 // "咨询接待报表": the enquiries as the enquiry list shows them, filtered and in its order.
 class TzxjdreportForm : public ListReport {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "residents/recordlisteditor.h"
+#include "common/recordlisteditor.h"
 #include "residents/reservation.h"
 
 class QLineEdit;

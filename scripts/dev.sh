@@ -42,7 +42,7 @@ run_tests() {
 }
 
 sources() {
-    find "$here"/{admin,app,bench,fees,mainwin,platform,residents,staff,tests} -name '*.cpp' -o -name '*.h'
+    find "$here"/{admin,app,bench,common,fees,mainwin,platform,residents,staff,tests} -name '*.cpp' -o -name '*.h'
 }
 
 check_format() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "residents/recordlistform.h"
+#include "common/recordlistform.h"
 
 // "货品档案": the goods of the store, searched as the operator types, added,
 // modified, deleted with their documents, and printed.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "residents/recordlistform.h"
+#include "common/recordlistform.h"
 
 // "货品出入库统计": the stock-in and the stock-out documents of a date range on
 // two tabs, searched by goods code or name, the tab on show printed.

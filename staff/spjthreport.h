@@ -1,6 +1,6 @@
 #pragma once
 
-#include "residents/listreport.h"
+#include "common/listreport.h"
 
 // "商品进出库单": the stock-in or the stock-out documents the statistics window
 // shows on its current tab, titled for that tab, with the count and the sums of

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "residents/listreport.h"
+#include "common/listreport.h"
 
 // "货品信息报表": the goods the archive shows, with the count and the sums of
 // the stock and of its value.

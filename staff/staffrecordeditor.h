@@ -1,6 +1,6 @@
 #pragma once
 
-#include "residents/recordlisteditor.h"
+#include "common/recordlisteditor.h"
 
 class QGridLayout;
 class QLineEdit;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "residents/recordlistform.h"
+#include "common/recordlistform.h"
 
 // "员工管理": every employee, narrowed by the conditions of "查询条件", with the
 // employee editor behind 增加 and 修改, and printed.

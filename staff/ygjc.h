@@ -1,6 +1,6 @@
 #pragma once
 
-#include "residents/recordlistform.h"
+#include "common/recordlistform.h"
 
 // "员工奖惩": the rewards and penalties of a range of dates, narrowed by name and
 // by kind, the kind list acting at once.

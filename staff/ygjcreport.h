@@ -1,6 +1,6 @@
 #pragma once
 
-#include "residents/listreport.h"
+#include "common/listreport.h"
 
 // "员工奖惩报表": the rewards and penalties the list shows, with the range and their count; no sum.
 class TygjcreportForm : public ListReport {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "residents/recordlistform.h"
+#include "common/recordlistform.h"
 
 // "员工请假": the staff leaves of a range of leave dates, narrowed by name.
 class TygqjForm : public RecordListForm {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "residents/listreport.h"
+#include "common/listreport.h"
 
 // "员工请假报表": the staff leaves the list shows, with the range and their count.
 class TygqjreportForm : public ListReport {

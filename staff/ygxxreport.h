@@ -1,6 +1,6 @@
 #pragma once
 
-#include "residents/listreport.h"
+#include "common/listreport.h"
 
 // "员工基本情况": the employees the staff list shows, with their count.
 class TygxxreportForm : public ListReport {

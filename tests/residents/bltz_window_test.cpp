@@ -6,7 +6,7 @@
 #include "residents/bltzreport.h"
 #include "residents/bltzs.h"
 #include "residents/xzlr.h"
-#include "tests/residents/recordlist_fixture.h"
+#include "tests/common/recordlist_fixture.h"
 
 #include <QAction>
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "mainwin/main.h"
 #include "platform/widgets/dbgrid.h"
 #include "residents/roommap.h"
-#include "tests/residents/recordlist_fixture.h"
+#include "tests/common/recordlist_fixture.h"
 
 #include <QAction>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "residents/xzfj.h"
-#include "tests/residents/recordlist_fixture.h"
+#include "tests/common/recordlist_fixture.h"
 
 #include <QStringList>
 

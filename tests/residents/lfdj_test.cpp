@@ -4,7 +4,7 @@
 #include "residents/lfdjreport.h"
 #include "residents/lfdjs.h"
 #include "residents/xzlr.h"
-#include "tests/residents/recordlist_fixture.h"
+#include "tests/common/recordlist_fixture.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -4,7 +4,7 @@
 #include "mainwin/residentpage.h"
 #include "platform/widgets/picklist.h"
 #include "residents/lrxxreport.h"
-#include "tests/residents/recordlist_fixture.h"
+#include "tests/common/recordlist_fixture.h"
 
 #include <QAbstractButton>
 #include <QAction>

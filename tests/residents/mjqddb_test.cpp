@@ -1,7 +1,7 @@
 #include "mainwin/main.h"
 #include "platform/widgets/dateedit.h"
 #include "residents/mjqddb.h"
-#include "tests/residents/recordlist_fixture.h"
+#include "tests/common/recordlist_fixture.h"
 
 #include <QAction>
 #include <QChart>

@@ -2,7 +2,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/dataset.h"
-#include "residents/quixpreview.h"
+#include "common/quixpreview.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 #include "platform/widgets/dbgrid.h"
 #include "residents/srtx.h"
 #include "residents/srtxreport.h"
-#include "tests/residents/recordlist_fixture.h"
+#include "tests/common/recordlist_fixture.h"
 
 #include <QAction>
 #include <QComboBox>

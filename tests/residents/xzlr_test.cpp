@@ -1,7 +1,7 @@
 #include "platform/widgets/dbgrid.h"
 #include "platform/widgets/picklist.h"
 #include "residents/xzlr.h"
-#include "tests/residents/recordlist_fixture.h"
+#include "tests/common/recordlist_fixture.h"
 
 #include <QLineEdit>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/residents/recordlist_fixture.h"
+#include "tests/common/recordlist_fixture.h"
 
 #include <QAbstractButton>
 #include <QDialog>

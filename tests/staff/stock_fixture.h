@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/residents/recordlist_fixture.h"
+#include "tests/common/recordlist_fixture.h"
 
 // The running program with a few goods in the store.
 class StoreTest : public ProgramTest {

@@ -1,5 +1,5 @@
 #include "platform/system/clock.h"
-#include "residents/listreport.h"
+#include "common/listreport.h"
 #include "tests/residents/report_fixture.h"
 
 #include <gtest/gtest.h>

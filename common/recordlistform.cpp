@@ -1,11 +1,11 @@
-#include "residents/recordlistform.h"
+#include "common/recordlistform.h"
 
 #include "admin/permissions.h"
 #include "platform/db/error.h"
 #include "platform/system/clock.h"
 #include "platform/widgets/dateedit.h"
 #include "platform/widgets/picklist.h"
-#include "residents/listreport.h"
+#include "common/listreport.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -1,9 +1,9 @@
 #include "platform/widgets/dateedit.h"
 #include "platform/widgets/picklist.h"
-#include "residents/listreport.h"
-#include "residents/recordlistform.h"
-#include "residents/recordlisteditor.h"
-#include "tests/residents/recordlist_fixture.h"
+#include "common/listreport.h"
+#include "common/recordlistform.h"
+#include "common/recordlisteditor.h"
+#include "tests/common/recordlist_fixture.h"
 
 #include <QLineEdit>
 #include <QPushButton>

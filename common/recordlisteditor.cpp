@@ -1,11 +1,11 @@
-#include "residents/recordlisteditor.h"
+#include "common/recordlisteditor.h"
 
 #include "app/wexardm.h"
 #include "platform/db/dataset.h"
 #include "platform/db/error.h"
 #include "platform/widgets/enter_moves_focus.h"
-#include "residents/recordlist.h"
-#include "residents/recordlistform.h"
+#include "common/recordlist.h"
+#include "common/recordlistform.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "residents/quixpreview.h"
+#include "common/quixpreview.h"
 
 #include "platform/report/page_store.h"
 #include "platform/report/preview_control.h"

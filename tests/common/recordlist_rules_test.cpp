@@ -1,5 +1,5 @@
 #include "platform/db/dataset.h"
-#include "residents/recordlist.h"
+#include "common/recordlist.h"
 #include "tests/support/test_database.h"
 
 #include <gtest/gtest.h>

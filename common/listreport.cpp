@@ -1,7 +1,7 @@
-#include "residents/listreport.h"
+#include "common/listreport.h"
 
 #include "platform/system/clock.h"
-#include "residents/quixpreview.h"
+#include "common/quixpreview.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "app/wexardm.h"
 #include "platform/widgets/dbgrid.h"
 #include "platform/widgets/interaction.h"
-#include "residents/recordlist.h"
+#include "common/recordlist.h"
 
 #include <QDialog>
 #include <QList>

@@ -4,10 +4,10 @@
 #include "mainwin/residenttabs.h"
 #include "platform/widgets/dateedit.h"
 #include "platform/widgets/picklist.h"
-#include "residents/listreport.h"
-#include "residents/recordlisteditor.h"
-#include "residents/recordlistform.h"
-#include "tests/residents/recordlist_fixture.h"
+#include "common/listreport.h"
+#include "common/recordlisteditor.h"
+#include "common/recordlistform.h"
+#include "tests/common/recordlist_fixture.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,4 +1,4 @@
-#include "residents/recordlist.h"
+#include "common/recordlist.h"
 
 #include "platform/db/dataset.h"
 #include "platform/system/clock.h"
