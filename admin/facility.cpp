@@ -80,6 +80,16 @@ void SetBedState(db::Connection& connection, const QString& room, const QString&
                        {{bedParam(n), state}, {occupantParam(n), occupant}, {QStringLiteral("fj"), room}});
 }
 
+bool BedHeldBy(db::Connection& connection, const QString& room, const QString& bed, const QString& contractNo)
+{
+    if (!IsBedNumber(bed) || contractNo.isEmpty())
+        return false;
+    return connection
+               .scalar(QStringLiteral("select %1 from [房间信息] where [房间]=:fj").arg(occupantColumn(bed.toInt())),
+                       {{QStringLiteral("fj"), room}})
+               .toString() == contractNo;
+}
+
 int BedCountFromText(const QString& digits)
 {
     if (digits.trimmed().isEmpty())

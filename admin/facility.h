@@ -37,6 +37,9 @@ QColor BedStateColor(const QString& state);
 void SetBedState(db::Connection& connection, const QString& room, const QString& bed, const QString& state);
 void SetBedState(db::Connection& connection, const QString& room, const QString& bed, const QString& state,
                  const QString& occupant);
+// The room's bed "1".."8" has the contract as its occupant: only then may the
+// resident's own changes (leave, return, discharge) touch that bed.
+bool BedHeldBy(db::Connection& connection, const QString& room, const QString& bed, const QString& contractNo);
 
 // A room, bed or beds-per-room refusal: the text and icon the operator is shown.
 struct Refusal {

@@ -35,6 +35,10 @@
 #include "residents/bltz.h"
 #include "residents/bltzreport.h"
 #include "residents/bltzs.h"
+#include "mainwin/residentpage.h"
+#include "residents/lrqj.h"
+#include "residents/lrqjreport.h"
+#include "residents/lrqjs.h"
 #include "residents/lrxx.h"
 #include "residents/qsxx.h"
 #include "residents/quixpreview.h"
@@ -92,9 +96,9 @@ const std::vector<WindowClass>& windowClasses()
         built("TqsxxForm", qsxxForm),
         built("TxzlrForm", xzlrForm),
         built("TxzfjForm", xzfjForm),
-        planned("TlrqjForm"),
-        planned("TlrqjreportForm"),
-        planned("TlrqjsForm"),
+        built("TlrqjForm", lrqjForm),
+        built("TlrqjreportForm", lrqjreportForm),
+        built("TlrqjsForm", lrqjsForm),
         planned("TtsfwForm"),
         planned("TtsfwreportForm"),
         planned("TtsfwsForm"),
@@ -169,6 +173,13 @@ const std::vector<WindowClass>& windowClasses()
     return classes;
 }
 
+// The windows tell each other about their changes, wired once every window exists.
+void connectWindows()
+{
+    QObject::connect(lrqjsForm, &TlrqjsForm::leaveChanged, mainForm->ResidentPage, &TResidentPage::LeaveChanged);
+    QObject::connect(lrqjForm, &TlrqjForm::leaveChanged, mainForm->ResidentPage, &TResidentPage::LeaveChanged);
+}
+
 struct Created {
     const WindowClass* windowClass;
     QWidget* window;
@@ -204,6 +215,7 @@ void createWindows()
         for (const WindowClass& c : windowClasses())
             if (c.create)
                 created().push_back({&c, c.create()});
+        connectWindows();
     } catch (...) {
         destroyWindows();
         throw;

@@ -15,6 +15,7 @@
 #include "fees/lrqfqd.h"
 #include "platform/widgets/interaction.h"
 #include "residents/bltz.h"
+#include "residents/lrqj.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -178,6 +179,7 @@ void TmainForm::N17Click()
 {
     if (!CommandPermitted(QStringLiteral("N17")))
         return;
+    lrqjForm->ShowFromMenu();
 }
 
 void TmainForm::N18Click()

@@ -160,6 +160,15 @@ public slots:
     void SpeedButton3Click();
     void SpeedButton4Click();
     void SpeedButton6Click();
+    // The 请假管理 tab (residentpage_leave.cpp).
+    void SpeedButton8Click();
+    void SpeedButton9Click();
+    void SpeedButton10Click();
+    void SpeedButton11Click();
+    void DBGrid4DblClick();
+    // A leave was saved or deleted: when the page shows that resident, his state,
+    // the buttons it allows and the leave tab follow.
+    void LeaveChanged(const QString& contractNo);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -171,6 +180,7 @@ private:
     QWidget* createRecordTab(ResidentTab tab);
     QWidget* createRemarksTab();
     void createSearchPanel();
+    void connectLeaveTab();
     void placeSearchPanel();
     QToolButton* tabButton(QWidget* parent, int number, const char* caption);
 

@@ -2,7 +2,6 @@
 
 #include "admin/facility.h"
 #include "platform/db/connection.h"
-#include "platform/db/dataset.h"
 #include "platform/system/clock.h"
 #include "residents/residentstate.h"
 
@@ -25,22 +24,6 @@ std::optional<DischargeRefusal> CheckDischarge(const DischargeRecord& record)
         return DischargeRefusal{Input::Date, QStringLiteral("退住日期不能小于入住日期！"), ui::Icon::Error};
     return std::nullopt;
 }
-
-namespace {
-
-// The bed is freed only while its slot still holds this resident.
-bool slotHolds(db::Connection& connection, const QString& room, const QString& bed, const QString& contractNo)
-{
-    if (!IsBedNumber(bed))
-        return false;
-    db::Dataset slot(&connection);
-    slot.setSql(QStringLiteral("select * from [房间信息] where [房间]=:fj"));
-    slot.setParam(QStringLiteral("fj"), room);
-    slot.open();
-    return !slot.isEmpty() && slot.text(QStringLiteral("合同") + bed) == contractNo;
-}
-
-} // namespace
 
 void SaveDischarge(db::Connection& connection, const DischargeRecord& record, bool adding)
 {
@@ -70,7 +53,8 @@ void SaveDischarge(db::Connection& connection, const DischargeRecord& record, bo
     }
     SetResidentState(connection, record.contractNo, QStringLiteral("结算"),
                      {{QStringLiteral("出院日期"), QStringLiteral("cyrq"), date}});
-    if (adding && slotHolds(connection, record.room, record.bed, record.contractNo))
+    // The bed is freed only while its slot still holds this resident.
+    if (adding && BedHeldBy(connection, record.room, record.bed, record.contractNo))
         SetBedState(connection, record.room, record.bed, kBedFree, QString());
     transaction.commit();
 }
