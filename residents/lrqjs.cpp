@@ -105,6 +105,7 @@ void TlrqjsForm::OpenForEdit(const db::Dataset& leave, int callerCode)
     DateEdit2->setDate(sys::parseDate(leave.value(QStringLiteral("销假日期"))));
     DateEdit2->setEnabled(true);
     HandOverRow(leave, callerCode, true);
+    SpeedButton1->setEnabled(false); // a recorded leave keeps its resident
     Building = leave.text(QStringLiteral("楼宇"));
     Room = leave.text(QStringLiteral("房间"));
     DateEdit2->setFocus();
