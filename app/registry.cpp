@@ -27,6 +27,8 @@
 #include "app/srf.h"
 #include "app/wexardm.h"
 #include "fees/dsfyreport.h"
+#include "fees/jfmxcx.h"
+#include "fees/jfmxcxreport.h"
 #include "fees/lrqfqd.h"
 #include "fees/lrqfqdreport.h"
 #include "fees/sfreport.h"
@@ -40,8 +42,11 @@
 #include "residents/lrqjreport.h"
 #include "residents/lrqjs.h"
 #include "residents/lrxx.h"
+#include "residents/mjqddb.h"
 #include "residents/qsxx.h"
 #include "residents/quixpreview.h"
+#include "residents/srtx.h"
+#include "residents/srtxreport.h"
 #include "residents/xzfj.h"
 #include "residents/xzlr.h"
 
@@ -129,8 +134,8 @@ const std::vector<WindowClass>& windowClasses()
         planned("TygjcForm"),
         planned("TygjcreportForm"),
         planned("TygjcsForm"),
-        planned("TsrtxForm"),
-        planned("TsrtxreportForm"),
+        built("TsrtxForm", srtxForm),
+        built("TsrtxreportForm", srtxreportForm),
         planned("ThpdaForm"),
         planned("TspxxForm"),
         planned("TspxxreportForm"),
@@ -149,12 +154,12 @@ const std::vector<WindowClass>& windowClasses()
         planned("TlryhmxForm"),
         planned("TlryhqdForm"),
         planned("TlryhqdreportForm"),
-        planned("TjfmxcxForm"),
-        planned("TjfmxcxreportForm"),
+        built("TjfmxcxForm", jfmxcxForm),
+        built("TjfmxcxreportForm", jfmxcxreportForm),
         built("TlrqfqdForm", lrqfqdForm),
         built("TlrqfqdreportForm", lrqfqdreportForm),
         built("TdsfyreportForm", dsfyreportForm),
-        planned("TmjqddbForm"),
+        built("TmjqddbForm", mjqddbForm),
         built("TysgcForm", ysgcForm),
         built("TxtjsForm", xtjsForm),
         built("TuserinfoForm", userinfoForm),

@@ -12,10 +12,13 @@
 #include "admin/sjys.h"
 #include "admin/xtjs.h"
 #include "app/srf.h"
+#include "fees/jfmxcx.h"
 #include "fees/lrqfqd.h"
 #include "platform/widgets/interaction.h"
 #include "residents/bltz.h"
 #include "residents/lrqj.h"
+#include "residents/mjqddb.h"
+#include "residents/srtx.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -211,12 +214,16 @@ void TmainForm::N6Click()
 {
     if (!CommandPermitted(QStringLiteral("N6")))
         return;
+    srtxForm->OpenFromMenu();
+    ui::showModal(srtxForm);
 }
 
 void TmainForm::N15Click()
 {
     if (!CommandPermitted(QStringLiteral("N15")))
         return;
+    mjqddbForm->OpenFromMenu();
+    ui::showModal(mjqddbForm);
 }
 
 void TmainForm::N22Click()
@@ -259,6 +266,7 @@ void TmainForm::N28Click()
 {
     if (!CommandPermitted(QStringLiteral("N28")))
         return;
+    jfmxcxForm->ShowFromMenu();
 }
 
 void TmainForm::N29Click()
