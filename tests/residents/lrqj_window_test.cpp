@@ -87,10 +87,10 @@ protected:
             QStringLiteral("张三"));
         lrqjForm->SpeedButton4->click();
     }
-    // The list's "修改" on the row of the resident named, with the return date given.
-    void returnFromList(const QString& name, const QString& to)
+    // The list's "修改" on the leave that began on `from`, with the return date given.
+    void returnFromList(const QString& from, const QString& to)
     {
-        ASSERT_TRUE(wexarDMForm->ADOQ_lrqj.locate(QStringLiteral("老人"), name));
+        ASSERT_TRUE(wexarDMForm->ADOQ_lrqj.locate(QStringLiteral("报假日期"), from));
         whileEditorShown([&](TlrqjsForm& editor) {
             editor.DateEdit2->setText(to);
             editor.BitBtn1->click();
@@ -361,14 +361,14 @@ TEST_F(LeaveWindows, ChangesFromTheListShowOnTheResidentPageOfThatResident)
     EXPECT_FALSE(page->SpeedButton5->isEnabled());
     EXPECT_EQ(wexarDMForm->ADOQ_mainlrqj.recordCount(), 1);
 
-    returnFromList("张三", "2024-05-10");
+    returnFromList("2024-05-10", "2024-05-10");
     EXPECT_EQ(page->Label28->text(), "入住");
     EXPECT_TRUE(page->SpeedButton8->isEnabled());
     EXPECT_TRUE(page->SpeedButton5->isEnabled());
     EXPECT_EQ(wexarDMForm->ADOQ_mainlrqj.text("天数"), "1");
 
     // Another resident's leave leaves the page as it is.
-    returnFromList("王五", "2024-05-10");
+    returnFromList("2024-05-03", "2024-05-10");
     EXPECT_EQ(page->Label25->text(), "010001");
     EXPECT_EQ(page->Label28->text(), "入住");
 }
@@ -377,8 +377,13 @@ TEST_F(LeaveWindows, ALongEnoughLeaveIsRefundedAtTheNextSettlement)
 {
     database.exec("update [系统参数] set [退费天数]=7");
     lrqjForm->OpenFromMenu();
+    lrqjForm->DateEdit1->setText("2024-04-01");
+    lrqjForm->BitBtn2->click();
+    addFromList("2024-04-20");
+    returnFromList("2024-04-20", "2024-04-25");
     addFromList("2024-05-01");
-    returnFromList("张三", "2024-05-10");
+    returnFromList("2024-05-01", "2024-05-10");
+    // Six days stay below the threshold; ten days pass it.
     const fees::FeesDue due = fees::ComputeFeesDue(wexarDMForm->mainADOC, "010001", "入住");
     QStringList refunds;
     for (const fees::FeeLine& line : due.lines)
