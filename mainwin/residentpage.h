@@ -166,8 +166,8 @@ public slots:
     void SpeedButton10Click();
     void SpeedButton11Click();
     void DBGrid4DblClick();
-    // A leave was saved or deleted: when the page shows that resident, his state,
-    // the buttons it allows and the leave tab follow.
+    // A leave was saved or deleted: when the page shows that resident, his state
+    // and the buttons it allows follow.
     void LeaveChanged(const QString& contractNo);
 
 protected:

@@ -120,6 +120,5 @@ void TResidentPage::LeaveChanged(const QString& contractNo)
         const QString state = resident.text(QStringLiteral("状态"));
         Label28->setText(state);
         ApplyResidentState(state, resident.value(QStringLiteral("初始费")).toInt() != 0);
-        RefreshResidentTab(ResidentTab::Leave, contractNo);
     });
 }

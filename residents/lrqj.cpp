@@ -1,5 +1,6 @@
 #include "residents/lrqj.h"
 
+#include "mainwin/residenttabs.h"
 #include "platform/widgets/interaction.h"
 #include "residents/leave.h"
 #include "residents/lrqjreport.h"
@@ -27,7 +28,7 @@ RecordListForm::Description leaveList()
     // [编号] [合同号] [老人] [状态] [楼宇] [房间] [报假日期] [销假日期] [天数] [天数1] [说明] [办理人]
     // [操作日期] [退款日期] [退款单号]
     d.columns = {hidden, hidden, 70, 50, 70, 70, 70, 70, 50, hidden, 150, 70, 70, 70, 70};
-    d.addCaption = QStringLiteral("请假");
+    d.buttons = RecordListForm::toolBar(QStringLiteral("请假"));
     d.noun = QStringLiteral("请假记录");
     d.recordWord = QStringLiteral("请假记录");
     d.settledLock = true;
@@ -51,6 +52,8 @@ void TlrqjForm::DeleteCurrent()
 {
     const QString contractNo = Dataset().text(QStringLiteral("合同号"));
     DeleteLeave(Dataset());
+    if (RefreshResidentPageTab)
+        RefreshResidentPageTab(ResidentTab::Leave, contractNo);
     emit leaveChanged(contractNo);
 }
 

@@ -10,7 +10,7 @@ public:
     explicit TlrqjForm(QWidget* parent = nullptr);
 
 signals:
-    // A leave of the resident was deleted: his state and bed may have followed it.
+    // A leave of the resident was deleted: his state may have followed it.
     void leaveChanged(const QString& contractNo);
 
 protected:

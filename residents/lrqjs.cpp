@@ -2,6 +2,7 @@
 
 #include "admin/login.h"
 #include "app/wexardm.h"
+#include "mainwin/residenttabs.h"
 #include "platform/db/dataset.h"
 #include "platform/system/clock.h"
 #include "platform/widgets/dateedit.h"
@@ -147,8 +148,10 @@ void TlrqjsForm::Save()
 void TlrqjsForm::RefreshCaller()
 {
     RecordEditor::RefreshCaller();
-    // The resident page follows whichever window saved the leave, when it shows that resident.
+    // The page's state follows whichever window saved the leave, when it shows that resident.
     emit leaveChanged(ContractNo);
 }
 
 RecordListForm* TlrqjsForm::ListWindow() const { return lrqjForm; }
+
+std::optional<ResidentTab> TlrqjsForm::PageTab() const { return ResidentTab::Leave; }

@@ -40,7 +40,7 @@ public:
     void ResidentPicked(const db::Dataset& resident) override;
 
 signals:
-    // A leave of the resident was saved: his state and bed may have followed it.
+    // A leave of the resident was saved: his state may have followed it.
     void leaveChanged(const QString& contractNo);
 
 public slots:
@@ -51,6 +51,7 @@ protected:
     void Save() override;
     void RefreshCaller() override;
     RecordListForm* ListWindow() const override;
+    std::optional<ResidentTab> PageTab() const override;
 
 private:
     LeaveRecord record() const;

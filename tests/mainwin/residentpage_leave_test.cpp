@@ -206,7 +206,7 @@ TEST_F(LeaveTab, PrintingShowsTheResidentsLeavesAndTheListPrintsItsOwnAgain)
     EXPECT_EQ(openPreviews().size(), 1);
 
     lrqjForm->OpenFromMenu();
-    lrqjForm->SpeedButton1->click();
+    lrqjForm->NamedButton("SpeedButton1")->click();
     EXPECT_EQ(lrqjreportForm->QuickRep1->dataset(), &wexarDMForm->ADOQ_lrqj);
     EXPECT_EQ(lrqjreportForm->QRLabel2->text(), "统计日期：2024-03-01 至 2024-03-15");
     EXPECT_EQ(lrqjreportForm->QRLabel13->text(), "记录数：2");

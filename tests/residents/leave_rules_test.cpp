@@ -18,6 +18,11 @@ struct CheckCase {
     LeaveRefusal::Input input = LeaveRefusal::Input::From;
 };
 
+void PrintTo(const CheckCase& c, std::ostream* out)
+{
+    *out << (c.adding ? "new " : "recorded ") << c.from << " to " << c.to;
+}
+
 class LeaveCheck : public ::testing::TestWithParam<CheckCase> {};
 
 TEST_P(LeaveCheck, RefusesInTheEditorsOrder)
@@ -36,7 +41,7 @@ TEST_P(LeaveCheck, RefusesInTheEditorsOrder)
 
 using Input = LeaveRefusal::Input;
 INSTANTIATE_TEST_SUITE_P(
-    Cases, LeaveCheck,
+    Editor, LeaveCheck,
     ::testing::Values(
         // 30 days ahead and 60 days back are the last days allowed.
         CheckCase{"张三", true, "2024-06-09", "", ""},

@@ -85,7 +85,7 @@ protected:
                 editor.BitBtn1->click();
             },
             QStringLiteral("张三"));
-        lrqjForm->SpeedButton4->click();
+        lrqjForm->NamedButton("SpeedButton4")->click();
     }
     // The list's "修改" on the leave that began on `from`, with the return date given.
     void returnFromList(const QString& from, const QString& to)
@@ -95,7 +95,7 @@ protected:
             editor.DateEdit2->setText(to);
             editor.BitBtn1->click();
         });
-        lrqjForm->SpeedButton5->click();
+        lrqjForm->NamedButton("SpeedButton5")->click();
     }
     TResidentPage* showOnPage(const QString& contractNo)
     {
@@ -145,9 +145,8 @@ TEST_F(LeaveWindows, TheMenuCommandShowsTheMonthUnfilteredWithTheLayout)
         items.append(states->itemText(i));
     EXPECT_EQ(items, QStringList({"所有状态", "请假", "已销假", "已结算"}));
     QStringList captions;
-    for (QToolButton* b : {lrqjForm->SpeedButton4, lrqjForm->SpeedButton5, lrqjForm->SpeedButton6,
-                           lrqjForm->SpeedButton1, lrqjForm->SpeedButton3})
-        captions.append(b->text());
+    for (const char* name : {"SpeedButton4", "SpeedButton5", "SpeedButton6", "SpeedButton1", "SpeedButton3"})
+        captions.append(lrqjForm->NamedButton(QLatin1String(name))->text());
     EXPECT_EQ(captions, QStringList({"请假", "修改", "删除", "打印", "退出"}));
     const int widths[] = {0, 0, 70, 50, 70, 70, 70, 70, 50, 0, 150, 70, 70, 70, 70};
     for (int column = 0; column < 15; ++column) {
@@ -207,7 +206,7 @@ TEST_F(LeaveWindows, ANewLeaveFromTheListPicksAResidentInResidenceAndSendsHimAwa
             EXPECT_EQ(editor.result(), QDialog::Accepted);
         },
         QStringLiteral("张三"));
-    lrqjForm->SpeedButton4->click();
+    lrqjForm->NamedButton("SpeedButton4")->click();
 
     EXPECT_TRUE(script.messages.isEmpty()) << script.lastText().toStdString();
     EXPECT_EQ(text("select [合同号]||'|'||[老人]||'|'||[状态]||'|'||[楼宇]||'|'||[房间]||'|'||[报假日期]||'|'||"
@@ -233,7 +232,7 @@ TEST_F(LeaveWindows, ThePickerOffersOnlyResidentsInResidence)
         editor.SpeedButton1->click();
         EXPECT_TRUE(editor.Edit1->text().isEmpty());
     });
-    lrqjForm->SpeedButton4->click();
+    lrqjForm->NamedButton("SpeedButton4")->click();
 }
 
 TEST_F(LeaveWindows, ARefusedSaveNamesTheFieldAndWritesNothing)
@@ -261,7 +260,7 @@ TEST_F(LeaveWindows, ARefusedSaveNamesTheFieldAndWritesNothing)
                 EXPECT_EQ(editor.focusWidget()->objectName(), QString::fromUtf8(c.focus));
             },
             QString::fromUtf8(c.pick));
-        lrqjForm->SpeedButton4->click();
+        lrqjForm->NamedButton("SpeedButton4")->click();
         EXPECT_EQ(script.texts(), QStringList{QString::fromUtf8(c.message)});
         EXPECT_EQ(script.lastIcon(), ui::Icon::Warning);
         EXPECT_EQ(database.count("[老人请假]"), 1);
@@ -293,7 +292,7 @@ TEST_F(LeaveWindows, TheReturnFromTheListCountsTheDaysAndBringsTheResidentBack)
         editor.BitBtn1->click();
         EXPECT_EQ(editor.result(), QDialog::Accepted);
     });
-    lrqjForm->SpeedButton5->click();
+    lrqjForm->NamedButton("SpeedButton5")->click();
 
     EXPECT_EQ(text("select [状态]||'|'||[销假日期]||'|'||[天数]||'|'||[天数1]||'|'||[办理人] from [老人请假]"),
               "已销假|2024-05-09|7|7|小李");
@@ -314,7 +313,7 @@ TEST_F(LeaveWindows, ASettledLeaveCanBeReadButNeitherSavedNorDeleted)
     lrqjForm->DBGrid1DblClick();
     EXPECT_EQ(script.shown, QStringList{"lrqjsForm"});
 
-    lrqjForm->SpeedButton6->click();
+    lrqjForm->NamedButton("SpeedButton6")->click();
     EXPECT_EQ(script.texts(), QStringList{"已结算的请假记录不允许删除！"});
     EXPECT_TRUE(script.questions.isEmpty());
     EXPECT_EQ(database.count("[老人请假]"), 1);
@@ -324,11 +323,11 @@ TEST_F(LeaveWindows, DeletingAnOpenLeaveFromTheListBringsTheResidentBackAfterThe
 {
     lrqjForm->OpenFromMenu();
     script.answers = {false};
-    lrqjForm->SpeedButton6->click();
+    lrqjForm->NamedButton("SpeedButton6")->click();
     EXPECT_EQ(script.questions, QStringList{"确定删除该请假记录吗？"});
     EXPECT_EQ(database.count("[老人请假]"), 1);
 
-    lrqjForm->SpeedButton6->click();
+    lrqjForm->NamedButton("SpeedButton6")->click();
     EXPECT_EQ(database.count("[老人请假]"), 0);
     EXPECT_TRUE(listed().isEmpty());
     EXPECT_EQ(residentState("010003"), "入住/2");
@@ -339,9 +338,9 @@ TEST_F(LeaveWindows, TheListPermissionsGuardEveryButton)
 {
     logInWith("小王", {"请假管理"});
     lrqjForm->OpenFromMenu();
-    lrqjForm->SpeedButton4->click();
-    lrqjForm->SpeedButton5->click();
-    lrqjForm->SpeedButton6->click();
+    lrqjForm->NamedButton("SpeedButton4")->click();
+    lrqjForm->NamedButton("SpeedButton5")->click();
+    lrqjForm->NamedButton("SpeedButton6")->click();
     EXPECT_EQ(script.texts(), QStringList({"对不起，您无权进行增加请假记录！", "对不起，您无权进行修改请假记录！",
                                            "对不起，您无权进行删除请假记录！"}));
     EXPECT_TRUE(script.shown.isEmpty());
@@ -378,7 +377,7 @@ TEST_F(LeaveWindows, ALongEnoughLeaveIsRefundedAtTheNextSettlement)
     database.exec("update [系统参数] set [退费天数]=7");
     lrqjForm->OpenFromMenu();
     lrqjForm->DateEdit1->setText("2024-04-01");
-    lrqjForm->BitBtn2->click();
+    lrqjForm->QueryButton->click();
     addFromList("2024-04-20");
     returnFromList("2024-04-20", "2024-04-25");
     addFromList("2024-05-01");
@@ -401,7 +400,7 @@ TEST_F(LeaveWindows, TheReportPrintsTheRowsTheListShows)
     database.exec("insert into [老人请假] ([合同号],[老人],[状态],[楼宇],[房间],[报假日期],[销假日期],[天数],[天数1],[办理人])"
                   " values ('010001','张三','已销假','一号楼','101','2024-05-01','2024-05-04','4',4,'小王')");
     lrqjForm->OpenFromMenu();
-    lrqjForm->SpeedButton1->click();
+    lrqjForm->NamedButton("SpeedButton1")->click();
 
     EXPECT_EQ(lrqjreportForm->caption(), "老人请假报表");
     EXPECT_EQ(lrqjreportForm->QRLabel2->text(), "统计日期：2024-05-01 至 2024-05-10");
