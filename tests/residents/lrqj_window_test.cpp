@@ -370,6 +370,14 @@ TEST_F(LeaveWindows, ChangesFromTheListShowOnTheResidentPageOfThatResident)
     returnFromList("2024-05-03", "2024-05-10");
     EXPECT_EQ(page->Label25->text(), "010001");
     EXPECT_EQ(page->Label28->text(), "入住");
+
+    addFromList("2024-05-09");
+    ASSERT_EQ(page->Label28->text(), "请假");
+    ASSERT_TRUE(wexarDMForm->ADOQ_lrqj.locate(QStringLiteral("报假日期"), QStringLiteral("2024-05-09")));
+    lrqjForm->NamedButton("SpeedButton6")->click();
+    EXPECT_EQ(page->Label28->text(), "入住");
+    EXPECT_TRUE(page->SpeedButton8->isEnabled());
+    EXPECT_EQ(wexarDMForm->ADOQ_mainlrqj.recordCount(), 1);
 }
 
 TEST_F(LeaveWindows, ALongEnoughLeaveIsRefundedAtTheNextSettlement)
