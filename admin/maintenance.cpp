@@ -261,12 +261,6 @@ void cleanUpDatabase(db::Connection& connection)
     transaction.commit();
 }
 
-void runAfterDatabaseReplaced()
-{
-    if (AfterDatabaseReplaced)
-        AfterDatabaseReplaced();
-}
-
 Link programLink(bool& released)
 {
     db::Connection& connection = wexarDMForm->mainADOC;
@@ -282,6 +276,6 @@ Link programLink(bool& released)
             [path, key] { ConnectDatabase(path, key); }};
 }
 
-QString defaultBackupFolder() { return settings::programFolder() + QStringLiteral("backup"); }
+QString defaultBackupFolder() { return settings::backupFolder(); }
 
 } // namespace maintenance

@@ -1,6 +1,5 @@
 #include "residents/lrqj.h"
 
-#include "mainwin/residenttabs.h"
 #include "platform/widgets/interaction.h"
 #include "residents/leave.h"
 #include "residents/lrqjreport.h"
@@ -52,9 +51,8 @@ void TlrqjForm::DeleteCurrent()
 {
     const QString contractNo = Dataset().text(QStringLiteral("合同号"));
     DeleteLeave(Dataset());
-    if (RefreshResidentPageTab)
-        RefreshResidentPageTab(ResidentTab::Leave, contractNo);
-    emit leaveChanged(contractNo);
+    emit ResidentTabChanged(ResidentTab::Leave, contractNo);
+    emit LeaveChanged(contractNo);
 }
 
 ListReport* TlrqjForm::Report() const { return lrqjreportForm; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mainwin/residenttabs.h"
 #include "residents/recordlistform.h"
 
 // "请假管理": the leaves that began in a date range, narrowed by the resident's
@@ -10,8 +11,10 @@ public:
     explicit TlrqjForm(QWidget* parent = nullptr);
 
 signals:
-    // A leave of the resident was deleted: his state may have followed it.
-    void leaveChanged(const QString& contractNo);
+    // A leave of the resident was deleted: his state may have followed it, and
+    // the resident page's leave tab no longer holds it.
+    void LeaveChanged(const QString& contractNo);
+    void ResidentTabChanged(ResidentTab tab, const QString& contractNo);
 
 protected:
     void ShowEditor(bool adding) override;

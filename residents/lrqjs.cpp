@@ -1,6 +1,6 @@
 #include "residents/lrqjs.h"
 
-#include "admin/login.h"
+#include "app/session.h"
 #include "app/wexardm.h"
 #include "mainwin/residenttabs.h"
 #include "platform/db/dataset.h"
@@ -141,7 +141,7 @@ bool TlrqjsForm::CheckInput()
 
 void TlrqjsForm::Save()
 {
-    SaveLeave(wexarDMForm->mainADOC, record(), AddMode, RecordId, LoginForm ? LoginForm->CurrentOperator : QString(),
+    SaveLeave(wexarDMForm->mainADOC, record(), AddMode, RecordId, session::CurrentOperator(),
               sys::today());
 }
 
@@ -149,7 +149,7 @@ void TlrqjsForm::RefreshCaller()
 {
     RecordEditor::RefreshCaller();
     // The page's state follows whichever window saved the leave, when it shows that resident.
-    emit leaveChanged(ContractNo);
+    emit LeaveChanged(ContractNo);
 }
 
 RecordListForm* TlrqjsForm::ListWindow() const { return lrqjForm; }

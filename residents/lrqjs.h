@@ -41,7 +41,7 @@ public:
 
 signals:
     // A leave of the resident was saved: his state may have followed it.
-    void leaveChanged(const QString& contractNo);
+    void LeaveChanged(const QString& contractNo);
 
 public slots:
     void SpeedButton1Click();

@@ -65,7 +65,7 @@ TEST_F(LeaveTab, AddModifyAndDeleteNeedTheirRights)
 {
     select("010001");
     database.exec("insert into [操作人员] ([操作人员]) values ('小王')");
-    LoginForm->CurrentOperator = "小王";
+    session::SetCurrentOperator(QStringLiteral("小王"));
     for (int n : {8, 9, 10})
         button(n)->click();
     page->DBGrid4DblClick();
