@@ -3,6 +3,7 @@
 #include "admin/facility.h"
 #include "platform/db/connection.h"
 #include "platform/db/dataset.h"
+#include "platform/db/error.h"
 #include "platform/system/clock.h"
 #include "residents/residentstate.h"
 
@@ -122,10 +123,16 @@ void SaveLeave(db::Connection& connection, const LeaveRecord& record, bool addin
 void DeleteLeave(db::Dataset& leave)
 {
     db::Connection& connection = *leave.connection();
-    db::Transaction transaction(connection);
-    if (leave.text(QStringLiteral("销假日期")).trimmed().isEmpty())
-        followLeave(connection, leave.text(QStringLiteral("合同号")), leave.value(QStringLiteral("编号")).toLongLong(),
-                    false);
-    leave.remove();
-    transaction.commit();
+    try {
+        db::Transaction transaction(connection);
+        if (leave.text(QStringLiteral("销假日期")).trimmed().isEmpty())
+            followLeave(connection, leave.text(QStringLiteral("合同号")),
+                        leave.value(QStringLiteral("编号")).toLongLong(), false);
+        leave.remove();
+        transaction.commit();
+    } catch (const db::DbError&) {
+        // A refused commit leaves the row in the table though it has left the dataset.
+        leave.reopen();
+        throw;
+    }
 }

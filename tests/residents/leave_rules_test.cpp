@@ -273,4 +273,21 @@ TEST_F(LeaveSave, AFailingDeleteKeepsTheLeaveAndTheResidentAway)
     EXPECT_EQ(bed(), "请假/010001");
 }
 
+TEST_F(LeaveSave, ACommitRefusedByAReaderKeepsTheLeaveListed)
+{
+    const int id = add("2024-05-01");
+    db::Dataset leaves(&database.connection);
+    leaves.setSql("select * from [老人请假] where [合同号]='010001'");
+    leaves.open();
+    db::Connection reader;
+    reader.open(database.path(), TestDatabase::kKey);
+    reader.executeScript("BEGIN; select count(*) from [老人请假];");
+
+    EXPECT_THROW(DeleteLeave(leaves), db::DbError);
+    EXPECT_EQ(leaves.recordCount(), 1);
+    reader.executeScript("COMMIT");
+    EXPECT_EQ(row(id), "请假|Null||0");
+    EXPECT_EQ(resident(), "请假/3");
+}
+
 } // namespace
