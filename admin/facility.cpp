@@ -80,14 +80,27 @@ void SetBedState(db::Connection& connection, const QString& room, const QString&
                        {{bedParam(n), state}, {occupantParam(n), occupant}, {QStringLiteral("fj"), room}});
 }
 
-bool BedHeldBy(db::Connection& connection, const QString& room, const QString& bed, const QString& contractNo)
+bool FreeBedHeldBy(db::Connection& connection, const QString& room, const QString& bed, const QString& occupant)
 {
-    if (!IsBedNumber(bed) || contractNo.isEmpty())
+    if (!IsBedNumber(bed) || occupant.isEmpty())
         return false;
-    return connection
-               .scalar(QStringLiteral("select %1 from [房间信息] where [房间]=:fj").arg(occupantColumn(bed.toInt())),
-                       {{QStringLiteral("fj"), room}})
-               .toString() == contractNo;
+    const int n = bed.toInt();
+    return connection.execute(QStringLiteral("update [房间信息] set %1=:%2,%3='' where [房间]=:fj and %3=:%4")
+                                  .arg(bedColumn(n), bedParam(n), occupantColumn(n), occupantParam(n)),
+                              {{bedParam(n), kBedFree}, {occupantParam(n), occupant}, {QStringLiteral("fj"), room}})
+           > 0;
+}
+
+bool SetHeldBedState(db::Connection& connection, const QString& room, const QString& bed, const QString& state,
+                     const QString& occupant)
+{
+    if (!IsBedNumber(bed) || occupant.isEmpty())
+        return false;
+    const int n = bed.toInt();
+    return connection.execute(QStringLiteral("update [房间信息] set %1=:%2 where [房间]=:fj and %3=:%4")
+                                  .arg(bedColumn(n), bedParam(n), occupantColumn(n), occupantParam(n)),
+                              {{bedParam(n), state}, {occupantParam(n), occupant}, {QStringLiteral("fj"), room}})
+           > 0;
 }
 
 int BedCountFromText(const QString& digits)

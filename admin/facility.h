@@ -37,9 +37,13 @@ QColor BedStateColor(const QString& state);
 void SetBedState(db::Connection& connection, const QString& room, const QString& bed, const QString& state);
 void SetBedState(db::Connection& connection, const QString& room, const QString& bed, const QString& state,
                  const QString& occupant);
-// The room's bed "1".."8" has the contract as its occupant: only then may the
-// resident's own changes (leave, return, discharge) touch that bed.
-bool BedHeldBy(db::Connection& connection, const QString& room, const QString& bed, const QString& contractNo);
+// Frees the bed (state "空闲", no occupant) only while its slot still holds
+// `occupant`: a bed given since to someone else is left alone. True when freed.
+bool FreeBedHeldBy(db::Connection& connection, const QString& room, const QString& bed, const QString& occupant);
+// Sets the bed's state only while its slot holds `occupant`, who keeps it: a
+// bed free or given to someone else is left alone. True when set.
+bool SetHeldBedState(db::Connection& connection, const QString& room, const QString& bed, const QString& state,
+                     const QString& occupant);
 
 // A room, bed or beds-per-room refusal: the text and icon the operator is shown.
 struct Refusal {

@@ -14,17 +14,20 @@
 #include "app/srf.h"
 #include "fees/jfmxcx.h"
 #include "fees/lrqfqd.h"
+#include "platform/db/error.h"
 #include "platform/widgets/interaction.h"
 #include "residents/bltz.h"
+#include "residents/cwzl.h"
 #include "residents/lrqj.h"
-#include "residents/mjqddb.h"
-#include "residents/srtx.h"
+#include "residents/lrzl.h"
 #include "staff/hpda.h"
 #include "staff/spjth.h"
 #include "staff/spjthcx.h"
 #include "staff/yggl.h"
 #include "staff/ygjc.h"
 #include "staff/ygqj.h"
+#include "residents/mjqddb.h"
+#include "residents/srtx.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -170,18 +173,27 @@ void TmainForm::N13Click()
 {
     if (!CommandPermitted(QStringLiteral("N13")))
         return;
+    try {
+        cwzlForm->OpenMap();
+    } catch (const db::DbError& e) {
+        ui::showError(e.message());
+        return;
+    }
+    ui::showModal(cwzlForm);
 }
 
 void TmainForm::N14Click()
 {
     if (!CommandPermitted(QStringLiteral("N14")))
         return;
+    lrzlForm->ShowFromMenu(false);
 }
 
 void TmainForm::N16Click()
 {
     if (!CommandPermitted(QStringLiteral("N16")))
         return;
+    lrzlForm->ShowFromMenu(true);
 }
 
 void TmainForm::N17Click()

@@ -2,6 +2,7 @@
 
 #include "admin/facility.h"
 #include "platform/db/connection.h"
+#include "platform/db/dataset.h"
 #include "platform/system/clock.h"
 #include "residents/residentstate.h"
 
@@ -53,8 +54,7 @@ void SaveDischarge(db::Connection& connection, const DischargeRecord& record, bo
     }
     SetResidentState(connection, record.contractNo, QStringLiteral("结算"),
                      {{QStringLiteral("出院日期"), QStringLiteral("cyrq"), date}});
-    // The bed is freed only while its slot still holds this resident.
-    if (adding && BedHeldBy(connection, record.room, record.bed, record.contractNo))
-        SetBedState(connection, record.room, record.bed, kBedFree, QString());
+    if (adding)
+        FreeBedHeldBy(connection, record.room, record.bed, record.contractNo);
     transaction.commit();
 }

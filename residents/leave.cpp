@@ -41,10 +41,8 @@ void followLeave(db::Connection& connection, const QString& contractNo, qint64 l
     if (otherOpen > 0)
         return;
     SetResidentState(connection, contractNo, away ? kOnLeave : kInResidence);
-    const QString room = resident.text(QStringLiteral("房间"));
-    const QString bed = resident.text(QStringLiteral("床位"));
-    if (BedHeldBy(connection, room, bed, contractNo))
-        SetBedState(connection, room, bed, away ? kBedOnLeave : kBedOccupied);
+    SetHeldBedState(connection, resident.text(QStringLiteral("房间")), resident.text(QStringLiteral("床位")),
+                    away ? kBedOnLeave : kBedOccupied, contractNo);
 }
 
 } // namespace
