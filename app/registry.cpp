@@ -40,6 +40,9 @@
 #include "residents/bltzreport.h"
 #include "residents/bltzs.h"
 #include "residents/cwzl.h"
+#include "residents/lfdj.h"
+#include "residents/lfdjreport.h"
+#include "residents/lfdjs.h"
 #include "residents/lrqj.h"
 #include "residents/lrqjreport.h"
 #include "residents/lrqjs.h"
@@ -53,6 +56,9 @@
 #include "residents/srtxreport.h"
 #include "residents/xzfj.h"
 #include "residents/xzlr.h"
+#include "residents/zxjd.h"
+#include "residents/zxjdreport.h"
+#include "residents/zxjds.h"
 #include "staff/hpda.h"
 #include "staff/spjth.h"
 #include "staff/spjthcx.h"
@@ -106,12 +112,12 @@ const std::vector<WindowClass>& windowClasses()
         built("TxtszForm", xtszForm),
         built("TsjzdsForm", sjzdsForm),
         built("TxjxmsForm", xjxmsForm),
-        planned("TzxjdForm"),
-        planned("TzxjdreportForm"),
-        planned("TzxjdsForm"),
-        planned("TlfdjForm"),
-        planned("TlfdjreportForm"),
-        planned("TlfdjsForm"),
+        built("TzxjdForm", zxjdForm),
+        built("TzxjdreportForm", zxjdreportForm),
+        built("TzxjdsForm", zxjdsForm),
+        built("TlfdjForm", lfdjForm),
+        built("TlfdjreportForm", lfdjreportForm),
+        built("TlfdjsForm", lfdjsForm),
         built("TcwzlForm", cwzlForm),
         built("TlrzlForm", lrzlForm),
         built("TlrxxForm", lrxxForm),

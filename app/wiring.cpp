@@ -24,6 +24,7 @@
 #include "residents/lrxx.h"
 #include "residents/lrzl.h"
 #include "residents/recordlisteditor.h"
+#include "residents/zxjd.h"
 
 #include <QApplication>
 
@@ -68,6 +69,7 @@ void ConnectWindows()
     link(lrqjsForm, &TlrqjsForm::LeaveChanged, page, &TResidentPage::LeaveChanged);
     link(lrqjForm, &TlrqjForm::LeaveChanged, page, &TResidentPage::LeaveChanged);
     link(lrqjForm, &TlrqjForm::ResidentTabChanged, page, &TResidentPage::ResidentTabChanged);
+    link(lrxxForm, &TlrxxForm::RecordSaved, zxjdForm, &TzxjdForm::ResidentRecordSaved);
     // Every record editor, whichever list it belongs to.
     for (QWidget* window : QApplication::topLevelWidgets())
         link(qobject_cast<RecordEditor*>(window), &RecordEditor::ResidentTabChanged, page,

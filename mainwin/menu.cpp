@@ -18,6 +18,7 @@
 #include "platform/widgets/interaction.h"
 #include "residents/bltz.h"
 #include "residents/cwzl.h"
+#include "residents/lfdj.h"
 #include "residents/lrqj.h"
 #include "residents/lrzl.h"
 #include "staff/hpda.h"
@@ -28,6 +29,7 @@
 #include "staff/ygqj.h"
 #include "residents/mjqddb.h"
 #include "residents/srtx.h"
+#include "residents/zxjd.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -161,12 +163,14 @@ void TmainForm::N10Click()
 {
     if (!CommandPermitted(QStringLiteral("N10")))
         return;
+    zxjdForm->ShowFromMenu();
 }
 
 void TmainForm::N11Click()
 {
     if (!CommandPermitted(QStringLiteral("N11")))
         return;
+    lfdjForm->ShowFromMenu();
 }
 
 void TmainForm::N13Click()
