@@ -32,8 +32,16 @@
 #include "fees/jfmxcx.h"
 #include "fees/jfmxcxreport.h"
 #include "fees/lrqfqd.h"
+#include "fees/lryh.h"
+#include "fees/lryhmx.h"
+#include "fees/lryhqd.h"
+#include "fees/lryhqdreport.h"
+#include "fees/lryhreport.h"
 #include "fees/lrqfqdreport.h"
 #include "fees/sfreport.h"
+#include "fees/xjjz.h"
+#include "fees/xjjzreport.h"
+#include "fees/xjjzs.h"
 #include "fees/yj.h"
 #include "mainwin/main.h"
 #include "residents/bltz.h"
@@ -147,9 +155,9 @@ const std::vector<WindowClass>& windowClasses()
         planned("TbyjjfForm"),
         planned("TrzjfForm"),
         planned("TtzjkForm"),
-        planned("TxjjzForm"),
-        planned("TxjjzreportForm"),
-        planned("TxjjzsForm"),
+        built("TxjjzForm", xjjzForm),
+        built("TxjjzreportForm", xjjzreportForm),
+        built("TxjjzsForm", xjjzsForm),
         built("TygglForm", ygglForm),
         built("TygxxForm", ygxxForm),
         built("TygxxreportForm", ygxxreportForm),
@@ -174,11 +182,11 @@ const std::vector<WindowClass>& windowClasses()
         built("TcsfyszForm", csfyszForm),
         built("TtsfyszForm", tsfyszForm),
         built("TjdfyszForm", jdfyszForm),
-        planned("TlryhForm"),
-        planned("TlryhreportForm"),
-        planned("TlryhmxForm"),
-        planned("TlryhqdForm"),
-        planned("TlryhqdreportForm"),
+        built("TlryhForm", lryhForm),
+        built("TlryhreportForm", lryhreportForm),
+        built("TlryhmxForm", lryhmxForm),
+        built("TlryhqdForm", lryhqdForm),
+        built("TlryhqdreportForm", lryhqdreportForm),
         built("TjfmxcxForm", jfmxcxForm),
         built("TjfmxcxreportForm", jfmxcxreportForm),
         built("TlrqfqdForm", lrqfqdForm),

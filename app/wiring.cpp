@@ -15,6 +15,7 @@
 #include "admin/tsfysz.h"
 #include "admin/userinfo.h"
 #include "admin/xtsz.h"
+#include "fees/lryh.h"
 #include "fees/yj.h"
 #include "mainwin/main.h"
 #include "mainwin/residentpage.h"
@@ -62,6 +63,7 @@ void ConnectWindows()
     link(lrxxForm, &TlrxxForm::RecordSaved, page, &TResidentPage::ResidentRecordSaved);
     link(bltzsForm, &TbltzsForm::ResidentDischarged, page, &TResidentPage::ResidentDischarged);
     link(yjForm, &TyjForm::PaymentSaved, page, &TResidentPage::PaymentSaved);
+    link(lryhForm, &TlryhForm::ResidentTabChanged, page, &TResidentPage::ResidentTabChanged);
     link(lrzlForm, &TlrzlForm::ResidentRemoved, page, &TResidentPage::ResidentRemoved);
     link(restoreForm, &TrestoreForm::DatabaseReplaced, page, &TResidentPage::DatabaseReplaced);
     link(sjysForm, &TsjysForm::DatabaseReplaced, page, &TResidentPage::DatabaseReplaced);

@@ -88,7 +88,7 @@ void BM_OpenTheMonth(benchmark::State& state)
     state.counters["rows"] = l.dm.ADOQ_jfmxcx.recordCount();
 }
 
-// Name, kind and state: the list stays open, only the client filter changes.
+// Name, kind and state applied by the query button over the month.
 void BM_FilterTheMonth(benchmark::State& state)
 {
     Ledger& l = ledger();

@@ -14,6 +14,8 @@
 #include "app/srf.h"
 #include "fees/jfmxcx.h"
 #include "fees/lrqfqd.h"
+#include "fees/lryhqd.h"
+#include "fees/xjjz.h"
 #include "platform/db/error.h"
 #include "platform/widgets/interaction.h"
 #include "residents/bltz.h"
@@ -276,12 +278,14 @@ void TmainForm::N26Click()
 {
     if (!CommandPermitted(QStringLiteral("N26")))
         return;
+    xjjzForm->ShowFromMenu();
 }
 
 void TmainForm::N27Click()
 {
     if (!CommandPermitted(QStringLiteral("N27")))
         return;
+    lryhqdForm->ShowFromMenu();
 }
 
 void TmainForm::N28Click()

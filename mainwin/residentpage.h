@@ -159,6 +159,15 @@ public slots:
     void SpeedButton3Click();
     void SpeedButton4Click();
     void SpeedButton6Click();
+    // The cash-book tab (residentpage_cashbank.cpp): add, modify (also a
+    // double-click on DBGrid11), delete, print.
+    void SpeedButton22Click();
+    void SpeedButton23Click();
+    void SpeedButton24Click();
+    void SpeedButton25Click();
+    // The bank tab: "老人银行" and "打印明细".
+    void SpeedButton7Click();
+    void SpeedButton19Click();
     // The 请假管理 tab (residentpage_leave.cpp).
     void SpeedButton8Click();
     void SpeedButton9Click();
@@ -194,6 +203,7 @@ private:
     void connectLeaveTab();
     void placeSearchPanel();
     QToolButton* tabButton(QWidget* parent, int number, const char* caption);
+    void connectCashBankTabs();
 
     // Shows the resident of the row (the search list's or a fresh read) with his records.
     void showResident(const db::Dataset& row);
