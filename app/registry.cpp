@@ -28,7 +28,9 @@
 #include "app/srf.h"
 #include "app/wexardm.h"
 #include "app/wiring.h"
+#include "fees/byjjf.h"
 #include "fees/dsfyreport.h"
+#include "fees/fyjs.h"
 #include "fees/jfmxcx.h"
 #include "fees/jfmxcxreport.h"
 #include "fees/lrqfqd.h"
@@ -38,7 +40,9 @@
 #include "fees/lryhqdreport.h"
 #include "fees/lryhreport.h"
 #include "fees/lrqfqdreport.h"
+#include "fees/rzjf.h"
 #include "fees/sfreport.h"
+#include "fees/tzjk.h"
 #include "fees/xjjz.h"
 #include "fees/xjjzreport.h"
 #include "fees/xjjzs.h"
@@ -149,12 +153,12 @@ const std::vector<WindowClass>& windowClasses()
         planned("TsgjlForm"),
         planned("TlrsgreportForm"),
         planned("TsgjlsForm"),
-        planned("TfyjsForm"),
+        built("TfyjsForm", fyjsForm),
         built("TyjForm", yjForm),
         built("TsfreportForm", sfreportForm),
-        planned("TbyjjfForm"),
-        planned("TrzjfForm"),
-        planned("TtzjkForm"),
+        built("TbyjjfForm", byjjfForm),
+        built("TrzjfForm", rzjfForm),
+        built("TtzjkForm", tzjkForm),
         built("TxjjzForm", xjjzForm),
         built("TxjjzreportForm", xjjzreportForm),
         built("TxjjzsForm", xjjzsForm),
