@@ -55,6 +55,9 @@
 #include "residents/lfdj.h"
 #include "residents/lfdjreport.h"
 #include "residents/lfdjs.h"
+#include "residents/lrqj.h"
+#include "residents/lrqjreport.h"
+#include "residents/lrqjs.h"
 #include "residents/lrxx.h"
 #include "residents/lrxxreport.h"
 #include "residents/lrzl.h"
@@ -135,9 +138,9 @@ const std::vector<WindowClass>& windowClasses()
         built("TqsxxForm", qsxxForm),
         built("TxzlrForm", xzlrForm),
         built("TxzfjForm", xzfjForm),
-        planned("TlrqjForm"),
-        planned("TlrqjreportForm"),
-        planned("TlrqjsForm"),
+        built("TlrqjForm", lrqjForm),
+        built("TlrqjreportForm", lrqjreportForm),
+        built("TlrqjsForm", lrqjsForm),
         planned("TtsfwForm"),
         planned("TtsfwreportForm"),
         planned("TtsfwsForm"),

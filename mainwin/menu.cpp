@@ -25,6 +25,7 @@
 #include "residents/bltz.h"
 #include "residents/cwzl.h"
 #include "residents/lfdj.h"
+#include "residents/lrqj.h"
 #include "residents/lrzl.h"
 #include "staff/hpda.h"
 #include "staff/spjth.h"
@@ -209,6 +210,7 @@ void TmainForm::N17Click()
 {
     if (!CommandPermitted(QStringLiteral("N17")))
         return;
+    lrqjForm->ShowFromMenu();
 }
 
 void TmainForm::N18Click()
