@@ -10,7 +10,7 @@
 #include "residents/leave.h"
 #include "residents/lrqjreport.h"
 #include "residents/lrqjs.h"
-#include "residents/recordlist.h"
+#include "common/recordlist.h"
 
 #include <QLabel>
 #include <QToolButton>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "residents/listreport.h"
+#include "common/listreport.h"
 
 // "老人请假报表": the leaves as the leave list or the resident page's leave tab shows them.
 class TlrqjreportForm : public ListReport {

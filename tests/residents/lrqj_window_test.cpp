@@ -8,7 +8,7 @@
 #include "residents/lrqjreport.h"
 #include "residents/lrqjs.h"
 #include "residents/xzlr.h"
-#include "tests/residents/recordlist_fixture.h"
+#include "tests/common/recordlist_fixture.h"
 
 #include <QAction>
 #include <QLabel>
