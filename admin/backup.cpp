@@ -11,8 +11,8 @@
 TbackupForm* backupForm = nullptr;
 
 TbackupForm::TbackupForm(QWidget* parent)
-    : PathWindow(parent, {QStringLiteral("数据备份"), QStringLiteral("备份路径"), QStringLiteral("选择路径"),
-                          QStringLiteral("备份")})
+    : PathWindow(parent,
+                 {QStringLiteral("数据备份"), QStringLiteral("备份路径"), QStringLiteral("选择路径"), QStringLiteral("备份")})
 {
     setObjectName(QStringLiteral("backupForm"));
     connect(BitBtn1, &QPushButton::clicked, this, &TbackupForm::BitBtn1Click);

@@ -23,8 +23,7 @@ void setBeds(db::Connection& connection, const QString& room, int count, const Q
         sets.append(bedColumn(bed) + QStringLiteral("=:") + bedParam(bed));
         params.insert(bedParam(bed), state);
     }
-    connection.execute(QStringLiteral("update [房间信息] set %1 where [房间]=:fj").arg(sets.join(QLatin1Char(','))),
-                       params);
+    connection.execute(QStringLiteral("update [房间信息] set %1 where [房间]=:fj").arg(sets.join(QLatin1Char(','))), params);
 }
 
 // ":1c,:2c,..." or "[1床]=:1c,..." over all eight slots.
@@ -38,10 +37,7 @@ QString overBeds(const std::function<QString(int)>& part)
 
 } // namespace
 
-bool IsBedNumber(const QString& bed)
-{
-    return bed.size() == 1 && bed.at(0) >= QLatin1Char('1') && bed.at(0) <= QLatin1Char('8');
-}
+bool IsBedNumber(const QString& bed) { return bed.size() == 1 && bed.at(0) >= QLatin1Char('1') && bed.at(0) <= QLatin1Char('8'); }
 
 bool IsBedInUse(const QString& state) { return !state.isEmpty() && state != kBedFree; }
 
@@ -141,8 +137,8 @@ std::optional<Refusal> CheckBedCount(int beds)
 int SaveRoom(db::Connection& connection, const RoomRecord& r, bool adding, int maxBedsPerRoom)
 {
     db::Params params{{QStringLiteral("lybh"), r.buildingCode}, {QStringLiteral("lc"), r.floor},
-                      {QStringLiteral("fj"), r.room},          {QStringLiteral("lx"), r.type},
-                      {QStringLiteral("cx"), r.orientation},   {QStringLiteral("sm"), r.remark},
+                      {QStringLiteral("fj"), r.room},           {QStringLiteral("lx"), r.type},
+                      {QStringLiteral("cx"), r.orientation},    {QStringLiteral("sm"), r.remark},
                       {QStringLiteral("cws"), r.beds}};
     for (int bed = 1; bed <= kBedSlots; ++bed)
         params.insert(bedParam(bed), QString());
@@ -152,20 +148,18 @@ int SaveRoom(db::Connection& connection, const RoomRecord& r, bool adding, int m
         for (int bed = 1; bed <= kBedSlots; ++bed)
             params.insert(occupantParam(bed), QString());
         const auto holder = [](const QString& name) { return QLatin1Char(':') + name; };
-        connection.execute(
-            QStringLiteral("insert into [房间信息] ([楼宇编号],[楼层],[房间],[类型],[朝向],%1,[说明],[床位数],%2)"
-                           " values(:lybh,:lc,:fj,:lx,:cx,%3,:sm,:cws,%4)")
-                .arg(overBeds(bedColumn), overBeds(occupantColumn),
-                     overBeds([&](int bed) { return holder(bedParam(bed)); }),
-                     overBeds([&](int bed) { return holder(occupantParam(bed)); })),
-            params);
+        connection.execute(QStringLiteral("insert into [房间信息] ([楼宇编号],[楼层],[房间],[类型],[朝向],%1,[说明],[床位数],%2)"
+                                          " values(:lybh,:lc,:fj,:lx,:cx,%3,:sm,:cws,%4)")
+                               .arg(overBeds(bedColumn), overBeds(occupantColumn),
+                                    overBeds([&](int bed) { return holder(bedParam(bed)); }),
+                                    overBeds([&](int bed) { return holder(occupantParam(bed)); })),
+                           params);
     } else {
         // The occupants stay: a room opens for modifying only with every bed free.
-        connection.execute(
-            QStringLiteral("update [房间信息] set [楼宇编号]=:lybh,[楼层]=:lc,[类型]=:lx,[朝向]=:cx,%1,"
-                           "[说明]=:sm,[床位数]=:cws where [房间]=:fj")
-                .arg(overBeds([](int bed) { return bedColumn(bed) + QStringLiteral("=:") + bedParam(bed); })),
-            params);
+        connection.execute(QStringLiteral("update [房间信息] set [楼宇编号]=:lybh,[楼层]=:lc,[类型]=:lx,[朝向]=:cx,%1,"
+                                          "[说明]=:sm,[床位数]=:cws where [房间]=:fj")
+                               .arg(overBeds([](int bed) { return bedColumn(bed) + QStringLiteral("=:") + bedParam(bed); })),
+                           params);
     }
     setBeds(connection, r.room, r.beds, kBedFree);
     int limit = maxBedsPerRoom;
@@ -187,7 +181,7 @@ bool RoomHasBedInUse(db::Connection& connection, const QString& room)
                             .arg(checks.join(QStringLiteral(" or "))),
                         {{QStringLiteral("fj"), room}, {QStringLiteral("zt1"), kBedFree}, {QStringLiteral("zt2"), QString()}})
                 .toInt()
-                == 0;
+           == 0;
 }
 
 QString FirstRoomInUse(db::Connection& connection, const QString& buildingCode)
@@ -260,7 +254,8 @@ QString RoomBuildingCode(db::Connection& connection, const QString& room)
 
 QString RoomListSql()
 {
-    return QStringLiteral("select [楼宇名称] as [楼宇],[楼层],[房间],[类型],[朝向],[1床],[2床],[3床],[4床],[5床],[6床],[7床],[8床],"
-                          "[房间信息].[说明],[床位数],[合同1],[合同2],[合同3],[合同4],[合同5],[合同6],[合同7],[合同8] "
-                          "from [房间信息],[楼宇信息] where [房间信息].[楼宇编号]=[楼宇信息].[楼宇编号] order by [房间]");
+    return QStringLiteral(
+        "select [楼宇名称] as [楼宇],[楼层],[房间],[类型],[朝向],[1床],[2床],[3床],[4床],[5床],[6床],[7床],[8床],"
+        "[房间信息].[说明],[床位数],[合同1],[合同2],[合同3],[合同4],[合同5],[合同6],[合同7],[合同8] "
+        "from [房间信息],[楼宇信息] where [房间信息].[楼宇编号]=[楼宇信息].[楼宇编号] order by [房间]");
 }

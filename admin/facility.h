@@ -62,13 +62,13 @@ std::optional<Refusal> CheckBedCount(int beds);
 
 // What the room editor saves.
 struct RoomRecord {
-    QString buildingCode;  // [楼宇编号]
-    QString floor;         // [楼层], the floor's name
-    QString room;          // [房间], the key
-    QString type;          // [类型]
-    QString orientation;   // [朝向]
-    QString remark;        // [说明]
-    int beds = 1;          // [床位数], 1..8
+    QString buildingCode; // [楼宇编号]
+    QString floor;        // [楼层], the floor's name
+    QString room;         // [房间], the key
+    QString type;         // [类型]
+    QString orientation;  // [朝向]
+    QString remark;       // [说明]
+    int beds = 1;         // [床位数], 1..8
 };
 
 // Inserts or updates the room and lays its beds out: 1..beds "空闲", the rest empty.
@@ -93,7 +93,7 @@ struct Building {
     QString code;
     QString name;
 };
-QList<Building> ReadBuildings(db::Connection& connection);              // by [楼宇编号]
+QList<Building> ReadBuildings(db::Connection& connection);                           // by [楼宇编号]
 QStringList ReadFloorNames(db::Connection& connection, const QString& buildingCode); // by [楼层编号]
 // The building code a floor is stored under; empty when there is no such floor.
 QString FloorBuildingCode(db::Connection& connection, const QString& floorCode);

@@ -31,9 +31,8 @@ TfjszForm::TfjszForm(QWidget* parent) : SettingsEditor(QStringLiteral("fjszForm"
 
 void TfjszForm::FillFloorList()
 {
-    ComboBox2->fill(QString(), ComboBox1->currentIndex() < 0
-                                   ? QStringList()
-                                   : ReadFloorNames(connection(), ComboBox1->currentData().toString()));
+    ComboBox2->fill(QString(), ComboBox1->currentIndex() < 0 ? QStringList()
+                                                             : ReadFloorNames(connection(), ComboBox1->currentData().toString()));
 }
 
 void TfjszForm::OpenForAdd()
@@ -95,8 +94,9 @@ void TfjszForm::BitBtn1Click()
     room.remark = Edit3->text().trimmed();
 
     RunShowingErrors([&] {
-        if (AddMode && !unused(QStringLiteral("select * from [房间信息] where [房间]=:fj"), QStringLiteral("fj"), room.room,
-                               QStringLiteral("房间号不能重复！"), Edit1))
+        if (AddMode
+            && !unused(QStringLiteral("select * from [房间信息] where [房间]=:fj"), QStringLiteral("fj"), room.room,
+                       QStringLiteral("房间号不能重复！"), Edit1))
             return;
         if (Edit2->text().trimmed().isEmpty())
             Edit2->setText(QStringLiteral("1"));

@@ -18,10 +18,10 @@ public:
     ui::PickList* ComboBox2; // 楼层: the chosen building's floor names
     ui::PickList* ComboBox3; // 类型
     ui::PickList* ComboBox4; // 朝向
-    QLineEdit* Edit1;     // 房间号, the key
-    QLineEdit* Edit2;     // 床位数, digits only
-    QLineEdit* Edit3;     // 说明
-    QCheckBox* CheckBox1; // 保存后继续添加, kept between uses
+    QLineEdit* Edit1;        // 房间号, the key
+    QLineEdit* Edit2;        // 床位数, digits only
+    QLineEdit* Edit3;        // 说明
+    QCheckBox* CheckBox1;    // 保存后继续添加, kept between uses
 
     // Fills ComboBox2 with the floors of the building chosen in ComboBox1, the first selected.
     void FillFloorList();

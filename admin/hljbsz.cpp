@@ -7,8 +7,7 @@
 
 ThljbszForm* hljbszForm = nullptr;
 
-ThljbszForm::ThljbszForm(QWidget* parent)
-    : SettingsEditor(QStringLiteral("hljbszForm"), QStringLiteral("护理级别设置"), parent)
+ThljbszForm::ThljbszForm(QWidget* parent) : SettingsEditor(QStringLiteral("hljbszForm"), QStringLiteral("护理级别设置"), parent)
 {
     Edit1 = addField<QLineEdit>(QStringLiteral("护理级别："), QStringLiteral("Edit1"));
     CurrencyEdit1 = addField<ui::CurrencyEdit>(QStringLiteral("管理费："), QStringLiteral("CurrencyEdit1"));

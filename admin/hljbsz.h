@@ -13,12 +13,12 @@ class ThljbszForm : public SettingsEditor {
 public:
     explicit ThljbszForm(QWidget* parent = nullptr);
 
-    QLineEdit* Edit1;              // 护理级别, the key
+    QLineEdit* Edit1;                // 护理级别, the key
     ui::CurrencyEdit* CurrencyEdit1; // 管理费
     ui::CurrencyEdit* CurrencyEdit2; // 服务费用
     ui::CurrencyEdit* CurrencyEdit3; // 床位费
     ui::CurrencyEdit* CurrencyEdit4; // 伙食费
-    QLineEdit* Edit2;              // 说明
+    QLineEdit* Edit2;                // 说明
 
     // A new care level: the fields empty, the fees 0, the level editable.
     void OpenForAdd();

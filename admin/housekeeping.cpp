@@ -53,8 +53,7 @@ void ExpireReservations()
         reservations.edit();
         reservations.setValue(QStringLiteral("预约撤销"), 1);
         reservations.post();
-        ReleaseReservedBed(connection, reservations.text(QStringLiteral("预约房间")),
-                           reservations.text(QStringLiteral("床号")),
+        ReleaseReservedBed(connection, reservations.text(QStringLiteral("预约房间")), reservations.text(QStringLiteral("床号")),
                            reservations.value(QStringLiteral("编号")).toLongLong());
     }
     transaction.commit();

@@ -14,10 +14,10 @@ public:
     explicit TlcszForm(QWidget* parent = nullptr);
 
     ui::PickList* ComboBox1; // 楼宇名称: the building names, each carrying its code
-    QLineEdit* Edit1;     // 楼层编号, the key
-    QLineEdit* Edit2;     // 楼层名称
-    QLineEdit* Edit3;     // 主管护工
-    QLineEdit* Edit4;     // 说明
+    QLineEdit* Edit1;        // 楼层编号, the key
+    QLineEdit* Edit2;        // 楼层名称
+    QLineEdit* Edit3;        // 主管护工
+    QLineEdit* Edit4;        // 说明
 
     // A new floor: the buildings listed, the first chosen, the fields empty.
     // Throws db::DbError.

@@ -45,8 +45,7 @@ TLoginForm::TLoginForm(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("LoginForm"));
     setWindowTitle(QStringLiteral("欢迎使用澄岳养老院管理系统"));
 
-    QGridLayout* fields =
-        CreateOperatorFields(this, ComboBox1, Edit1, QStringLiteral("操作人员"), QStringLiteral("用户密码"));
+    QGridLayout* fields = CreateOperatorFields(this, ComboBox1, Edit1, QStringLiteral("操作人员"), QStringLiteral("用户密码"));
     BitBtn1 = ui::createButton(QStringLiteral("用户登录"), QStringLiteral("BitBtn1"), this);
     BitBtn1->setDefault(true);
     BitBtn2 = ui::createButton(QStringLiteral("关闭系统"), QStringLiteral("BitBtn2"), this);
@@ -73,8 +72,7 @@ void TLoginForm::ComboBox1Select(int index)
 void TLoginForm::BitBtn1Click()
 try {
     const QString operatorName = session::CurrentOperator();
-    if (!AcceptOperatorPassword(operatorName, ComboBox1, Edit1, QStringLiteral("您输入的密码不对，不能登录！"),
-                                ui::Icon::Error))
+    if (!AcceptOperatorPassword(operatorName, ComboBox1, Edit1, QStringLiteral("您输入的密码不对，不能登录！"), ui::Icon::Error))
         return;
 
     FreeSplash();

@@ -157,8 +157,7 @@ Link directLink(db::Connection& connection)
 {
     const QString path = connection.path();
     const QByteArray key = connection.key();
-    return {connection, [&connection] { connection.close(); },
-            [&connection, path, key] { connection.open(path, key); }};
+    return {connection, [&connection] { connection.close(); }, [&connection, path, key] { connection.open(path, key); }};
 }
 
 QString backupFilePath(const QString& folder) { return QDir(folder).filePath(QStringLiteral("wex.pvb")); }

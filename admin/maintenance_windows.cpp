@@ -73,8 +73,7 @@ void PathWindow::OpenOnPath(const QString& path) { Edit1->setText(path); }
 
 void PathWindow::BitBtn3Click() { reject(); }
 
-NoteWindow::NoteWindow(QWidget* parent, const QString& title, const QString& command, const QString& note)
-    : QDialog(parent)
+NoteWindow::NoteWindow(QWidget* parent, const QString& title, const QString& command, const QString& note) : QDialog(parent)
 {
     setWindowTitle(title);
     ui::setFixedBorder(this);

@@ -21,8 +21,7 @@ TmrtxForm* mrtxForm = nullptr;
 
 namespace {
 
-ui::DBGrid* ReminderGrid(QWidget* parent, const QString& name, db::Dataset* dataset,
-                         const QList<ui::GridColumn>& columns)
+ui::DBGrid* ReminderGrid(QWidget* parent, const QString& name, db::Dataset* dataset, const QList<ui::GridColumn>& columns)
 {
     auto* grid = new ui::DBGrid(parent);
     grid->setObjectName(name);

@@ -77,8 +77,8 @@ void StoreOperatorPassword(const QString& operatorName, const QString& password)
     query.execute();
 }
 
-QGridLayout* CreateOperatorFields(QWidget* parent, QComboBox*& operators, QLineEdit*& password,
-                                  const QString& operatorCaption, const QString& passwordCaption)
+QGridLayout* CreateOperatorFields(QWidget* parent, QComboBox*& operators, QLineEdit*& password, const QString& operatorCaption,
+                                  const QString& passwordCaption)
 {
     operators = new QComboBox(parent);
     operators->setObjectName(QStringLiteral("ComboBox1"));
@@ -92,8 +92,8 @@ QGridLayout* CreateOperatorFields(QWidget* parent, QComboBox*& operators, QLineE
     return fields;
 }
 
-bool AcceptOperatorPassword(const QString& operatorName, QComboBox* operators, QLineEdit* password,
-                            const QString& wrongText, ui::Icon wrongIcon)
+bool AcceptOperatorPassword(const QString& operatorName, QComboBox* operators, QLineEdit* password, const QString& wrongText,
+                            ui::Icon wrongIcon)
 {
     switch (CheckOperatorPassword(operatorName, password->text())) {
     case OperatorPassword::NoSuchOperator:

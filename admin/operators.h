@@ -29,13 +29,13 @@ void StoreOperatorPassword(const QString& operatorName, const QString& password)
 
 // The operator list and the masked password edit below it, captioned as the
 // window has them.
-QGridLayout* CreateOperatorFields(QWidget* parent, QComboBox*& operators, QLineEdit*& password,
-                                  const QString& operatorCaption, const QString& passwordCaption);
+QGridLayout* CreateOperatorFields(QWidget* parent, QComboBox*& operators, QLineEdit*& password, const QString& operatorCaption,
+                                  const QString& passwordCaption);
 // Checks the password typed for the operator (CheckOperatorPassword). A refusal
 // is told and sends the focus back: "查无此人！" clears the choice of operator, a
 // wrong password, told with the window's own text and icon, clears the edit.
-bool AcceptOperatorPassword(const QString& operatorName, QComboBox* operators, QLineEdit* password,
-                            const QString& wrongText, ui::Icon wrongIcon);
+bool AcceptOperatorPassword(const QString& operatorName, QComboBox* operators, QLineEdit* password, const QString& wrongText,
+                            ui::Icon wrongIcon);
 
 // The new password of the password change and of a new operator: trimmed, not
 // blank, and repeated in the confirmation. A refusal is told, the focus goes to

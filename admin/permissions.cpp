@@ -13,8 +13,7 @@ bool CheckPermission(const QString& functionName, const QString& refusalText)
     db::Dataset& query = wexarDMForm->ADOQ_findgzqx;
     bool granted = false;
     try {
-        query.setSql(QStringLiteral(
-            "select [操作权限] from [工作人员操作权限] where [操作人员]=:czry and [系统功能名称]=:gnmc"));
+        query.setSql(QStringLiteral("select [操作权限] from [工作人员操作权限] where [操作人员]=:czry and [系统功能名称]=:gnmc"));
         query.setParam(QStringLiteral("czry"), operatorName);
         query.setParam(QStringLiteral("gnmc"), functionName);
         query.open();

@@ -19,8 +19,8 @@ TreloginForm::TreloginForm(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("reloginForm"));
     setWindowTitle(QStringLiteral("换班登录"));
 
-    QGridLayout* fields =
-        CreateOperatorFields(this, ComboBox1, Edit1, QStringLiteral("操作人员："), QStringLiteral("用户密码："));
+    QGridLayout* fields = CreateOperatorFields(this, ComboBox1, Edit1, QStringLiteral("操作人员："),
+                                               QStringLiteral("用户密码："));
     BitBtn1 = ui::createButton(QStringLiteral("登录"), QStringLiteral("BitBtn1"), this);
     BitBtn2 = ui::createButton(QStringLiteral("取消"), QStringLiteral("BitBtn2"), this);
     ui::stackFieldsAndButtons(this, fields, ui::createButtonRow({BitBtn1, BitBtn2}, ui::RowAlign::Right));
@@ -44,8 +44,7 @@ void TreloginForm::ComboBox1Select() { Edit1->setFocus(); }
 void TreloginForm::BitBtn1Click()
 try {
     const QString name = ComboBox1->currentText();
-    if (!AcceptOperatorPassword(name, ComboBox1, Edit1, QStringLiteral("您输入的密码不正确，不能换班登录！"),
-                                ui::Icon::Warning))
+    if (!AcceptOperatorPassword(name, ComboBox1, Edit1, QStringLiteral("您输入的密码不正确，不能换班登录！"), ui::Icon::Warning))
         return;
     session::SetCurrentOperator(name);
     emit OperatorChanged(name);

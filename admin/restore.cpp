@@ -26,8 +26,8 @@ void RereadBedsPerRoom()
 } // namespace
 
 TrestoreForm::TrestoreForm(QWidget* parent)
-    : PathWindow(parent, {QStringLiteral("数据恢复"), QStringLiteral("恢复文件"), QStringLiteral("选择文件"),
-                          QStringLiteral("恢复")})
+    : PathWindow(parent,
+                 {QStringLiteral("数据恢复"), QStringLiteral("恢复文件"), QStringLiteral("选择文件"), QStringLiteral("恢复")})
 {
     setObjectName(QStringLiteral("restoreForm"));
     connect(BitBtn1, &QPushButton::clicked, this, &TrestoreForm::BitBtn1Click);

@@ -184,8 +184,9 @@ void FeeItemEditor::store(const QString& table, const QString& insertSql, const 
     params.insert(QStringLiteral("bm"), code);
     params.insert(QStringLiteral("sm"), Edit3->text().trimmed());
     RunShowingErrors([&] {
-        if (AddMode && !unused(QStringLiteral("select * from %1 where [编码]=:bm").arg(table), QStringLiteral("bm"), code,
-                               QStringLiteral("费用编码不能重复！"), Edit1))
+        if (AddMode
+            && !unused(QStringLiteral("select * from %1 where [编码]=:bm").arg(table), QStringLiteral("bm"), code,
+                       QStringLiteral("费用编码不能重复！"), Edit1))
             return;
         connection().execute(AddMode ? insertSql : updateSql, params);
         emit Saved(AddMode);

@@ -16,16 +16,16 @@ struct Dictionary {
 };
 
 const Dictionary kDictionaries[kDictionaryCount] = {
-    {"本人成分", &TwexarDMForm::ADODS_brcf},   {"部门", &TwexarDMForm::ADODS_bm},
-    {"房间类型", &TwexarDMForm::ADODS_fjlx},   {"房间朝向", &TwexarDMForm::ADODS_fjcx},
-    {"奖惩类型", &TwexarDMForm::ADODS_jclx},   {"媒介渠道", &TwexarDMForm::ADODS_mjqd},
-    {"民族", &TwexarDMForm::ADODS_mz},         {"神智情况", &TwexarDMForm::ADODS_szqk},
-    {"事故类别", &TwexarDMForm::ADODS_sglb},   {"现金记账项目", &TwexarDMForm::ADODS_xjjzxm},
-    {"信仰", &TwexarDMForm::ADODS_xy},         {"学历", &TwexarDMForm::ADODS_xl},
-    {"医疗保险", &TwexarDMForm::ADODS_ylbx},   {"与老人关系", &TwexarDMForm::ADODS_lrgx},
-    {"政治面貌", &TwexarDMForm::ADODS_zzmm},   {"职务", &TwexarDMForm::ADODS_zw},
-    {"主要疾病", &TwexarDMForm::ADODS_zyjb},   {"咨询方式", &TwexarDMForm::ADODS_zxfs},
-    {"咨询意向", &TwexarDMForm::ADODS_zxyx},   {"自理情况", &TwexarDMForm::ADODS_zlqk},
+    {"本人成分", &TwexarDMForm::ADODS_brcf}, {"部门", &TwexarDMForm::ADODS_bm},
+    {"房间类型", &TwexarDMForm::ADODS_fjlx}, {"房间朝向", &TwexarDMForm::ADODS_fjcx},
+    {"奖惩类型", &TwexarDMForm::ADODS_jclx}, {"媒介渠道", &TwexarDMForm::ADODS_mjqd},
+    {"民族", &TwexarDMForm::ADODS_mz},       {"神智情况", &TwexarDMForm::ADODS_szqk},
+    {"事故类别", &TwexarDMForm::ADODS_sglb}, {"现金记账项目", &TwexarDMForm::ADODS_xjjzxm},
+    {"信仰", &TwexarDMForm::ADODS_xy},       {"学历", &TwexarDMForm::ADODS_xl},
+    {"医疗保险", &TwexarDMForm::ADODS_ylbx}, {"与老人关系", &TwexarDMForm::ADODS_lrgx},
+    {"政治面貌", &TwexarDMForm::ADODS_zzmm}, {"职务", &TwexarDMForm::ADODS_zw},
+    {"主要疾病", &TwexarDMForm::ADODS_zyjb}, {"咨询方式", &TwexarDMForm::ADODS_zxfs},
+    {"咨询意向", &TwexarDMForm::ADODS_zxyx}, {"自理情况", &TwexarDMForm::ADODS_zlqk},
 };
 
 bool validIndex(int index) { return index >= 0 && index < kDictionaryCount; }
@@ -34,10 +34,7 @@ bool validIndex(int index) { return index >= 0 && index < kDictionaryCount; }
 
 QString DictionaryTable(int index) { return validIndex(index) ? QString::fromUtf8(kDictionaries[index].table) : QString(); }
 
-db::Dataset* DictionaryDataset(int index)
-{
-    return validIndex(index) ? &(wexarDMForm->*kDictionaries[index].dataset) : nullptr;
-}
+db::Dataset* DictionaryDataset(int index) { return validIndex(index) ? &(wexarDMForm->*kDictionaries[index].dataset) : nullptr; }
 
 void PostDictionaryEntry(db::Dataset& dictionary, bool adding, const QString& text)
 {

@@ -21,9 +21,9 @@ class TxjxmsForm : public SettingsEditor {
 public:
     explicit TxjxmsForm(QWidget* parent = nullptr);
 
-    QLabel* Label1;       // 现金记账项目
+    QLabel* Label1;          // 现金记账项目
     ui::PickList* ComboBox1; // 类别: 收入, 支出
-    QLineEdit* Edit1;     // 内容: the item's name
+    QLineEdit* Edit1;        // 内容: the item's name
 
     // A new item: the first kind, no name.
     void OpenForAdd();

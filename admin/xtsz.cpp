@@ -138,7 +138,6 @@ TxtszForm::TxtszForm(QWidget* parent)
     DBGrid7->setDataset(&dm().ADODS_jdfyxx);
     DBGrid8->setDataset(&dm().ADODS_brcf);
 
-
     // A double click on a list modifies its row.
     const QList<std::pair<ui::DBGrid*, void (TxtszForm::*)()>> modifiers = {
         {DBGrid1, &TxtszForm::BitBtn2Click},  {DBGrid2, &TxtszForm::BitBtn5Click},  {DBGrid3, &TxtszForm::BitBtn9Click},
@@ -280,8 +279,9 @@ void TxtszForm::LoadBuildingGrid() { reload(dm().ADODS_lyxx); }
 void TxtszForm::LoadFloorGrid()
 {
     db::Dataset& floors = dm().ADODS_lcxx;
-    floors.setSql(QStringLiteral("select [楼宇名称],[楼层编号],[楼层名称],[主管护工],[楼层信息].[说明] from [楼层信息],[楼宇信息] "
-                                 "where [楼层信息].[楼宇编号]=[楼宇信息].[楼宇编号] order by [楼层编号]"));
+    floors.setSql(
+        QStringLiteral("select [楼宇名称],[楼层编号],[楼层名称],[主管护工],[楼层信息].[说明] from [楼层信息],[楼宇信息] "
+                       "where [楼层信息].[楼宇编号]=[楼宇信息].[楼宇编号] order by [楼层编号]"));
     floors.open();
 }
 

@@ -42,14 +42,14 @@ public:
     QWidget* TabSheet7; // 数据字典
     QWidget* TabSheet8; // 系统参数
 
-    ui::DBGrid* DBGrid1; // buildings
-    ui::DBGrid* DBGrid2; // floors
-    ui::DBGrid* DBGrid3; // rooms
-    ui::DBGrid* DBGrid4; // care levels
-    ui::DBGrid* DBGrid5; // admission fee items
-    ui::DBGrid* DBGrid6; // special-service prices
-    ui::DBGrid* DBGrid7; // stage fees
-    ui::DBGrid* DBGrid8; // the entries of the dictionary shown
+    ui::DBGrid* DBGrid1;    // buildings
+    ui::DBGrid* DBGrid2;    // floors
+    ui::DBGrid* DBGrid3;    // rooms
+    ui::DBGrid* DBGrid4;    // care levels
+    ui::DBGrid* DBGrid5;    // admission fee items
+    ui::DBGrid* DBGrid6;    // special-service prices
+    ui::DBGrid* DBGrid7;    // stage fees
+    ui::DBGrid* DBGrid8;    // the entries of the dictionary shown
     QTreeWidget* TreeView1; // buildings and their floors
     QTreeWidget* TreeView2; // the twenty dictionaries
 
@@ -126,8 +126,8 @@ public slots:
     void BitBtn25Click();
     void BitBtn26Click();
     void BitBtn27Click();
-    void FilterRoomsByTree();   // a click in TreeView1
-    void SelectDictionary();    // a click in TreeView2
+    void FilterRoomsByTree(); // a click in TreeView1
+    void SelectDictionary();  // a click in TreeView2
 
     // The editors' saves (connected in app/wiring.cpp): the lists they change
     // reload; a database failure is shown.

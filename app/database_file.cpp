@@ -7,9 +7,9 @@
 #include "platform/db/error.h"
 
 #include <QFile>
-#include <algorithm>
 #include <QList>
 #include <QPair>
+#include <algorithm>
 #include <sqlite3.h>
 
 namespace {

@@ -59,8 +59,8 @@ QByteArray databasePassword()
         return fromEnvironment;
     const QString path = keyFilePath();
     if (!QFileInfo::exists(path))
-        throw SettingError(QStringLiteral("没有设置数据库密码：请设置环境变量 %1 或密码文件“%2”。")
-                               .arg(QLatin1String(kPasswordVariable), path));
+        throw SettingError(
+            QStringLiteral("没有设置数据库密码：请设置环境变量 %1 或密码文件“%2”。").arg(QLatin1String(kPasswordVariable), path));
     return readKeyFile(path);
 }
 

@@ -35,7 +35,12 @@ public:
         // Whether the close is accepted is known only after the window has handled it.
         if (watched == window_ && event->type() == QEvent::Close)
             QMetaObject::invokeMethod(
-                this, [this] { if (window_ && !window_->isVisible()) quit_(); }, Qt::QueuedConnection);
+                this,
+                [this] {
+                    if (window_ && !window_->isVisible())
+                        quit_();
+                },
+                Qt::QueuedConnection);
         return false;
     }
 
@@ -107,8 +112,7 @@ void quitWhenClosed(QWidget* window, std::function<void()> quit) { new CloseWatc
 
 int runProgram(QApplication& app)
 {
-    const std::unique_ptr<RunningProgram> program =
-        startProgram(app, settings::databasePath(), &settings::databasePassword);
+    const std::unique_ptr<RunningProgram> program = startProgram(app, settings::databasePath(), &settings::databasePassword);
     if (!program)
         return 1;
     int code = 0;

@@ -11,12 +11,12 @@ TwexarDMForm::TwexarDMForm(QObject* parent) : QObject(parent)
     setObjectName(QStringLiteral("wexarDMForm"));
 
     const std::pair<db::Dataset*, const char*> dictionaries[] = {
-        {&ADODS_mz, "民族"},         {&ADODS_xy, "信仰"},         {&ADODS_xl, "学历"},
-        {&ADODS_zzmm, "政治面貌"},   {&ADODS_brcf, "本人成分"},   {&ADODS_zlqk, "自理情况"},
-        {&ADODS_szqk, "神智情况"},   {&ADODS_zyjb, "主要疾病"},   {&ADODS_ylbx, "医疗保险"},
-        {&ADODS_lrgx, "与老人关系"}, {&ADODS_mjqd, "媒介渠道"},   {&ADODS_zxfs, "咨询方式"},
-        {&ADODS_zxyx, "咨询意向"},   {&ADODS_sglb, "事故类别"},   {&ADODS_xjjzxm, "现金记账项目"},
-        {&ADODS_bm, "部门"},         {&ADODS_zw, "职务"},         {&ADODS_jclx, "奖惩类型"},
+        {&ADODS_mz, "民族"},         {&ADODS_xy, "信仰"},       {&ADODS_xl, "学历"},
+        {&ADODS_zzmm, "政治面貌"},   {&ADODS_brcf, "本人成分"}, {&ADODS_zlqk, "自理情况"},
+        {&ADODS_szqk, "神智情况"},   {&ADODS_zyjb, "主要疾病"}, {&ADODS_ylbx, "医疗保险"},
+        {&ADODS_lrgx, "与老人关系"}, {&ADODS_mjqd, "媒介渠道"}, {&ADODS_zxfs, "咨询方式"},
+        {&ADODS_zxyx, "咨询意向"},   {&ADODS_sglb, "事故类别"}, {&ADODS_xjjzxm, "现金记账项目"},
+        {&ADODS_bm, "部门"},         {&ADODS_zw, "职务"},       {&ADODS_jclx, "奖惩类型"},
         {&ADODS_fjlx, "房间类型"},   {&ADODS_fjcx, "房间朝向"},
     };
     for (const auto& [member, table] : dictionaries)
@@ -49,7 +49,8 @@ TwexarDMForm::TwexarDMForm(QObject* parent) : QObject(parent)
         {&ADODS_szlr, "select * from [老人信息] where [状态]='试住' order by [合同号]"},
         {&ADODS_jflr, "select * from [老人信息] where [状态]='入住' or [状态]='请假' order by [合同号]"},
         {&ADODS_jslr, "select * from [老人信息] where [状态]='结算' order by [合同号]"},
-        {&ADODS_yxlrxx, "select [合同号],[姓名],[性别],[出生日期] from [老人信息] where [状态]='试住' or [状态]='入住' or [状态]='请假' order by [合同号]"},
+        {&ADODS_yxlrxx, "select [合同号],[姓名],[性别],[出生日期] from [老人信息] where [状态]='试住' or [状态]='入住' or "
+                        "[状态]='请假' order by [合同号]"},
         {&ADODS_maxhth, "select max([合同号]) from [老人信息]"},
         {&ADOQ_lrxxhth, "select * from [老人信息] where [合同号]=:hth"},
         {&ADOQ_lrqs, "select * from [老人亲属] where [合同号]=:hth"},
@@ -58,8 +59,10 @@ TwexarDMForm::TwexarDMForm(QObject* parent) : QObject(parent)
         {&ADOQ_lrjfmx, "select * from [老人缴费明细] where [合同号]=:hth order by [日期]"},
         {&ADOQ_lrgzmx, "select * from [老人缴费明细] where [合同号]=:hth and [状态]='挂账' order by [编号]"},
         {&ADOQ_lrjfmxmc, "select * from [老人缴费明细] where [合同号]=:hth and [费用名称]=:fymc"},
-        {&ADOQ_lrjffw, "select [服务日期],[老人],[服务项目],[金额],[说明] from [老人特殊服务] where [合同号]=:hth and [状态]='新增' order by [服务日期]"},
-        {&ADOQ_lrjfqj, "select [老人],[楼宇],[房间],[报假日期],[销假日期],[天数],[说明] from [老人请假] where [合同号]=:hth and [状态]='已销假' order by [报假日期]"},
+        {&ADOQ_lrjffw, "select [服务日期],[老人],[服务项目],[金额],[说明] from [老人特殊服务] where [合同号]=:hth and "
+                       "[状态]='新增' order by [服务日期]"},
+        {&ADOQ_lrjfqj, "select [老人],[楼宇],[房间],[报假日期],[销假日期],[天数],[说明] from [老人请假] where [合同号]=:hth and "
+                       "[状态]='已销假' order by [报假日期]"},
         {&ADOQ_lrhl, "select * from [老人护理] where [合同号]=:hth order by [日期]"},
         {&ADOQ_lryhmx, "select * from [老人银行明细] where [合同号]=:hth order by [操作时间] DESC"},
         {&ADOQ_maintsfw, "select * from [老人特殊服务] where [合同号]=:hth order by [服务日期] DESC"},
@@ -87,10 +90,14 @@ TwexarDMForm::TwexarDMForm(QObject* parent) : QObject(parent)
         {&ADOQ_jfmxcx, "select * from [老人缴费明细] where [日期]>=:time1 and [日期]<=:time2 order by [缴费单号]"},
         {&ADOQ_ygqj, "select * from [员工请假] where [请假日期]>=:time1 and [请假日期]<=:time2 order by [请假日期]"},
         {&ADOQ_ygjc, "select * from [员工奖惩] where [日期]>=:time1 and [日期]<=:time2 order by [日期]"},
-        {&ADOQ_spjk, "select * from [商品进退单] where [开单日期]>=:time1 and [开单日期]<=:time2 and [进退单]<>0 order by [开单日期],[商品编号]"},
-        {&ADOQ_spck, "select * from [商品进退单] where [开单日期]>=:time1 and [开单日期]<=:time2 and [进退单]=0 order by [开单日期],[商品编号]"},
-        {&ADOQ_qddbrz, "select [媒介渠道],count([合同号]) as [人数] from [老人信息] where [入住日期]>=:time1 and [入住日期]<=:time2 group by [媒介渠道]"},
-        {&ADOQ_qddbzx, "select [媒介渠道],count([咨询人]) as [人数] from [咨询接待] where [咨询日期]>=:time1 and [咨询日期]<=:time2 group by [媒介渠道]"},
+        {&ADOQ_spjk, "select * from [商品进退单] where [开单日期]>=:time1 and [开单日期]<=:time2 and [进退单]<>0 order by "
+                     "[开单日期],[商品编号]"},
+        {&ADOQ_spck, "select * from [商品进退单] where [开单日期]>=:time1 and [开单日期]<=:time2 and [进退单]=0 order by "
+                     "[开单日期],[商品编号]"},
+        {&ADOQ_qddbrz, "select [媒介渠道],count([合同号]) as [人数] from [老人信息] where [入住日期]>=:time1 and "
+                       "[入住日期]<=:time2 group by [媒介渠道]"},
+        {&ADOQ_qddbzx, "select [媒介渠道],count([咨询人]) as [人数] from [咨询接待] where [咨询日期]>=:time1 and "
+                       "[咨询日期]<=:time2 group by [媒介渠道]"},
         {&ADOQ_maxjfdh, "select max([缴费单号]) from [缴费单号] where [日期]=:rq"},
         {&ADOQ_jfbhcz, "select [合同号] from [老人缴费明细] where [编号]=:bh"},
         {&ADODS_zxjd, "select * from [咨询接待] order by [咨询日期]"},
@@ -100,7 +107,8 @@ TwexarDMForm::TwexarDMForm(QObject* parent) : QObject(parent)
         {&ADODS_bltz, "select * from [办理退住] order by [合同号]"},
         {&ADODS_ygxx, "select * from [员工信息] order by [编号]"},
         {&ADODS_yxygxx, "select [姓名],[性别],[出生日期] from [员工信息] where [状态]='试用' or [状态]='在职'"},
-        {&ADODS_spxx, "select [商品编号],[商品名称],[规格型号],[单位],[库存数量],[预设进价],[预设出价],([库存数量]*[预设进价]) as [库存总值],[生产厂商],[备注] from [商品信息] order by [商品编号]"},
+        {&ADODS_spxx, "select [商品编号],[商品名称],[规格型号],[单位],[库存数量],[预设进价],[预设出价],([库存数量]*[预设进价]) "
+                      "as [库存总值],[生产厂商],[备注] from [商品信息] order by [商品编号]"},
         {&ADOQ_spbhxx, "select * from [商品信息] where [商品编号]=:spbh"},
         {&ADODS_xzsp, "select * from [商品信息] order by [商品编号]"},
     };
@@ -110,10 +118,7 @@ TwexarDMForm::TwexarDMForm(QObject* parent) : QObject(parent)
     ADOQ_czqx.setBatchUpdates(true);
 }
 
-QList<db::Dataset*> TwexarDMForm::members() const
-{
-    return findChildren<db::Dataset*>(Qt::FindDirectChildrenOnly);
-}
+QList<db::Dataset*> TwexarDMForm::members() const { return findChildren<db::Dataset*>(Qt::FindDirectChildrenOnly); }
 
 void ConnectDatabase(const QString& path, const QByteArray& key)
 {

@@ -15,6 +15,7 @@
 #include "admin/tsfysz.h"
 #include "admin/userinfo.h"
 #include "admin/xtsz.h"
+#include "common/recordlisteditor.h"
 #include "fees/lryh.h"
 #include "fees/yj.h"
 #include "mainwin/main.h"
@@ -24,7 +25,6 @@
 #include "residents/lrqjs.h"
 #include "residents/lrxx.h"
 #include "residents/lrzl.h"
-#include "common/recordlisteditor.h"
 #include "residents/zxjd.h"
 
 #include <QApplication>
@@ -74,8 +74,7 @@ void ConnectWindows()
     link(lrxxForm, &TlrxxForm::RecordSaved, zxjdForm, &TzxjdForm::ResidentRecordSaved);
     // Every record editor, whichever list it belongs to.
     for (QWidget* window : QApplication::topLevelWidgets())
-        link(qobject_cast<RecordEditor*>(window), &RecordEditor::ResidentTabChanged, page,
-             &TResidentPage::ResidentTabChanged);
+        link(qobject_cast<RecordEditor*>(window), &RecordEditor::ResidentTabChanged, page, &TResidentPage::ResidentTabChanged);
 }
 
 } // namespace wiring

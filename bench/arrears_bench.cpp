@@ -47,8 +47,8 @@ void BM_RebuildArrearsBaseline(benchmark::State& state)
                                             "where [状态]='新增' order by [合同号],[服务日期]"));
         values += readAll(c, QStringLiteral("select [老人],[楼宇],[房间],[报假日期],[销假日期],[天数],[说明] from [老人请假] "
                                             "where [状态]='已销假' order by [合同号],[报假日期]"));
-        db::Statement& append =
-            c.statement(QStringLiteral("insert into [老人欠费清单] values(:xh,:hth,:lr,:xb,:ly,:fj,:cw,:qfje,:sm)"));
+        db::Statement& append = c.statement(
+            QStringLiteral("insert into [老人欠费清单] values(:xh,:hth,:lr,:xb,:ly,:fj,:cw,:qfje,:sm)"));
         for (int i = 1; i <= rows; ++i) {
             append.bindAll({{QStringLiteral("xh"), i},
                             {QStringLiteral("hth"), bench::contractOf(i)},

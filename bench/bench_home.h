@@ -29,10 +29,7 @@ inline const QDate kFirstStage(2011, 4, 1);
 inline QString day(const QDate& d) { return sys::dateText(d); }
 inline QString contractOf(int n) { return QStringLiteral("%1").arg(10001 + n, 6, 10, QLatin1Char('0')); }
 inline QString nameOf(int n) { return QStringLiteral("老人%1").arg(n + 1, 5, 10, QLatin1Char('0')); }
-inline QString stageName(const QDate& start)
-{
-    return QStringLiteral("%1年%2月护理费").arg(start.year()).arg(start.month());
-}
+inline QString stageName(const QDate& start) { return QStringLiteral("%1年%2月护理费").arg(start.year()).arg(start.month()); }
 
 // Every benchmark reports min, median and max of its repetitions.
 inline void spread(benchmark::internal::Benchmark* b)
@@ -122,8 +119,7 @@ private:
              {"sj", QStringLiteral("139%1").arg(n, 8, 10, QLatin1Char('0'))}});
     }
 
-    void addLedger(int n, const QDate& date, const QString& kind, const QString& state, double amount,
-                   const QString& text)
+    void addLedger(int n, const QDate& date, const QString& kind, const QString& state, double amount, const QString& text)
     {
         connection.execute(
             QStringLiteral("insert into [老人缴费明细] ([合同号],[缴费单号],[日期],[类型],[状态],[老人],[金额],[操作员],"
@@ -141,12 +137,13 @@ private:
 
     void addService(int n, const QDate& date, bool open)
     {
-        connection.execute(QStringLiteral("insert into [老人特殊服务] ([合同号],[服务日期],[老人],[状态],[服务项目],[金额],[说明]) "
-                                          "values(:hth,:fwrq,:lr,:zt,'理发',30,'')"),
-                           {{"hth", contractOf(n)},
-                            {"fwrq", day(date)},
-                            {"lr", nameOf(n)},
-                            {"zt", open ? QStringLiteral("新增") : QStringLiteral("已结算")}});
+        connection.execute(
+            QStringLiteral("insert into [老人特殊服务] ([合同号],[服务日期],[老人],[状态],[服务项目],[金额],[说明]) "
+                           "values(:hth,:fwrq,:lr,:zt,'理发',30,'')"),
+            {{"hth", contractOf(n)},
+             {"fwrq", day(date)},
+             {"lr", nameOf(n)},
+             {"zt", open ? QStringLiteral("新增") : QStringLiteral("已结算")}});
     }
 
     void addLeave(int n, const QDate& from, int days, bool returned)

@@ -44,11 +44,11 @@ void spreadTheResidents(db::Connection& c)
     c.execute(QStringLiteral("insert into [本人成分] ([内容]) values ('干部'),('工人'),('农民')"));
     for (int i = 0; i < 10; ++i)
         c.execute(QStringLiteral("insert into [员工信息] ([姓名]) values (:xm)"), {{"xm", QStringLiteral("护理员%1").arg(i)}});
-    c.execute(QStringLiteral(
-        "update [老人信息] set [护理级别]=case cast([合同号] as integer) % 3 when 0 then '一级' when 1 then '二级' else '三级' end,"
-        "[成分]=case cast([合同号] as integer) % 3 when 0 then '干部' when 1 then '工人' else '农民' end,"
-        "[护理员]='护理员' || (cast([合同号] as integer) % 10),"
-        "[老人亲属]='亲属' || [合同号] || '甲 亲属' || [合同号] || '乙 '"));
+    c.execute(QStringLiteral("update [老人信息] set [护理级别]=case cast([合同号] as integer) % 3 when 0 then '一级' when 1 then "
+                             "'二级' else '三级' end,"
+                             "[成分]=case cast([合同号] as integer) % 3 when 0 then '干部' when 1 then '工人' else '农民' end,"
+                             "[护理员]='护理员' || (cast([合同号] as integer) % 10),"
+                             "[老人亲属]='亲属' || [合同号] || '甲 亲属' || [合同号] || '乙 '"));
     c.execute(QStringLiteral("update [老人信息] set [状态]='试住',[顺序]=1 where cast([合同号] as integer) % 20 = 13"));
     c.execute(QStringLiteral("update [老人信息] set [状态]='退住',[顺序]=5 where cast([合同号] as integer) % 40 = 19"));
 }

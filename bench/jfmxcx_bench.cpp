@@ -2,8 +2,8 @@
 // about 5,000 lines, and narrowing it, beside reading the same rows plainly.
 
 #include "app/database_file.h"
-#include "bench/bench_home.h"
 #include "app/wexardm.h"
+#include "bench/bench_home.h"
 #include "fees/jfmxcx.h"
 #include "fees/jfmxcxreport.h"
 #include "platform/db/connection.h"
@@ -42,7 +42,8 @@ public:
                 QStringLiteral("insert into [老人缴费明细] ([合同号],[缴费单号],[日期],[类型],[状态],[老人],[金额],[操作员],"
                                "[说明]) values(:hth,:jfdh,:rq,:lx,:zt,:lr,:je,'超级用户',:sm)"),
                 {{QStringLiteral("hth"), QStringLiteral("%1").arg(10000 + i % 800, 6, 10, QLatin1Char('0'))},
-                 {QStringLiteral("jfdh"), day.toString(QStringLiteral("yyMMdd")) + QStringLiteral("%1").arg(i / kDays, 4, 10, QLatin1Char('0'))},
+                 {QStringLiteral("jfdh"),
+                  day.toString(QStringLiteral("yyMMdd")) + QStringLiteral("%1").arg(i / kDays, 4, 10, QLatin1Char('0'))},
                  {QStringLiteral("rq"), sys::dateText(day)},
                  {QStringLiteral("lx"), kinds[i % 3]},
                  {QStringLiteral("zt"), states[i % 4]},

@@ -2,8 +2,8 @@
 // conditions, beside reading the same rows with one plain statement.
 
 #include "app/database_file.h"
-#include "bench/bench_home.h"
 #include "app/wexardm.h"
+#include "bench/bench_home.h"
 #include "platform/db/connection.h"
 #include "platform/widgets/dateedit.h"
 #include "platform/widgets/picklist.h"

@@ -33,8 +33,7 @@ void finishWhenShown(QWidget* window)
 int startUpChild(int argc, char** argv)
 {
     ProgramApplication app(argc, argv);
-    const auto program =
-        startProgram(app, QString::fromLocal8Bit(argv[2]), [] { return bench::kKey; });
+    const auto program = startProgram(app, QString::fromLocal8Bit(argv[2]), [] { return bench::kKey; });
     if (!program || !registry::firstWindow())
         return 1;
     finishWhenShown(registry::firstWindow());

@@ -1,7 +1,7 @@
 #include "common/listreport.h"
 
-#include "platform/system/clock.h"
 #include "common/quixpreview.h"
+#include "platform/system/clock.h"
 
 namespace {
 
@@ -24,8 +24,8 @@ void addTitle(rep::Report& report, const ListReportLayout& layout)
 {
     const qreal width = report.page().contentWidth();
     rep::Band& title = report.band(rep::BandKind::Title, layout.titleHeight);
-    title.addLabel(layout.titleLabel, layout.title, {0, kTitleTop, width, layout.titleFont.heightMm() * 1.5},
-                   layout.titleFont, rep::Align::Center);
+    title.addLabel(layout.titleLabel, layout.title, {0, kTitleTop, width, layout.titleFont.heightMm() * 1.5}, layout.titleFont,
+                   rep::Align::Center);
     const qreal labelsTop = layout.titleHeight - kLabelHeight - 0.8;
     if (!layout.leftLabel.isEmpty())
         title.addLabel(layout.leftLabel, QString(), {0, labelsTop, width / 2, kLabelHeight}, layout.font);
@@ -43,12 +43,12 @@ void addRows(rep::Report& report, const ListReportLayout& layout)
         const QRectF box(x, 0, column.width, kRowHeight);
         header.addFrame(box);
         const qreal captionAt = at(column.captionAt);
-        header.addLabel(QString(), column.caption, {x + captionAt, 0, column.width - captionAt, kRowHeight},
-                        layout.font, column.align);
+        header.addLabel(QString(), column.caption, {x + captionAt, 0, column.width - captionAt, kRowHeight}, layout.font,
+                        column.align);
         detail.addFrame(box);
         const qreal valueAt = at(column.valueAt);
-        detail.addField(column.field, {x + valueAt, 0, column.width - valueAt - 0.3, kRowHeight}, layout.font,
-                        column.align, column.format);
+        detail.addField(column.field, {x + valueAt, 0, column.width - valueAt - 0.3, kRowHeight}, layout.font, column.align,
+                        column.format);
         x += column.width;
     }
 }
@@ -61,17 +61,14 @@ void addSummaryBox(rep::Band& summary, const ListReportLayout& layout)
     const qreal countAt = layout.columns.empty() ? kInset : at(layout.columns.front().valueAt);
     summary.addLabel(layout.countLabel, QString(), {countAt, 0, 35, kRowHeight}, layout.font);
     if (!layout.extraLabel.isEmpty())
-        summary.addLabel(layout.extraLabel, QString(), {countAt + 35, 0, width - countAt - 35, kRowHeight},
-                         layout.font);
+        summary.addLabel(layout.extraLabel, QString(), {countAt + 35, 0, width - countAt - 35, kRowHeight}, layout.font);
     for (const ListSum& sum : layout.sums) {
         qreal x = 0;
         for (const ListColumn& column : layout.columns) {
             if (column.field == sum.field) {
                 const qreal valueX = x + at(column.valueAt);
-                summary.addLabel(QString(), sum.caption, {valueX - 40, 0, 40, kRowHeight}, layout.font,
-                                 rep::Align::Right);
-                summary.addSum(sum.field, {valueX, 0, column.width, kRowHeight}, layout.font, rep::Align::Left,
-                               sum.format);
+                summary.addLabel(QString(), sum.caption, {valueX - 40, 0, 40, kRowHeight}, layout.font, rep::Align::Right);
+                summary.addSum(sum.field, {valueX, 0, column.width, kRowHeight}, layout.font, rep::Align::Left, sum.format);
                 break;
             }
             x += column.width;
@@ -103,8 +100,8 @@ void addSummaryCells(rep::Band& summary, const ListReportLayout& layout)
 } // namespace
 
 ListReport::ListReport(const ListReportLayout& layout, db::Dataset* dataset, QWidget* parent)
-    : QWidget(parent), QuickRep1(std::make_unique<rep::Report>(rep::PageSetup::a4(layout.margins))),
-      leftLabel_(layout.leftLabel), rightLabel_(layout.rightLabel), countLabel_(layout.countLabel)
+    : QWidget(parent), QuickRep1(std::make_unique<rep::Report>(rep::PageSetup::a4(layout.margins))), leftLabel_(layout.leftLabel),
+      rightLabel_(layout.rightLabel), countLabel_(layout.countLabel)
 {
     setObjectName(layout.name);
     setWindowTitle(layout.caption);

@@ -51,8 +51,8 @@ struct ListReportLayout {
     QString titleLabel = QStringLiteral("QRLabel1");
     QString leftLabel = QStringLiteral("QRLabel2");  // under the title at the left; empty: none
     QString rightLabel = QStringLiteral("QRLabel3"); // under the title at the right; empty: none
-    QString countLabel{}; // "记录数：" at the left of the summary
-    QString extraLabel{}; // a further summary label beside the count; empty: none
+    QString countLabel{};                            // "记录数：" at the left of the summary
+    QString extraLabel{};                            // a further summary label beside the count; empty: none
     std::vector<ListColumn> columns{};
     std::vector<ListSum> sums{};
     std::vector<ListSummaryCell> summaryCells{}; // empty: one box across holding the count and the sums
@@ -95,7 +95,7 @@ private:
 };
 
 // The texts the callers put on the labels.
-QString rangeText(const QString& fromDate, const QString& toDate); // "统计日期：a 至 b"
-QString printTimeText();                                           // "打印时间：yyyy-mm-dd hh:nn"
-QString countText(int rows);                                       // "记录数：n"
+QString rangeText(const QString& fromDate, const QString& toDate);    // "统计日期：a 至 b"
+QString printTimeText();                                              // "打印时间：yyyy-mm-dd hh:nn"
+QString countText(int rows);                                          // "记录数：n"
 QString residentText(const QString& contractNo, const QString& name); // "合同号：x  老人：y"

@@ -40,12 +40,12 @@ TQuixPreview::TQuixPreview(QWidget* parent)
     barLayout->setContentsMargins(2, 0, 2, 0);
     barLayout->addWidget(ToolBar1);
 
-    ToolButton1 = addButton(QStringLiteral("ToolButton1"), QStringLiteral("按页面高度显示"),
-                            QStringLiteral("zoom-fit-best"), style()->standardIcon(QStyle::SP_TitleBarNormalButton));
-    ToolButton2 = addButton(QStringLiteral("ToolButton2"), QStringLiteral("按页面宽度显示"),
-                            QStringLiteral("zoom-fit-width"), style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton));
-    ToolButton3 = addButton(QStringLiteral("ToolButton3"), QStringLiteral("按实际大小显示"),
-                            QStringLiteral("zoom-original"), style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    ToolButton1 = addButton(QStringLiteral("ToolButton1"), QStringLiteral("按页面高度显示"), QStringLiteral("zoom-fit-best"),
+                            style()->standardIcon(QStyle::SP_TitleBarNormalButton));
+    ToolButton2 = addButton(QStringLiteral("ToolButton2"), QStringLiteral("按页面宽度显示"), QStringLiteral("zoom-fit-width"),
+                            style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton));
+    ToolButton3 = addButton(QStringLiteral("ToolButton3"), QStringLiteral("按实际大小显示"), QStringLiteral("zoom-original"),
+                            style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     TrackBar1 = new QSlider(Qt::Horizontal, ToolBar1);
     TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
     TrackBar1->setFixedWidth(100);
@@ -98,8 +98,7 @@ TQuixPreview::TQuixPreview(QWidget* parent)
     FormCreate();
 }
 
-QToolButton* TQuixPreview::addButton(const QString& name, const QString& hint, const QString& icon,
-                                     const QIcon& fallback)
+QToolButton* TQuixPreview::addButton(const QString& name, const QString& hint, const QString& icon, const QIcon& fallback)
 {
     auto* button = new QToolButton(ToolBar1);
     button->setObjectName(name);

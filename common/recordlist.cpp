@@ -5,10 +5,7 @@
 
 namespace records {
 
-DateRange monthRange(const QDate& today)
-{
-    return {sys::dateText(QDate(today.year(), today.month(), 1)), sys::dateText(today)};
-}
+DateRange monthRange(const QDate& today) { return {sys::dateText(QDate(today.year(), today.month(), 1)), sys::dateText(today)}; }
 
 QString lowerBound(DateForm form, const QString& from)
 {
@@ -38,8 +35,7 @@ FilterField FilterField::text(const QString& control, const QString& caption, co
     return field;
 }
 
-FilterField FilterField::list(const QString& control, const QString& caption, const QString& column,
-                              const QString& allItem)
+FilterField FilterField::list(const QString& control, const QString& caption, const QString& column, const QString& allItem)
 {
     FilterField field = text(control, caption, column);
     field.kind = Kind::List;
@@ -47,8 +43,7 @@ FilterField FilterField::list(const QString& control, const QString& caption, co
     return field;
 }
 
-FilterField FilterField::dateFrom(const QString& control, const QString& caption, const QString& column,
-                                  DateForm form)
+FilterField FilterField::dateFrom(const QString& control, const QString& caption, const QString& column, DateForm form)
 {
     FilterField field = text(control, caption, column);
     field.kind = Kind::DateFrom;
@@ -143,8 +138,7 @@ db::Filter condition(const FilterField& field, const FilterInput& input)
         return text.isEmpty() ? db::Filter() : containsAny(field, text);
     }
     case FilterField::Kind::List: {
-        const bool chosen =
-            field.allItem.isEmpty() ? input.index >= 0 && !input.text.isEmpty() : input.index > 0;
+        const bool chosen = field.allItem.isEmpty() ? input.index >= 0 && !input.text.isEmpty() : input.index > 0;
         return chosen ? db::Filter::equals(field.column, input.text) : db::Filter();
     }
     case FilterField::Kind::DateFrom: {
@@ -194,9 +188,6 @@ QString settledRefusal(const QString& recordWord)
     return QStringLiteral("已结算的") + recordWord + QStringLiteral("不允许删除！");
 }
 
-QString deleteQuestion(const QString& recordWord)
-{
-    return QStringLiteral("确定删除该") + recordWord + QStringLiteral("吗？");
-}
+QString deleteQuestion(const QString& recordWord) { return QStringLiteral("确定删除该") + recordWord + QStringLiteral("吗？"); }
 
 } // namespace records

@@ -59,9 +59,9 @@ struct FilterField {
     // Text only: further columns, any of which may contain the text.
     QStringList orColumns;
     // Lists only.
-    QString allItem;      // "所有状态"; empty: no "all" item
-    QStringList items;    // fixed items after the "all" item, filled when the window is created
-    QString itemsSql;     // or a one-column select whose values the opening command fills in
+    QString allItem;            // "所有状态"; empty: no "all" item
+    QStringList items;          // fixed items after the "all" item, filled when the window is created
+    QString itemsSql;           // or a one-column select whose values the opening command fills in
     bool filtersAtOnce = false; // choosing an item filters the open list at once
     // Dates only.
     DateForm dateForm = DateForm::Dates;
@@ -69,8 +69,7 @@ struct FilterField {
     std::function<db::Filter()> checked;
 
     static FilterField text(const QString& control, const QString& caption, const QString& column);
-    static FilterField list(const QString& control, const QString& caption, const QString& column,
-                            const QString& allItem);
+    static FilterField list(const QString& control, const QString& caption, const QString& column, const QString& allItem);
     static FilterField dateFrom(const QString& control, const QString& caption, const QString& column,
                                 DateForm form = DateForm::Dates);
     static FilterField dateTo(const QString& control, const QString& caption, const QString& column,
@@ -87,7 +86,7 @@ struct FilterField {
 // What the operator has put into one field: the text, and for a list the chosen index.
 struct FilterInput {
     QString text;
-    int index = -1;     // lists: the chosen index
+    int index = -1;      // lists: the chosen index
     bool ticked = false; // check boxes
 };
 
@@ -108,10 +107,10 @@ struct Permission {
     QString function;
     QString refusal;
 };
-Permission addPermission(const QString& noun);      // "增加<noun>", "对不起，您无权进行增加<noun>！"
+Permission addPermission(const QString& noun); // "增加<noun>", "对不起，您无权进行增加<noun>！"
 Permission modifyPermission(const QString& noun);
 Permission deletePermission(const QString& noun);
-QString settledRefusal(const QString& recordWord);  // "已结算的<word>不允许删除！"
-QString deleteQuestion(const QString& recordWord);  // "确定删除该<word>吗？"
+QString settledRefusal(const QString& recordWord); // "已结算的<word>不允许删除！"
+QString deleteQuestion(const QString& recordWord); // "确定删除该<word>吗？"
 
 } // namespace records

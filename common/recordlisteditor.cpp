@@ -1,11 +1,11 @@
 #include "common/recordlisteditor.h"
 
 #include "app/wexardm.h"
+#include "common/recordlist.h"
+#include "common/recordlistform.h"
 #include "platform/db/dataset.h"
 #include "platform/db/error.h"
 #include "platform/widgets/enter_moves_focus.h"
-#include "common/recordlist.h"
-#include "common/recordlistform.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

@@ -1,11 +1,11 @@
 #include "common/recordlistform.h"
 
 #include "admin/permissions.h"
+#include "common/listreport.h"
 #include "platform/db/error.h"
 #include "platform/system/clock.h"
 #include "platform/widgets/dateedit.h"
 #include "platform/widgets/picklist.h"
-#include "common/listreport.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -71,8 +71,7 @@ QList<RecordListForm::Button> RecordListForm::toolBar(const QString& addCaption)
     return {Button::add(addCaption), Button::modify(), Button::remove(), Button::print(), Button::exit()};
 }
 
-RecordListForm::RecordListForm(const Description& description, QWidget* parent)
-    : QDialog(parent), description_(description)
+RecordListForm::RecordListForm(const Description& description, QWidget* parent) : QDialog(parent), description_(description)
 {
     setObjectName(description_.name);
     setWindowTitle(description_.caption);
@@ -153,8 +152,8 @@ QAbstractButton* RecordListForm::createButton(const Button& b, Place place, QWid
             QStyle::StandardPixmap pixmap;
         };
         static constexpr Glyph glyphs[] = {
-            {Action::Add, QStyle::SP_FileIcon},          {Action::Modify, QStyle::SP_FileDialogDetailedView},
-            {Action::Delete, QStyle::SP_TrashIcon},      {Action::Print, QStyle::SP_FileDialogContentsView},
+            {Action::Add, QStyle::SP_FileIcon},           {Action::Modify, QStyle::SP_FileDialogDetailedView},
+            {Action::Delete, QStyle::SP_TrashIcon},       {Action::Print, QStyle::SP_FileDialogContentsView},
             {Action::Exit, QStyle::SP_DialogCloseButton}, {Action::Own, QStyle::SP_FileDialogListView},
         };
         auto* tool = new QToolButton(parent);
@@ -175,12 +174,23 @@ QAbstractButton* RecordListForm::createButton(const Button& b, Place place, QWid
     button->setText(b.caption);
     void (RecordListForm::*click)() = nullptr;
     switch (b.action) {
-    case Action::Add: click = &RecordListForm::AddClick; break;
-    case Action::Modify: click = &RecordListForm::ModifyClick; break;
-    case Action::Delete: click = &RecordListForm::DeleteClick; break;
-    case Action::Print: click = &RecordListForm::PrintClick; break;
-    case Action::Exit: click = &RecordListForm::ExitClick; break;
-    case Action::Own: break;
+    case Action::Add:
+        click = &RecordListForm::AddClick;
+        break;
+    case Action::Modify:
+        click = &RecordListForm::ModifyClick;
+        break;
+    case Action::Delete:
+        click = &RecordListForm::DeleteClick;
+        break;
+    case Action::Print:
+        click = &RecordListForm::PrintClick;
+        break;
+    case Action::Exit:
+        click = &RecordListForm::ExitClick;
+        break;
+    case Action::Own:
+        break;
     }
     if (click)
         connect(button, &QAbstractButton::clicked, this, click);
@@ -363,10 +373,7 @@ ui::DateEdit* RecordListForm::FilterDate(const QString& control) const
     return controlNamed<ui::DateEdit>(filterControls_, control);
 }
 
-QCheckBox* RecordListForm::FilterCheck(const QString& control) const
-{
-    return controlNamed<QCheckBox>(filterControls_, control);
-}
+QCheckBox* RecordListForm::FilterCheck(const QString& control) const { return controlNamed<QCheckBox>(filterControls_, control); }
 
 QList<records::FilterInput> RecordListForm::filterInputs() const
 {
@@ -563,7 +570,7 @@ void RecordListForm::DeleteClick()
 QString RecordListForm::DeleteRefusal() const
 {
     return description_.settledLock && records::isSettled(Dataset()) ? records::settledRefusal(description_.recordWord)
-                                                                      : QString();
+                                                                     : QString();
 }
 
 void RecordListForm::DeleteCurrent()

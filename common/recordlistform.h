@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/wexardm.h"
+#include "common/recordlist.h"
 #include "platform/widgets/dbgrid.h"
 #include "platform/widgets/interaction.h"
-#include "common/recordlist.h"
 
 #include <QDialog>
 #include <QList>
@@ -67,18 +67,16 @@ public:
 
     struct Button {
         Action action = Action::Own;
-        QString name;    // objectName
+        QString name; // objectName
         QString caption;
         bool editing = false; // disabled when the window is opened read-only
         QSize size{};         // empty: the usual size of its place
 
-        static Button add(const QString& caption = QStringLiteral("增加"),
-                          const QString& name = QStringLiteral("SpeedButton4"));
+        static Button add(const QString& caption = QStringLiteral("增加"), const QString& name = QStringLiteral("SpeedButton4"));
         static Button modify(const QString& name = QStringLiteral("SpeedButton5"));
         static Button remove(const QString& name = QStringLiteral("SpeedButton6"));
         static Button print(const QString& name = QStringLiteral("SpeedButton1"));
-        static Button exit(const QString& name = QStringLiteral("SpeedButton3"),
-                           const QString& caption = QStringLiteral("退出"));
+        static Button exit(const QString& name = QStringLiteral("SpeedButton3"), const QString& caption = QStringLiteral("退出"));
         static Button own(const QString& name, const QString& caption);
         Button editingOnly() const;
         Button sized(QSize size) const;
@@ -103,7 +101,7 @@ public:
         Panel panel = Panel::Row;
         QString queryButton = QStringLiteral("BitBtn2"); // "查询" / "条件查询"
         QString clearButton = QStringLiteral("BitBtn1"); // "清除条件" (Group only)
-        QList<Button> panelButtons; // own buttons at the right of the conditions ("咨询转入住")
+        QList<Button> panelButtons;                      // own buttons at the right of the conditions ("咨询转入住")
         // A text field beside the tool bar that filters on every change.
         std::optional<records::FilterField> quickSearch;
         QList<ui::GridColumn> columns;
@@ -168,8 +166,8 @@ public slots:
     void DeleteClick();
     void PrintClick();
     void ExitClick();
-    void QueryClick();  // "查询" / "条件查询"
-    void ClearClick();  // "清除条件": the controls reset, the filter left in force
+    void QueryClick(); // "查询" / "条件查询"
+    void ClearClick(); // "清除条件": the controls reset, the filter left in force
     void QuickSearchChange();
     void DBGrid1DblClick();
     void DBGrid1CellClick();

@@ -9,8 +9,7 @@ namespace fees {
 namespace {
 
 // The texts of ADODS_jflr and of the list's own writes.
-const QString kResidents =
-    QStringLiteral("select * from [老人信息] where [状态]='入住' or [状态]='请假' order by [合同号]");
+const QString kResidents = QStringLiteral("select * from [老人信息] where [状态]='入住' or [状态]='请假' order by [合同号]");
 const QString kEmpty = QStringLiteral("delete from [老人欠费清单]");
 const QString kAppend = QStringLiteral("insert into [老人欠费清单] values(:xh,:hth,:lr,:xb,:ly,:fj,:cw,:qfje,:sm)");
 
@@ -24,11 +23,11 @@ QVector<ArrearsCharge> ArrearsChargesOf(const FeeInputs& inputs)
     const QDate& paidUp = inputs.resident.paidUp;
     if (inputs.today >= paidUp) {
         const int months = monthsBetween(paidUp, inputs.today);
-        charges.append({Money::fromCents(inputs.resident.monthlyFee.cents() * months),
-                        QStringLiteral("从%1年%2月份至今%3个月入住费")
-                            .arg(paidUp.year())
-                            .arg(paidUp.month(), 2, 10, QLatin1Char('0'))
-                            .arg(months)});
+        charges.append(
+            {Money::fromCents(inputs.resident.monthlyFee.cents() * months), QStringLiteral("从%1年%2月份至今%3个月入住费")
+                                                                                .arg(paidUp.year())
+                                                                                .arg(paidUp.month(), 2, 10, QLatin1Char('0'))
+                                                                                .arg(months)});
     }
     return charges;
 }

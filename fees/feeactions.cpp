@@ -27,8 +27,7 @@ fees::FeesDue itemsOnAccount(const fees::FeeInputs& inputs)
 {
     fees::FeesDue due;
     for (const fees::LedgerItem& item : inputs.onAccount) {
-        due.lines.append({int(due.lines.size()) + 1, item.kind, kPay, item.amount, item.description, item.number,
-                          item.feeName});
+        due.lines.append({int(due.lines.size()) + 1, item.kind, kPay, item.amount, item.description, item.number, item.feeName});
         due.total += item.amount;
     }
     return due;

@@ -18,8 +18,7 @@ class Connection;
 //   3, 7  the residence set, paid up to the month after the last month line;
 //   4, 8  the discharge set, paid up as far as its stay lines reach.
 // Nullopt, with the working table untouched, when the contract has no resident.
-std::optional<SettlementHandover> PrepareSettlement(db::Connection& connection, const QString& contractNo,
-                                                    int feeMode);
+std::optional<SettlementHandover> PrepareSettlement(db::Connection& connection, const QString& contractNo, int feeMode);
 
 // The resident page's pending-fee list ([临时缴费明细1]) after a saved payment
 // of modes 5..8: the fees now due (5 as a trial stay with the initial fees paid,

@@ -12,13 +12,12 @@ namespace {
 // ADODS_listjdfy, ADOQ_lrjffw, ADOQ_lrjfqj and ADODS_xtcs.
 const QString kResident = QStringLiteral("select * from [老人信息] where [合同号]=:hth");
 const QString kInitialFees = QStringLiteral("select * from [老人初始费] where [合同号]=:hth order by [编码]");
-const QString kOnAccount =
-    QStringLiteral("select * from [老人缴费明细] where [合同号]=:hth and [状态]='挂账' order by [编号]");
+const QString kOnAccount = QStringLiteral("select * from [老人缴费明细] where [合同号]=:hth and [状态]='挂账' order by [编号]");
 const QString kStagePeriods = QStringLiteral("select * from [阶段费用信息] order by [编码]");
 // The fee names of the resident's ledger: a stage period is paid when one of
 // them is its name (ADOQ_lrjfmxmc's [费用名称]=:fymc), all periods in one read.
-const QString kLedgerNames =
-    QStringLiteral("select distinct [费用名称] from [老人缴费明细] where [合同号]=:hth and [费用名称] is not null");
+const QString kLedgerNames = QStringLiteral(
+    "select distinct [费用名称] from [老人缴费明细] where [合同号]=:hth and [费用名称] is not null");
 const QString kServices = QStringLiteral(
     "select [服务日期],[老人],[服务项目],[金额],[说明] from [老人特殊服务] where [合同号]=:hth and [状态]='新增' "
     "order by [服务日期]");
@@ -83,11 +82,10 @@ void LoadResidentRecords(db::Connection& connection, const QString& contractNo, 
     {
         QueryRows rows(connection, kOnAccount, byContract);
         while (rows.next()) {
-            inputs.onAccount.append({rows.value(QStringLiteral("编号")).toLongLong(),
-                                     rows.value(QStringLiteral("类型")).toString(),
-                                     Money::fromVariant(rows.value(QStringLiteral("金额"))),
-                                     rows.value(QStringLiteral("说明")).toString(),
-                                     rows.value(QStringLiteral("费用名称")).toString()});
+            inputs.onAccount.append(
+                {rows.value(QStringLiteral("编号")).toLongLong(), rows.value(QStringLiteral("类型")).toString(),
+                 Money::fromVariant(rows.value(QStringLiteral("金额"))), rows.value(QStringLiteral("说明")).toString(),
+                 rows.value(QStringLiteral("费用名称")).toString()});
         }
     }
 
@@ -144,8 +142,7 @@ FeeInputs LoadFeeInputs(db::Connection& connection, const QString& contractNo)
         while (rows.next()) {
             inputs.initialFees.append({rows.value(QStringLiteral("项目")).toString(),
                                        Money::fromVariant(rows.value(QStringLiteral("金额"))),
-                                       yes(rows.value(QStringLiteral("有效"))),
-                                       yes(rows.value(QStringLiteral("出院退款")))});
+                                       yes(rows.value(QStringLiteral("有效"))), yes(rows.value(QStringLiteral("出院退款")))});
         }
     }
     inputs.stages = LoadStagePeriods(connection);

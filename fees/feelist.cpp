@@ -9,9 +9,8 @@ FeeListForm::FeeListForm(const Description& description, int feeMode, QWidget* p
     SetResidentListColumns(DBGrid1);
 }
 
-RecordListForm::Description FeeListForm::Declared(const QString& name, const QString& caption,
-                                                  db::Dataset TwexarDMForm::*dataset, const QString& payButton,
-                                                  const QString& payCaption, const QString& closeButton)
+RecordListForm::Description FeeListForm::Declared(const QString& name, const QString& caption, db::Dataset TwexarDMForm::*dataset,
+                                                  const QString& payButton, const QString& payCaption, const QString& closeButton)
 {
     Description d;
     d.name = name;

@@ -16,10 +16,7 @@ const QString kLeaveRefund = QStringLiteral("请假退款");
 // towards zero, before any sign is applied.
 Money timesDayRate(qint64 days, Money dayRate) { return Money::fromCents(dayRate.cents() * days / 100 * 100); }
 
-Money prorated(Money amount, qint64 part, qint64 whole)
-{
-    return Money::fromCents(amount.cents() * part / (whole * 100) * 100);
-}
+Money prorated(Money amount, qint64 part, qint64 whole) { return Money::fromCents(amount.cents() * part / (whole * 100) * 100); }
 
 // A span from a to b with both ends counted.
 int inclusiveDays(const QDate& a, const QDate& b) { return daysBetween(a, b) + 1; }
@@ -40,8 +37,7 @@ QDate nextMonth(const QDate& month) { return firstDayOfMonth(month).addMonths(1)
 
 class Lines {
 public:
-    void add(const QString& kind, Money amount, const QString& description, const QString& feeName,
-             qint64 originalNumber = 0)
+    void add(const QString& kind, Money amount, const QString& description, const QString& feeName, qint64 originalNumber = 0)
     {
         lines.append({0, kind, kPaid, amount, description, originalNumber, feeName});
     }
@@ -73,10 +69,7 @@ void restOfMonth(const QDate& from, Money dayRate, Lines& out)
 }
 
 // Rule 3.
-void restOfAdmissionMonth(const FeeInputs& in, Lines& out)
-{
-    restOfMonth(in.resident.admission, in.resident.dayRate, out);
-}
+void restOfAdmissionMonth(const FeeInputs& in, Lines& out) { restOfMonth(in.resident.admission, in.resident.dayRate, out); }
 
 // Rule 4 for one period.
 void stageFee(const FeeInputs& in, const StagePeriod& period, Lines& out)
@@ -86,8 +79,7 @@ void stageFee(const FeeInputs& in, const StagePeriod& period, Lines& out)
     QDate from = period.start;
     if (in.today > period.start && admission <= period.end) {
         if (admission > period.start) {
-            amount = prorated(period.fee, inclusiveDays(admission, period.end),
-                              inclusiveDays(period.start, period.end));
+            amount = prorated(period.fee, inclusiveDays(admission, period.end), inclusiveDays(period.start, period.end));
             from = admission;
         }
     } else if (!sameMonth(period.start, in.today)) {
@@ -104,10 +96,9 @@ void specialServices(const FeeInputs& in, Lines& out)
     Money sum;
     for (const SpecialService& service : in.services)
         sum += service.amount;
-    const QString description =
-        in.services.size() == 1
-            ? in.services.first().item + QLatin1Char(' ') + in.services.first().description
-            : QStringLiteral("截止") + dayText(in.today) + kServiceFee;
+    const QString description = in.services.size() == 1
+                                    ? in.services.first().item + QLatin1Char(' ') + in.services.first().description
+                                    : QStringLiteral("截止") + dayText(in.today) + kServiceFee;
     out.add(kServiceFee, sum, description, kServiceFee);
 }
 
@@ -183,8 +174,8 @@ void stageFeesAtDischarge(const FeeInputs& in, Lines& out)
         } else if (!period.paid && discharge > period.start && admission <= period.end) {
             const QDate from = period.start > admission ? period.start : admission;
             const QDate to = period.end < discharge ? period.end : discharge;
-            out.add(kStageFee, prorated(period.fee, inclusiveDays(from, to), whole),
-                    period.name + spanText(from, to), period.name);
+            out.add(kStageFee, prorated(period.fee, inclusiveDays(from, to), whole), period.name + spanText(from, to),
+                    period.name);
         }
     }
 }
@@ -216,8 +207,7 @@ QDate stayUpToDischarge(const FeeInputs& in, Lines& out)
 
     if (sameMonth(paidUp, discharge)) {
         out.add(kStayFee, timesDayRate(inclusiveDays(paidUp, discharge), dayRate),
-                dayText(paidUp) + QStringLiteral("到") + QString::number(discharge.day()) + QStringLiteral("日入住费"),
-                kStayFee);
+                dayText(paidUp) + QStringLiteral("到") + QString::number(discharge.day()) + QStringLiteral("日入住费"), kStayFee);
         return paidUp;
     }
 
@@ -320,8 +310,8 @@ QString periodDateText(const QDate& date)
 
 QString dayText(const QDate& date)
 {
-    return QString::number(date.year()) + QStringLiteral("年") + QString::number(date.month()) + QStringLiteral("月") +
-           QString::number(date.day()) + QStringLiteral("日");
+    return QString::number(date.year()) + QStringLiteral("年") + QString::number(date.month()) + QStringLiteral("月")
+           + QString::number(date.day()) + QStringLiteral("日");
 }
 
 } // namespace fees

@@ -22,39 +22,39 @@ struct ResidentValues {
     Money bedFee;                 // [床位费]
 };
 
-struct InitialFeeItem {           // [老人初始费]
-    QString item;                 // [项目]
-    Money amount;                 // [金额]
-    bool valid = false;           // [有效]
+struct InitialFeeItem {               // [老人初始费]
+    QString item;                     // [项目]
+    Money amount;                     // [金额]
+    bool valid = false;               // [有效]
     bool refundedAtDischarge = false; // [出院退款]
 };
 
-struct LedgerItem {               // a [老人缴费明细] row on account
-    qint64 number = 0;            // [编号]
-    QString kind;                 // [类型]
-    Money amount;                 // [金额]
-    QString description;          // [说明]
-    QString feeName;              // [费用名称]
+struct LedgerItem {      // a [老人缴费明细] row on account
+    qint64 number = 0;   // [编号]
+    QString kind;        // [类型]
+    Money amount;        // [金额]
+    QString description; // [说明]
+    QString feeName;     // [费用名称]
 };
 
-struct StagePeriod {              // [阶段费用信息]
-    QString name;                 // [名称]
-    QDate start;                  // S, [起始日期]
-    QDate end;                    // E, [截止日期]
-    Money fee;                    // [费用]
-    bool paid = false;            // the resident's ledger holds a row of this name
+struct StagePeriod {   // [阶段费用信息]
+    QString name;      // [名称]
+    QDate start;       // S, [起始日期]
+    QDate end;         // E, [截止日期]
+    Money fee;         // [费用]
+    bool paid = false; // the resident's ledger holds a row of this name
 };
 
-struct SpecialService {           // an unsettled [老人特殊服务] row
-    QString item;                 // [服务项目]
-    Money amount;                 // [金额]
-    QString description;          // [说明]
+struct SpecialService {  // an unsettled [老人特殊服务] row
+    QString item;        // [服务项目]
+    Money amount;        // [金额]
+    QString description; // [说明]
 };
 
-struct Leave {                    // a finished [老人请假] row
-    QDate from;                   // [报假日期]
-    QDate to;                     // [销假日期]
-    int days = 0;                 // [天数]
+struct Leave {    // a finished [老人请假] row
+    QDate from;   // [报假日期]
+    QDate to;     // [销假日期]
+    int days = 0; // [天数]
 };
 
 struct FeeInputs {
@@ -70,17 +70,17 @@ struct FeeInputs {
 
 // One row of [临时缴费明细] / [临时缴费明细1], in column order.
 struct FeeLine {
-    int number = 0;               // [序号]
-    QString kind;                 // [类型]
-    QString state;                // [状态]
-    Money amount;                 // [金额], negative for a refund
-    QString description;          // [说明]
-    qint64 originalNumber = 0;    // [原编号]: the ledger row an item on account settles
-    QString feeName;              // [费用名称]
+    int number = 0;            // [序号]
+    QString kind;              // [类型]
+    QString state;             // [状态]
+    Money amount;              // [金额], negative for a refund
+    QString description;       // [说明]
+    qint64 originalNumber = 0; // [原编号]: the ledger row an item on account settles
+    QString feeName;           // [费用名称]
 };
 
 struct FeesDue {
-    QVector<FeeLine> lines;       // numbered 1, 2, 3 … in order
+    QVector<FeeLine> lines; // numbered 1, 2, 3 … in order
     Money total;
     // The paid-up date once the lines are paid: moved to the first day of the
     // month after the last month that the monthly and stay lines charge; P otherwise.

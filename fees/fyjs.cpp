@@ -12,9 +12,9 @@ RecordListForm::Description monthlySettlementList()
 {
     using records::FilterField;
     const QString all = QStringLiteral("所有");
-    RecordListForm::Description d = FeeListForm::Declared(
-        QStringLiteral("fyjsForm"), QStringLiteral("费用结算及续费"), &TwexarDMForm::ADODS_jflr, QStringLiteral("BitBtn3"),
-        QStringLiteral("月结"), QStringLiteral("BitBtn4"));
+    RecordListForm::Description d = FeeListForm::Declared(QStringLiteral("fyjsForm"), QStringLiteral("费用结算及续费"),
+                                                          &TwexarDMForm::ADODS_jflr, QStringLiteral("BitBtn3"),
+                                                          QStringLiteral("月结"), QStringLiteral("BitBtn4"));
     d.size = {852, 566};
     d.panel = RecordListForm::Panel::Group;
     // In the order the conditions join; the state list has no "all" item, so the

@@ -28,15 +28,14 @@ RecordListForm::Description paymentDetailList()
                           QStringLiteral("所有类型"))
             .withItems({QStringLiteral("初始费用"), QStringLiteral("入住费"), QStringLiteral("阶段性费用"),
                         QStringLiteral("特殊服务费"), QStringLiteral("请假退款")}),
-        FilterField::list(QStringLiteral("ComboBox2"), QStringLiteral("状态："), QStringLiteral("状态"),
-                          QStringLiteral("所有"))
+        FilterField::list(QStringLiteral("ComboBox2"), QStringLiteral("状态："), QStringLiteral("状态"), QStringLiteral("所有"))
             .withItems({QStringLiteral("交款"), kOnAccount, kWaived}),
         FilterField::list(QStringLiteral("ComboBox3"), QStringLiteral("收款人："), QStringLiteral("操作员"),
                           QStringLiteral("所有人员"))
             .itemsFrom(QStringLiteral("select [操作人员] from [操作人员]")),
     };
-    d.columns = {ui::GridColumn::hide(), ui::GridColumn::hide(), 80, 80, 80, 60, 60,
-                 ui::GridColumn(70).money(), 70, 300, ui::GridColumn::hide()};
+    d.columns = {ui::GridColumn::hide(), ui::GridColumn::hide(), 80, 80, 80, 60, 60, ui::GridColumn(70).money(), 70, 300,
+                 ui::GridColumn::hide()};
     d.buttons = {RecordListForm::Button::print(), RecordListForm::Button::exit()};
     d.doubleClick.clear();
     return d;
@@ -46,8 +45,7 @@ RecordListForm::Description paymentDetailList()
 
 QString LedgerStateTotal(db::Dataset& query, const QString& from, const QString& to, const QString& state)
 {
-    query.setSql(QStringLiteral(
-        "select sum([金额]) from [老人缴费明细] where [日期]>=:time1 and [日期]<=:time2 and [状态]=:zt"));
+    query.setSql(QStringLiteral("select sum([金额]) from [老人缴费明细] where [日期]>=:time1 and [日期]<=:time2 and [状态]=:zt"));
     query.setParam(QStringLiteral("time1"), from);
     query.setParam(QStringLiteral("time2"), to);
     query.setParam(QStringLiteral("zt"), state);
@@ -83,6 +81,6 @@ void TjfmxcxForm::FillReport(ListReport&)
     const QString paid = LedgerStateTotal(change, from, to, QStringLiteral("交款"));
     const QString onAccount = LedgerStateTotal(change, from, to, kOnAccount);
     const QString waived = LedgerStateTotal(change, from, to, kWaived);
-    jfmxcxreportForm->QRLabel13->setText(QStringLiteral("交款合计：") + paid + QStringLiteral("    挂账合计：")
-                                         + onAccount + QStringLiteral("    免除合计：") + waived);
+    jfmxcxreportForm->QRLabel13->setText(QStringLiteral("交款合计：") + paid + QStringLiteral("    挂账合计：") + onAccount
+                                         + QStringLiteral("    免除合计：") + waived);
 }

@@ -22,10 +22,8 @@ RecordListForm::Description arrearsList()
     d.dataset = &TwexarDMForm::ADODS_lrqfqd;
     d.dateRange = false;
     // The typed text is looked for in these columns, in this order.
-    d.quickSearch = records::FilterField::text(QStringLiteral("Edit1"), QStringLiteral("老人查询："),
-                                               QStringLiteral("合同号"))
-                        .orIn({QStringLiteral("老人"), QStringLiteral("楼宇"), QStringLiteral("房间"),
-                               QStringLiteral("床位")})
+    d.quickSearch = records::FilterField::text(QStringLiteral("Edit1"), QStringLiteral("老人查询："), QStringLiteral("合同号"))
+                        .orIn({QStringLiteral("老人"), QStringLiteral("楼宇"), QStringLiteral("房间"), QStringLiteral("床位")})
                         .wide(120);
     d.columns = {ui::GridColumn::hide(), 80, 80, 50, 80, 70, 50, ui::GridColumn(80).money(), 310};
     d.buttons = {Button::print(), Button::exit()};

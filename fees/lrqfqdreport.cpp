@@ -22,8 +22,7 @@ ListReportLayout arrearsLayout()
         {.caption = QStringLiteral("楼宇"), .field = QStringLiteral("楼宇"), .width = 15.9},
         {.caption = QStringLiteral("房间"), .field = QStringLiteral("房间"), .width = 15.9},
         {.caption = QStringLiteral("床位"), .field = QStringLiteral("床位"), .width = 13.2},
-        {.caption = QStringLiteral("欠费金额"), .field = QStringLiteral("欠费金额"), .width = 15.9,
-         .format = rep::Format::Money},
+        {.caption = QStringLiteral("欠费金额"), .field = QStringLiteral("欠费金额"), .width = 15.9, .format = rep::Format::Money},
         {.caption = QStringLiteral("说    明"), .field = QStringLiteral("说明"), .width = 82.0},
     };
     layout.countLabel = QStringLiteral("QRLabel10");
@@ -38,5 +37,4 @@ TlrqfqdreportForm::TlrqfqdreportForm() : TlrqfqdreportForm(wexarDMForm ? &wexarD
 TlrqfqdreportForm::TlrqfqdreportForm(db::Dataset* dataset, QWidget* parent)
     : ListReport(arrearsLayout(), dataset, parent), QRLabel1(label(QStringLiteral("QRLabel1"))),
       QRLabel10(label(QStringLiteral("QRLabel10")))
-{
-}
+{}

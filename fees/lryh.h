@@ -44,14 +44,14 @@ public:
     QLabel* Label4;             // 存款人： / 取款人：
     QComboBox* ComboBox1;       // the person, the relatives offered
     ui::DateEdit* DateEdit1;
-    QComboBox* ComboBox2;       // 与老人关系
-    QLabel* Label7;             // 存款金额： / 取款金额：
+    QComboBox* ComboBox2; // 与老人关系
+    QLabel* Label7;       // 存款金额： / 取款金额：
     ui::CurrencyEdit* CurrencyEdit1;
-    QLineEdit* Edit4;           // 操作员, read-only
+    QLineEdit* Edit4;                // 操作员, read-only
     ui::CurrencyEdit* CurrencyEdit2; // 余额 after the movement, read-only
-    QPushButton* BitBtn1;       // 确定
-    QPushButton* BitBtn2;       // 查看明细
-    QPushButton* BitBtn3;       // 取消
+    QPushButton* BitBtn1;            // 确定
+    QPushButton* BitBtn2;            // 查看明细
+    QPushButton* BitBtn3;            // 取消
 
     // The tool bar's opening: no resident yet, the picker enabled. A failure to
     // read the relationship list is shown and gives false.

@@ -18,8 +18,8 @@ TlryhmxForm::TlryhmxForm(QWidget* parent) : QDialog(parent)
     DBGrid1->setDataset(&wexarDMForm->ADOQ_lryhmx);
     // (autonumber) [合同号], then [老人] to [操作员], [操作时间].
     const ui::GridColumn hidden = ui::GridColumn::hide();
-    DBGrid1->setColumnLayout({hidden, hidden, 65, 65, ui::GridColumn(65).money(), ui::GridColumn(65).money(), 65, 65,
-                              65, 65, 65, 120});
+    DBGrid1->setColumnLayout(
+        {hidden, hidden, 65, 65, ui::GridColumn(65).money(), ui::GridColumn(65).money(), 65, 65, 65, 65, 65, 120});
     auto* rows = new QVBoxLayout(this);
     rows->setContentsMargins(2, 2, 2, 2);
     rows->addWidget(DBGrid1);

@@ -38,8 +38,7 @@ TlryhqdreportForm::TlryhqdreportForm(db::Dataset* dataset, QWidget* parent)
     : ListReport(bankListLayout(), dataset, parent), QRLabel2(label(QStringLiteral("QRLabel2"))),
       QRLabel3(label(QStringLiteral("QRLabel3"))), QRLabel13(label(QStringLiteral("QRLabel13"))),
       QRLabel14(label(QStringLiteral("QRLabel14")))
-{
-}
+{}
 
 void TlryhqdreportForm::ShowTotals(Money deposits, Money withdrawals, Money spending)
 {

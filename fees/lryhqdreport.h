@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/system/money.h"
 #include "common/listreport.h"
+#include "platform/system/money.h"
 
 // "老人银行清单报表": bank movements as the bank list or the resident page's
 // bank tab shows them, with the deposit, withdrawal and spending totals.

@@ -9,9 +9,8 @@ void ReplaceFeeLines(db::Connection& connection, FeeLineTable table, const QVect
     const bool payment = table == FeeLineTable::Payment;
     const QString deleteSql = payment ? QStringLiteral("delete from [临时缴费明细]")
                                       : QStringLiteral("delete from [临时缴费明细1]");
-    const QString insertSql = payment
-                                  ? QStringLiteral("insert into [临时缴费明细] values(:xh,:lx,:zt,:je,:sm,:ybh,:fymc)")
-                                  : QStringLiteral("insert into [临时缴费明细1] values(:xh,:lx,:zt,:je,:sm,:ybh,:fymc)");
+    const QString insertSql = payment ? QStringLiteral("insert into [临时缴费明细] values(:xh,:lx,:zt,:je,:sm,:ybh,:fymc)")
+                                      : QStringLiteral("insert into [临时缴费明细1] values(:xh,:lx,:zt,:je,:sm,:ybh,:fymc)");
     db::Transaction transaction(connection);
     connection.execute(deleteSql);
     int number = 0;

@@ -100,8 +100,8 @@ SavedMovement SaveBankMovement(db::Connection& connection, const BankMovement& m
     *column = m.signedAmount();
     InsertCashBookRow(connection, book);
 
-    InsertBankRow(connection, {m.contractNo, m.residentName, DirectionText(m.direction), m.amount, saved.balance,
-                               WayText(m.way), m.person, m.relationship, m.date, m.operatorName, saved.recordedAt});
+    InsertBankRow(connection, {m.contractNo, m.residentName, DirectionText(m.direction), m.amount, saved.balance, WayText(m.way),
+                               m.person, m.relationship, m.date, m.operatorName, saved.recordedAt});
     connection.execute(QStringLiteral("update [老人信息] set [老人余额]=:lrye where [合同号]=:hth"),
                        {{QStringLiteral("lrye"), saved.balance.toVariant()}, {QStringLiteral("hth"), m.contractNo}});
     transaction.commit();
@@ -152,9 +152,9 @@ Money BankTotalInRange(db::Connection& connection, const QString& from, const QS
 
 Money BankTotalOfResident(db::Connection& connection, const QString& contractNo, const QString& kind)
 {
-    return Money::fromVariant(connection.scalar(
-        QStringLiteral("select sum([发生金额]) from [老人银行明细] where [清单类型]=:qdlx and [合同号]=:hth"),
-        {{QStringLiteral("qdlx"), kind}, {QStringLiteral("hth"), contractNo}}));
+    return Money::fromVariant(
+        connection.scalar(QStringLiteral("select sum([发生金额]) from [老人银行明细] where [清单类型]=:qdlx and [合同号]=:hth"),
+                          {{QStringLiteral("qdlx"), kind}, {QStringLiteral("hth"), contractNo}}));
 }
 
 QString BankTotalsText(Money deposits, Money withdrawals, Money spending)

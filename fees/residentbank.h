@@ -56,7 +56,7 @@ struct BankMovement {
     BankDirection direction = BankDirection::Deposit;
     BankWay way = BankWay::Cash;
     QString operatorName;
-    Money balanceBefore;  // the resident's balance when he was chosen
+    Money balanceBefore; // the resident's balance when he was chosen
 
     Money balanceAfter() const { return BalanceAfter(balanceBefore, amount, direction); }
     // The amount in the cash book: negative for a withdrawal.
@@ -77,7 +77,7 @@ std::optional<BankRefusal> CheckBankMovement(const BankMovement& movement);
 
 struct SavedMovement {
     QString receipt;
-    Money balance;       // the resident's balance after it
+    Money balance;        // the resident's balance after it
     QDateTime recordedAt; // [操作时间]
 };
 // Books the movement, all or nothing: the receipt number of its date, the

@@ -1,8 +1,8 @@
 #include "fees/sfreport.h"
 
 #include "app/wexardm.h"
-#include "fees/capitals.h"
 #include "common/quixpreview.h"
+#include "fees/capitals.h"
 
 TsfreportForm* sfreportForm = nullptr;
 
@@ -28,8 +28,7 @@ void addCells(rep::Band& band)
 } // namespace
 
 TsfreportForm::TsfreportForm(QWidget* parent)
-    : QWidget(parent),
-      QuickRep1(std::make_unique<rep::Report>(rep::PageSetup::custom(210, 93, {12, 5, 12, 5})))
+    : QWidget(parent), QuickRep1(std::make_unique<rep::Report>(rep::PageSetup::custom(210, 93, {12, 5, 12, 5})))
 {
     setObjectName(QStringLiteral("sfreportForm"));
     setWindowTitle(QStringLiteral("收费单据"));

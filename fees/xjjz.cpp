@@ -65,9 +65,6 @@ void TxjjzForm::ApplyRowRule()
     EnableButton(QStringLiteral("SpeedButton3"), manual);
 }
 
-QString TxjjzForm::DeleteRefusal() const
-{
-    return onManualEntry() ? QString() : QStringLiteral("非现金记账类记录不能删除！");
-}
+QString TxjjzForm::DeleteRefusal() const { return onManualEntry() ? QString() : QStringLiteral("非现金记账类记录不能删除！"); }
 
 ListReport* TxjjzForm::Report() const { return xjjzreportForm; }

@@ -42,5 +42,4 @@ TxjjzreportForm::TxjjzreportForm() : TxjjzreportForm(wexarDMForm ? &wexarDMForm-
 TxjjzreportForm::TxjjzreportForm(db::Dataset* dataset, QWidget* parent)
     : ListReport(cashBookLayout(), dataset, parent), QRLabel2(label(QStringLiteral("QRLabel2"))),
       QRLabel3(label(QStringLiteral("QRLabel3"))), QRLabel15(label(QStringLiteral("QRLabel15")))
-{
-}
+{}

@@ -138,7 +138,7 @@ bool TxjjzsForm::CheckInput()
 {
     if (const auto refusal = fees::CheckCashEntry(Entry(), AddMode))
         return Refuse(refusal->input == fees::CashEntryRefusal::Input::Item ? static_cast<QWidget*>(ComboBox1)
-                                                                             : static_cast<QWidget*>(DateEdit1),
+                                                                            : static_cast<QWidget*>(DateEdit1),
                       refusal->text);
     return true;
 }

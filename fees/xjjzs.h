@@ -1,7 +1,7 @@
 #pragma once
 
-#include "fees/cashbook.h"
 #include "common/recordlisteditor.h"
+#include "fees/cashbook.h"
 #include "residents/xzlr.h"
 
 class QLabel;
@@ -21,12 +21,12 @@ class TxjjzsForm : public RecordEditor, public ResidentPickTarget {
 public:
     explicit TxjjzsForm(QWidget* parent = nullptr);
 
-    QLineEdit* Edit1;               // 老人姓名, read-only
-    ui::DateEdit* DateEdit1;        // 日期
-    ui::PickList* ComboBox1;        // 项目内容
+    QLineEdit* Edit1;                // 老人姓名, read-only
+    ui::DateEdit* DateEdit1;         // 日期
+    ui::PickList* ComboBox1;         // 项目内容
     ui::CurrencyEdit* CurrencyEdit1; // 金额
-    QLineEdit* Edit2;               // 说明
-    QLabel* Label6;                 // the hint on expense items
+    QLineEdit* Edit2;                // 说明
+    QLabel* Label6;                  // the hint on expense items
 
     // A new entry for the resident given (none from the list), dated today; the
     // item list read afresh with nothing chosen. A failure to read it is shown

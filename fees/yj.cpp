@@ -43,8 +43,7 @@ class StatePicker final : public QStyledItemDelegate {
 public:
     StatePicker(ui::DBGrid* grid, std::function<QStringList()> states)
         : QStyledItemDelegate(grid), grid_(grid), states_(std::move(states))
-    {
-    }
+    {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
@@ -520,9 +519,9 @@ void TyjForm::UpdateOpenerAfterPayment(const fees::SavedPayment& saved)
         return;
     }
     // The fee lists show the resident's new values, or lose him once he moved on.
-    db::Dataset* list = FeeMode <= 2 ? &wexarDMForm->ADODS_szlr
-                      : FeeMode == 3 ? &wexarDMForm->ADODS_jflr
-                                     : &wexarDMForm->ADODS_jslr;
+    db::Dataset* list = FeeMode <= 2   ? &wexarDMForm->ADODS_szlr
+                        : FeeMode == 3 ? &wexarDMForm->ADODS_jflr
+                                       : &wexarDMForm->ADODS_jslr;
     if (list->isOpen())
         list->reopen();
 }

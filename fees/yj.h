@@ -19,7 +19,7 @@ class QWidget;
 namespace ui {
 class CurrencyEdit;
 class DBGrid;
-}
+} // namespace ui
 
 // What a saved payment of modes 5 to 8 changed that the resident page shows. The
 // pending-fee list ([临时缴费明细1], ADODS_tmpjfmx1) is already rebuilt and reopened.

@@ -46,18 +46,20 @@ void writeLedger(db::Connection& c, const Payment& p, const QString& receipt)
         const qint64 carried = lines.valueAt(r, QStringLiteral("原编号")).toLongLong();
         if (carried != 0)
             c.execute(QStringLiteral("delete from [老人缴费明细] where [编号]=:bh"), {{QStringLiteral("bh"), carried}});
-        c.execute(QStringLiteral("insert into [老人缴费明细] ([合同号],[缴费单号],[日期],[类型],[状态],[老人],[金额],[操作员],[说明],[费用名称]) "
-                                 "values(:hth,:jfdh,:rq,:lx,:zt,:lr,:je,:czy,:sm,:fymc)"),
-                  {{QStringLiteral("hth"), p.contractNo},
-                   {QStringLiteral("jfdh"), receipt},
-                   {QStringLiteral("rq"), today},
-                   {QStringLiteral("lx"), lines.valueAt(r, QStringLiteral("类型")).toString()},
-                   {QStringLiteral("zt"), lines.valueAt(r, QStringLiteral("状态")).toString()},
-                   {QStringLiteral("lr"), p.residentName},
-                   {QStringLiteral("je"), Money::fromVariant(lines.valueAt(r, QStringLiteral("金额"))).toVariant()},
-                   {QStringLiteral("czy"), p.operatorName},
-                   {QStringLiteral("sm"), lines.valueAt(r, QStringLiteral("说明")).toString()},
-                   {QStringLiteral("fymc"), lines.valueAt(r, QStringLiteral("费用名称")).toString()}});
+        c.execute(
+            QStringLiteral(
+                "insert into [老人缴费明细] ([合同号],[缴费单号],[日期],[类型],[状态],[老人],[金额],[操作员],[说明],[费用名称]) "
+                "values(:hth,:jfdh,:rq,:lx,:zt,:lr,:je,:czy,:sm,:fymc)"),
+            {{QStringLiteral("hth"), p.contractNo},
+             {QStringLiteral("jfdh"), receipt},
+             {QStringLiteral("rq"), today},
+             {QStringLiteral("lx"), lines.valueAt(r, QStringLiteral("类型")).toString()},
+             {QStringLiteral("zt"), lines.valueAt(r, QStringLiteral("状态")).toString()},
+             {QStringLiteral("lr"), p.residentName},
+             {QStringLiteral("je"), Money::fromVariant(lines.valueAt(r, QStringLiteral("金额"))).toVariant()},
+             {QStringLiteral("czy"), p.operatorName},
+             {QStringLiteral("sm"), lines.valueAt(r, QStringLiteral("说明")).toString()},
+             {QStringLiteral("fymc"), lines.valueAt(r, QStringLiteral("费用名称")).toString()}});
     }
 }
 
@@ -99,9 +101,8 @@ void debitBank(db::Connection& c, const Payment& p)
 {
     if (p.way != PaymentWay::ResidentBank)
         return;
-    const Money balance = Money::fromVariant(
-        c.scalar(QStringLiteral("select [老人余额] from [老人信息] where [合同号]=:hth"),
-                 {{QStringLiteral("hth"), p.contractNo}}));
+    const Money balance = Money::fromVariant(c.scalar(QStringLiteral("select [老人余额] from [老人信息] where [合同号]=:hth"),
+                                                      {{QStringLiteral("hth"), p.contractNo}}));
     c.execute(QStringLiteral("update [老人信息] set [老人余额]=:lrye where [合同号]=:hth"),
               {{QStringLiteral("lrye"), (balance - p.paid()).toVariant()}, {QStringLiteral("hth"), p.contractNo}});
 }
@@ -109,18 +110,20 @@ void debitBank(db::Connection& c, const Payment& p)
 void settleRecords(db::Connection& c, const Payment& p, const QString& receipt)
 {
     const QString today = sys::dateText(sys::today());
-    c.execute(QStringLiteral("update [老人特殊服务] set [状态]=:zt1,[缴款日期]=:jkrq,[缴款单号]=:jkdh where [合同号]=:hth and [状态]=:zt2"),
+    c.execute(QStringLiteral(
+                  "update [老人特殊服务] set [状态]=:zt1,[缴款日期]=:jkrq,[缴款单号]=:jkdh where [合同号]=:hth and [状态]=:zt2"),
               {{QStringLiteral("zt1"), QStringLiteral("已结算")},
                {QStringLiteral("jkrq"), today},
                {QStringLiteral("jkdh"), receipt},
                {QStringLiteral("hth"), p.contractNo},
                {QStringLiteral("zt2"), QStringLiteral("新增")}});
-    c.execute(QStringLiteral("update [老人请假] set [状态]=:zt1,[退款日期]=:tkrq,[退款单号]=:tkdh where [合同号]=:hth and [状态]=:zt2"),
-              {{QStringLiteral("zt1"), QStringLiteral("已结算")},
-               {QStringLiteral("tkrq"), today},
-               {QStringLiteral("tkdh"), receipt},
-               {QStringLiteral("hth"), p.contractNo},
-               {QStringLiteral("zt2"), QStringLiteral("已销假")}});
+    c.execute(
+        QStringLiteral("update [老人请假] set [状态]=:zt1,[退款日期]=:tkrq,[退款单号]=:tkdh where [合同号]=:hth and [状态]=:zt2"),
+        {{QStringLiteral("zt1"), QStringLiteral("已结算")},
+         {QStringLiteral("tkrq"), today},
+         {QStringLiteral("tkdh"), receipt},
+         {QStringLiteral("hth"), p.contractNo},
+         {QStringLiteral("zt2"), QStringLiteral("已销假")}});
 }
 
 void movePaidUpDate(db::Connection& c, const Payment& p, const QVariant& date)
@@ -143,15 +146,15 @@ void admit(db::Connection& c, const Payment& p, SavedPayment& saved)
 {
     debitBank(c, p);
     const QDate lastPaid = sys::parseDate(p.lastPayTime);
-    const QVariant paidUp = lastPaid.isValid()
-                                ? QVariant(sys::dateText(QDate(lastPaid.year(), lastPaid.month(), 1).addMonths(1)))
-                                : QVariant();
-    c.execute(QStringLiteral("update [老人信息] set [状态]=:zt,[最后缴费时间]=:jfsj,[初始费]=:csf,[顺序]=:sx where [合同号]=:hth"),
-              {{QStringLiteral("zt"), kInRoom},
-               {QStringLiteral("jfsj"), paidUp},
-               {QStringLiteral("csf"), 1},
-               {QStringLiteral("sx"), 2},
-               {QStringLiteral("hth"), p.contractNo}});
+    const QVariant paidUp = lastPaid.isValid() ? QVariant(sys::dateText(QDate(lastPaid.year(), lastPaid.month(), 1).addMonths(1)))
+                                               : QVariant();
+    c.execute(
+        QStringLiteral("update [老人信息] set [状态]=:zt,[最后缴费时间]=:jfsj,[初始费]=:csf,[顺序]=:sx where [合同号]=:hth"),
+        {{QStringLiteral("zt"), kInRoom},
+         {QStringLiteral("jfsj"), paidUp},
+         {QStringLiteral("csf"), 1},
+         {QStringLiteral("sx"), 2},
+         {QStringLiteral("hth"), p.contractNo}});
     db::Dataset place(&c);
     place.setSql(QStringLiteral("select [房间],[床位] from [老人信息] where [合同号]=:hth"));
     place.setParam(QStringLiteral("hth"), p.contractNo);
@@ -175,14 +178,15 @@ void discharge(db::Connection& c, const Payment& p, const QString& receipt, Save
     debitBank(c, p);
     movePaidUpDate(c, p, dateValue(p.lastPayTime));
 
-    const QVariant recorded =
-        c.scalar(QStringLiteral("select [退住类型] from [办理退住] where [合同号]=:hth"), {{QStringLiteral("hth"), p.contractNo}});
+    const QVariant recorded = c.scalar(QStringLiteral("select [退住类型] from [办理退住] where [合同号]=:hth"),
+                                       {{QStringLiteral("hth"), p.contractNo}});
     const QString kind = recorded.isNull() ? QStringLiteral("退住") : recorded.toString();
     static const QHash<QString, int> orders = {
         {QStringLiteral("退住"), 5}, {QStringLiteral("转院"), 6}, {QStringLiteral("休假"), 7}, {QStringLiteral("死亡"), 8}};
     if (orders.contains(kind)) {
         if (kind == QStringLiteral("休假")) {
-            c.execute(QStringLiteral("update [老人信息] set [状态]=:zt,[顺序]=:sx,[楼宇]=:ly,[房间]=:fj,[床位]=:cw where [合同号]=:hth"),
+            c.execute(QStringLiteral(
+                          "update [老人信息] set [状态]=:zt,[顺序]=:sx,[楼宇]=:ly,[房间]=:fj,[床位]=:cw where [合同号]=:hth"),
                       {{QStringLiteral("zt"), kind},
                        {QStringLiteral("sx"), orders.value(kind)},
                        {QStringLiteral("ly"), QString()},

@@ -22,15 +22,15 @@ SettlementKind SettlementKindOf(int feeMode);
 
 struct Payment {
     int feeMode = 0;
-    QString contractNo;    // the dialog's 合同号, trimmed
-    QString residentName;  // the dialog's 老人, trimmed
-    QString operatorName;  // the operator logged in
-    Money due;             // 应收: the sum of the lines paid now
-    Money discount;        // 优惠
+    QString contractNo;   // the dialog's 合同号, trimmed
+    QString residentName; // the dialog's 老人, trimmed
+    QString operatorName; // the operator logged in
+    Money due;            // 应收: the sum of the lines paid now
+    Money discount;       // 优惠
     PaymentWay way = PaymentWay::Cash;
-    Money bankBalance;     // the resident's bank balance as the dialog shows it
-    QString settleDate;    // "yyyy-mm-dd", kept with the cash-book row (not in monthly settlements)
-    QString lastPayTime;   // "yyyy-mm-dd", the paid-up date the save moves on from
+    Money bankBalance;   // the resident's bank balance as the dialog shows it
+    QString settleDate;  // "yyyy-mm-dd", kept with the cash-book row (not in monthly settlements)
+    QString lastPayTime; // "yyyy-mm-dd", the paid-up date the save moves on from
 
     // What the resident pays; the amount tendered and the change are not kept.
     Money paid() const { return due - discount; }

@@ -29,8 +29,7 @@ bool CopyDailyBackup(const QString& databaseFile, const QString& folder, const Q
     return sys::copyFileAtomically(databaseFile, QDir(folder).filePath(DailyBackupName(today))).isEmpty();
 }
 
-void PurgeOldBackups(const QString& folder, const QDate& today,
-                     const std::function<QDate(const QFileInfo&)>& creationDay)
+void PurgeOldBackups(const QString& folder, const QDate& today, const std::function<QDate(const QFileInfo&)>& creationDay)
 {
     const QDate limit = today.addDays(-30);
     const QFileInfoList files = QDir(folder).entryInfoList({QStringLiteral("*.pvb")}, QDir::Files | QDir::Hidden);

@@ -27,15 +27,15 @@
 #include "residents/lfdj.h"
 #include "residents/lrqj.h"
 #include "residents/lrzl.h"
+#include "residents/mjqddb.h"
+#include "residents/srtx.h"
+#include "residents/zxjd.h"
 #include "staff/hpda.h"
 #include "staff/spjth.h"
 #include "staff/spjthcx.h"
 #include "staff/yggl.h"
 #include "staff/ygjc.h"
 #include "staff/ygqj.h"
-#include "residents/mjqddb.h"
-#include "residents/srtx.h"
-#include "residents/zxjd.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -47,9 +47,9 @@ namespace {
 
 struct MenuEntry {
     const char* name;
-    const char* caption;   // "-" for a separator
-    const char* parent;    // the top-level item holding it; nullptr for a top-level item
-    const char* function;  // permission function name; nullptr when not checked
+    const char* caption;  // "-" for a separator
+    const char* parent;   // the top-level item holding it; nullptr for a top-level item
+    const char* function; // permission function name; nullptr when not checked
     const char* refusal;
     void (TmainForm::*command)();
 };

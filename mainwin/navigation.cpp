@@ -12,9 +12,6 @@ int BandAt(int x, int y)
     return 0;
 }
 
-int PictureColumnLeft(int panelWidth, int buttonWidth)
-{
-    return (panelWidth - 3 * buttonWidth) / 2;
-}
+int PictureColumnLeft(int panelWidth, int buttonWidth) { return (panelWidth - 3 * buttonWidth) / 2; }
 
 } // namespace nav

@@ -1,6 +1,8 @@
 #include "mainwin/residentpage.h"
 
 #include "app/wexardm.h"
+#include "common/recordlist.h"
+#include "common/recordlisteditor.h"
 #include "fees/dsfyreport.h"
 #include "fees/pendingfees.h"
 #include "fees/yj.h"
@@ -11,8 +13,6 @@
 #include "platform/widgets/interaction.h"
 #include "residents/bltzs.h"
 #include "residents/lrxx.h"
-#include "common/recordlist.h"
-#include "common/recordlisteditor.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -161,11 +161,20 @@ void TResidentPage::ResidentRecordSaved(const ResidentSaved& saved)
         run([&] { residentSaved(saved); });
 }
 
-void TResidentPage::ResidentDischarged(const QString& contractNo) { run([&] { residentDischarged(contractNo); }); }
+void TResidentPage::ResidentDischarged(const QString& contractNo)
+{
+    run([&] { residentDischarged(contractNo); });
+}
 
-void TResidentPage::PaymentSaved(const ResidentPageUpdate& update) { run([&] { paymentSaved(update); }); }
+void TResidentPage::PaymentSaved(const ResidentPageUpdate& update)
+{
+    run([&] { paymentSaved(update); });
+}
 
-void TResidentPage::DatabaseReplaced() { run([this] { ClearResidentPage(); }); }
+void TResidentPage::DatabaseReplaced()
+{
+    run([this] { ClearResidentPage(); });
+}
 
 void TResidentPage::ResidentRemoved(const QString& contractNo)
 {
@@ -434,7 +443,10 @@ void TResidentPage::Edit2Change()
 
 void TResidentPage::BitBtn20Click() { closeList(); }
 
-void TResidentPage::BitBtn14Click() { run([this] { SelectResident(); }); }
+void TResidentPage::BitBtn14Click()
+{
+    run([this] { SelectResident(); });
+}
 
 void TResidentPage::DBGrid1DblClick() { BitBtn14Click(); }
 
@@ -524,7 +536,10 @@ void TResidentPage::ClearResidentPage()
         RefreshResidentTab(tab, kNoResident);
 }
 
-void TResidentPage::BitBtn4Click() { run([this] { ClearResidentPage(); }); }
+void TResidentPage::BitBtn4Click()
+{
+    run([this] { ClearResidentPage(); });
+}
 
 void TResidentPage::BitBtn2Click() { OpenResidentEditor(true, kFromMainWindow); }
 
@@ -579,10 +594,11 @@ void TResidentPage::paymentSaved(const ResidentPageUpdate& update)
         Label28->setText(update.state);
     if (update.placeCleared)
         Label46->clear();
-    const bool initialFeesPaid =
-        wexarDMForm->mainADOC
-            .scalar(QStringLiteral("select [初始费] from [老人信息] where [合同号]=:hth"), {{QStringLiteral("hth"), contractNo}})
-            .toInt() != 0;
+    const bool initialFeesPaid = wexarDMForm->mainADOC
+                                     .scalar(QStringLiteral("select [初始费] from [老人信息] where [合同号]=:hth"),
+                                             {{QStringLiteral("hth"), contractNo}})
+                                     .toInt()
+                                 != 0;
     ApplyResidentState(Label28->text(), initialFeesPaid);
     Label50->setText(QStringLiteral("金额合计：") + update.pendingTotal.text());
     // The payment shows on the payments tab; a settlement also settles services and leaves.

@@ -3,6 +3,7 @@
 
 #include "admin/permissions.h"
 #include "app/wexardm.h"
+#include "common/recordlist.h"
 #include "fees/lryh.h"
 #include "fees/lryhqdreport.h"
 #include "fees/residentbank.h"
@@ -11,7 +12,6 @@
 #include "platform/db/error.h"
 #include "platform/widgets/dbgrid.h"
 #include "platform/widgets/interaction.h"
-#include "common/recordlist.h"
 
 #include <QLabel>
 #include <QToolButton>
@@ -20,10 +20,7 @@ namespace {
 
 const QString kCashBookNoun = QStringLiteral("现金记账");
 
-bool permitted(const records::Permission& permission)
-{
-    return CheckPermission(permission.function, permission.refusal);
-}
+bool permitted(const records::Permission& permission) { return CheckPermission(permission.function, permission.refusal); }
 
 // A modify or delete acts only on a row of the tab.
 bool hasRow(const db::Dataset& query) { return query.isOpen() && !query.isEmpty(); }
@@ -92,10 +89,7 @@ void TResidentPage::SpeedButton25Click()
     run([] { xjjzreportForm->preview(); });
 }
 
-void TResidentPage::SpeedButton7Click()
-{
-    ShowResidentBankForResident(Label25->text(), Label26->text(), Label46->text());
-}
+void TResidentPage::SpeedButton7Click() { ShowResidentBankForResident(Label25->text(), Label26->text(), Label46->text()); }
 
 void TResidentPage::SpeedButton19Click()
 {

@@ -4,13 +4,13 @@
 
 #include "admin/permissions.h"
 #include "app/wexardm.h"
+#include "common/recordlist.h"
 #include "platform/db/dataset.h"
 #include "platform/widgets/dbgrid.h"
 #include "platform/widgets/interaction.h"
 #include "residents/leave.h"
 #include "residents/lrqjreport.h"
 #include "residents/lrqjs.h"
-#include "common/recordlist.h"
 
 #include <QLabel>
 #include <QToolButton>

@@ -42,9 +42,8 @@ db::Filter ResidentSearchFilter(const QString& text)
 
 const QStringList& SwitchedResidentButtons()
 {
-    static const QStringList all = QStringList{kInitialFees, kAdmissionPayment, kSettlement, kDischarge,
-                                               kDischargePayment} +
-                                   kServiceTab + kLeaveAdd + kLeaveOthers + kNursingTab + kIncidentTab + kCashBookTab;
+    static const QStringList all = QStringList{kInitialFees, kAdmissionPayment, kSettlement, kDischarge, kDischargePayment}
+                                   + kServiceTab + kLeaveAdd + kLeaveOthers + kNursingTab + kIncidentTab + kCashBookTab;
     return all;
 }
 

@@ -15,9 +15,8 @@ class Dataset;
 enum class ResidentTab { SpecialServices, Leave, Nursing, Incidents, CashBook, InitialFees, Payments, Relatives, Bank };
 
 inline constexpr std::array<ResidentTab, 9> kRecordTabs{
-    ResidentTab::SpecialServices, ResidentTab::Leave,    ResidentTab::Nursing,   ResidentTab::Incidents,
-    ResidentTab::CashBook,        ResidentTab::InitialFees, ResidentTab::Payments, ResidentTab::Relatives,
-    ResidentTab::Bank,
+    ResidentTab::SpecialServices, ResidentTab::Leave,    ResidentTab::Nursing,   ResidentTab::Incidents, ResidentTab::CashBook,
+    ResidentTab::InitialFees,     ResidentTab::Payments, ResidentTab::Relatives, ResidentTab::Bank,
 };
 
 // A tool button on a tab: its number (SpeedButton<n>) and caption.
@@ -28,11 +27,11 @@ struct TabButton {
 
 // What a record tab shows and carries.
 struct ResidentTabLayout {
-    const char* caption;         // "特殊服务"
-    const char* grid;            // "DBGrid3"
-    QList<TabButton> buttons;    // in their order on the tab
+    const char* caption;           // "特殊服务"
+    const char* grid;              // "DBGrid3"
+    QList<TabButton> buttons;      // in their order on the tab
     QList<ui::GridColumn> columns; // by position in the table's column order
-    QStringList yesNoFields;     // drawn as check boxes
+    QStringList yesNoFields;       // drawn as check boxes
 };
 
 const ResidentTabLayout& residentTabLayout(ResidentTab tab);

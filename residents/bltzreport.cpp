@@ -18,9 +18,8 @@ ListReportLayout dischargeLayout()
     layout.leftLabel.clear();
     layout.rightLabel.clear();
     const std::pair<const char*, const char*> captions[] = {
-        {"合同号", "合同号"},     {"老人姓名", "姓名"}, {"性别", "性别"}, {"退住日期", "退住日期"},
-        {"退住类型", "退住类型"}, {"入住日期", "入住日期"}, {"楼宇", "楼宇"}, {"房间", "房间"},
-        {"床位", "床位"},         {"说  明", "说明"},
+        {"合同号", "合同号"},     {"老人姓名", "姓名"}, {"性别", "性别"}, {"退住日期", "退住日期"}, {"退住类型", "退住类型"},
+        {"入住日期", "入住日期"}, {"楼宇", "楼宇"},     {"房间", "房间"}, {"床位", "床位"},         {"说  明", "说明"},
     };
     const qreal widths[] = {18.5, 18.5, 13.2, 18.5, 18.5, 18.5, 18.5, 18.5, 10.6, 34.4};
     for (size_t i = 0; i < std::size(widths); ++i)
@@ -38,5 +37,4 @@ TbltzreportForm::TbltzreportForm() : TbltzreportForm(wexarDMForm ? &wexarDMForm-
 
 TbltzreportForm::TbltzreportForm(db::Dataset* dataset, QWidget* parent)
     : ListReport(dischargeLayout(), dataset, parent), QRLabel12(label(QStringLiteral("QRLabel12")))
-{
-}
+{}

@@ -24,8 +24,7 @@ QString dateText(const QVariant& stored) { return sys::dateText(sys::parseDate(s
 
 } // namespace
 
-TbltzsForm::TbltzsForm(QWidget* parent)
-    : RecordEditor(parent)
+TbltzsForm::TbltzsForm(QWidget* parent) : RecordEditor(parent)
 {
     setObjectName(QStringLiteral("bltzsForm"));
     setWindowTitle(QStringLiteral("老人退住"));
@@ -119,8 +118,9 @@ void TbltzsForm::SpeedButton1Click() { PickResident(this, 4); }
 
 DischargeRecord TbltzsForm::record() const
 {
-    return {ContractNo, Edit1->text().trimmed(), Sex, DateEdit1->text(), ComboBox1->text().trimmed(),
-            AdmissionDate, Building, Room, Bed, Edit2->text().trimmed()};
+    return {
+        ContractNo, Edit1->text().trimmed(), Sex, DateEdit1->text(), ComboBox1->text().trimmed(), AdmissionDate, Building, Room,
+        Bed,        Edit2->text().trimmed()};
 }
 
 bool TbltzsForm::CheckInput()

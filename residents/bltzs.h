@@ -1,7 +1,7 @@
 #pragma once
 
-#include "residents/discharge.h"
 #include "common/recordlisteditor.h"
+#include "residents/discharge.h"
 #include "residents/xzlr.h"
 
 class QLineEdit;
@@ -24,12 +24,12 @@ public:
     QString AdmissionDate; // "yyyy-mm-dd"
     QString Building;
     QString Room;
-    QString Bed;           // which bed of the room is freed
+    QString Bed; // which bed of the room is freed
 
-    QLineEdit* Edit1;       // 老人姓名, read-only
+    QLineEdit* Edit1;        // 老人姓名, read-only
     ui::DateEdit* DateEdit1; // 退住日期
     ui::PickList* ComboBox1; // 退住类型
-    QLineEdit* Edit2;       // 说明
+    QLineEdit* Edit2;        // 说明
 
     // The list's "办理": an empty dialog whose resident the picker chooses.
     void PrepareNew();

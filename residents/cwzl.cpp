@@ -51,13 +51,12 @@ void TcwzlForm::TreeView1Click() { FilterRoomMap(TreeView1); }
 void TcwzlForm::DBGrid1CellClick(int row, int column)
 {
     db::Dataset& rooms = wexarDMForm->ADODS_fjxx;
-    if (!rooms.isOpen() || rooms.isEmpty() || row < 0 || column < kRoomMapBedColumn1
-        || column >= kRoomMapBedColumn1 + kBedSlots)
+    if (!rooms.isOpen() || rooms.isEmpty() || row < 0 || column < kRoomMapBedColumn1 || column >= kRoomMapBedColumn1 + kBedSlots)
         return;
     const int bed = column - kRoomMapBedColumn1 + 1;
     try {
-        const QString text = BedLookupText(wexarDMForm->mainADOC, rooms.valueAt(row, QStringLiteral("房间")).toString(),
-                                           bed, rooms.valueAt(row, column).toString(),
+        const QString text = BedLookupText(wexarDMForm->mainADOC, rooms.valueAt(row, QStringLiteral("房间")).toString(), bed,
+                                           rooms.valueAt(row, column).toString(),
                                            rooms.valueAt(row, QStringLiteral("合同%1").arg(bed)).toString(), sys::today());
         if (!text.isEmpty())
             ui::showWarning(text);

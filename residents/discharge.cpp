@@ -32,8 +32,9 @@ void SaveDischarge(db::Connection& connection, const DischargeRecord& record, bo
     db::Transaction transaction(connection);
     if (adding) {
         connection.execute(
-            QStringLiteral("insert into [办理退住] ([合同号],[姓名],[性别],[退住日期],[退住类型],[入住日期],[楼宇],[房间],[床位],[说明])"
-                           " values(:hth,:xm,:xb,:tzrq,:tzlx,:rzrq,:ly,:fj,:cw,:sm)"),
+            QStringLiteral(
+                "insert into [办理退住] ([合同号],[姓名],[性别],[退住日期],[退住类型],[入住日期],[楼宇],[房间],[床位],[说明])"
+                " values(:hth,:xm,:xb,:tzrq,:tzlx,:rzrq,:ly,:fj,:cw,:sm)"),
             {{QStringLiteral("hth"), record.contractNo},
              {QStringLiteral("xm"), record.name.trimmed()},
              {QStringLiteral("xb"), record.sex},

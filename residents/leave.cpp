@@ -74,8 +74,8 @@ std::optional<LeaveRefusal> CheckLeave(const LeaveRecord& record, bool adding, c
     return std::nullopt;
 }
 
-void SaveLeave(db::Connection& connection, const LeaveRecord& record, bool adding, int recordId,
-               const QString& operatorName, const QDate& today)
+void SaveLeave(db::Connection& connection, const LeaveRecord& record, bool adding, int recordId, const QString& operatorName,
+               const QDate& today)
 {
     const QString from = record.from.trimmed();
     db::Transaction transaction(connection);
@@ -124,8 +124,8 @@ void DeleteLeave(db::Dataset& leave)
     try {
         db::Transaction transaction(connection);
         if (leave.text(QStringLiteral("销假日期")).trimmed().isEmpty())
-            followLeave(connection, leave.text(QStringLiteral("合同号")),
-                        leave.value(QStringLiteral("编号")).toLongLong(), false);
+            followLeave(connection, leave.text(QStringLiteral("合同号")), leave.value(QStringLiteral("编号")).toLongLong(),
+                        false);
         leave.remove();
         transaction.commit();
     } catch (const db::DbError&) {

@@ -47,8 +47,8 @@ std::optional<LeaveRefusal> CheckLeave(const LeaveRecord& record, bool adding, c
 // record ("请假"/"请假" while away, "入住"/"使用" once back), but only while he is in
 // residence or on leave with no other open leave: a discharged resident, or one
 // away on another leave, keeps his state and bed. Throws db::DbError with nothing written.
-void SaveLeave(db::Connection& connection, const LeaveRecord& record, bool adding, int recordId,
-               const QString& operatorName, const QDate& today);
+void SaveLeave(db::Connection& connection, const LeaveRecord& record, bool adding, int recordId, const QString& operatorName,
+               const QDate& today);
 
 // Deletes the leave the dataset stands on, all or nothing. An open leave (no
 // return date) first takes the resident back into residence and his bed into use,

@@ -193,14 +193,14 @@ bool TlfdjsForm::CheckInput()
     // Times that are no times would be stored as they stand.
     const QDateTime arrival = VisitMoment(DateEdit1->text(), MaskEdit1->text());
     if (!arrival.isValid())
-        return Refuse(DateEdit1->isValid() ? static_cast<QWidget*>(MaskEdit1) : DateEdit1,
-                      QStringLiteral("来访时间不正确！"), ui::Icon::Error);
+        return Refuse(DateEdit1->isValid() ? static_cast<QWidget*>(MaskEdit1) : DateEdit1, QStringLiteral("来访时间不正确！"),
+                      ui::Icon::Error);
     if (AddMode)
         return true;
     const QDateTime departure = VisitMoment(DateEdit2->text(), MaskEdit2->text());
     if (!departure.isValid())
-        return Refuse(DateEdit2->isValid() ? static_cast<QWidget*>(MaskEdit2) : DateEdit2,
-                      QStringLiteral("离开时间不正确！"), ui::Icon::Error);
+        return Refuse(DateEdit2->isValid() ? static_cast<QWidget*>(MaskEdit2) : DateEdit2, QStringLiteral("离开时间不正确！"),
+                      ui::Icon::Error);
     if (departure < arrival)
         return Refuse(DateEdit2, QStringLiteral("离开时间不能早于来访时间！"), ui::Icon::Error);
     return true;

@@ -24,18 +24,18 @@ class TlfdjsForm : public RecordEditor, public ResidentPickTarget {
 public:
     explicit TlfdjsForm(QWidget* parent = nullptr);
 
-    QLineEdit* Edit1;       // 受访老人, read-only
-    QLineEdit* Edit2;       // 楼宇
-    QLineEdit* Edit3;       // 房间号
-    QComboBox* ComboBox1;   // 来访人: typed, or one of the resident's relatives
-    QLineEdit* Edit4;       // 证件号
-    QLineEdit* Edit5;       // 电话
-    QLineEdit* Edit6;       // 来访人数
+    QLineEdit* Edit1;        // 受访老人, read-only
+    QLineEdit* Edit2;        // 楼宇
+    QLineEdit* Edit3;        // 房间号
+    QComboBox* ComboBox1;    // 来访人: typed, or one of the resident's relatives
+    QLineEdit* Edit4;        // 证件号
+    QLineEdit* Edit5;        // 电话
+    QLineEdit* Edit6;        // 来访人数
     ui::DateEdit* DateEdit1; // 来访时间
     QLineEdit* MaskEdit1;
     ui::DateEdit* DateEdit2; // 离开时间
     QLineEdit* MaskEdit2;
-    QPlainTextEdit* Memo1;  // 备注
+    QPlainTextEdit* Memo1; // 备注
 
     // "来访": arriving now, no departure yet. The visitor list keeps the
     // relatives of the resident picked last.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "mainwin/residenttabs.h"
 #include "common/recordlistform.h"
+#include "mainwin/residenttabs.h"
 
 // "请假管理": the leaves that began in a date range, narrowed by the resident's
 // name and the leave's state. Deleting an open leave takes the resident back.

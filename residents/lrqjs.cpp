@@ -141,8 +141,7 @@ bool TlrqjsForm::CheckInput()
 
 void TlrqjsForm::Save()
 {
-    SaveLeave(wexarDMForm->mainADOC, record(), AddMode, RecordId, session::CurrentOperator(),
-              sys::today());
+    SaveLeave(wexarDMForm->mainADOC, record(), AddMode, RecordId, session::CurrentOperator(), sys::today());
 }
 
 void TlrqjsForm::RefreshCaller()

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "residents/leave.h"
 #include "common/recordlisteditor.h"
+#include "residents/leave.h"
 #include "residents/xzlr.h"
 
 class QLineEdit;

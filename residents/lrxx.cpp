@@ -212,13 +212,10 @@ QWidget* TlrxxForm::createRecordPage()
                                   {"现在病史：", Edit12, 2},
                                   {"医院电话：", Edit13}},
                                  page));
-    layout->addWidget(fieldGroup(QStringLiteral("老人近况"),
-                                 {{"饮食特点：", Edit14},
-                                  {"性格心理：", Edit15},
-                                  {"嗜好：", Edit16},
-                                  {"特殊要求：", Edit17},
-                                  {"异常表现：", Edit18, 2}},
-                                 page));
+    layout->addWidget(fieldGroup(
+        QStringLiteral("老人近况"),
+        {{"饮食特点：", Edit14}, {"性格心理：", Edit15}, {"嗜好：", Edit16}, {"特殊要求：", Edit17}, {"异常表现：", Edit18, 2}},
+        page));
     layout->addWidget(fieldGroup(QStringLiteral("管理信息"),
                                  {{"护理级别：", ComboBox9},
                                   {"床位标准：", CurrencyEdit1},
@@ -233,12 +230,12 @@ QWidget* TlrxxForm::createRecordPage()
     layout->addWidget(fieldGroup(QStringLiteral("其它说明"), {{nullptr, Edit23, 3}}, page));
     layout->addStretch();
 
-    QWidget* order[] = {Edit1,  Edit24, ComboBox1, Edit2,     RadioButton1, RadioButton2,  Edit3,         DateEdit1,
-                        Edit4,  DateEdit2, Edit5,  Edit6,     ComboBox2,    ComboBox3,     ComboBox4,     ComboBox5,
-                        ComboBox6, ComboBox7, Edit7, Edit8,    Edit9,        Edit10,        ComboBox8,     Edit11,
-                        Edit12, Edit13, Edit14,    Edit15,    Edit16,       Edit17,        Edit18,        ComboBox9,
-                        CurrencyEdit1, CurrencyEdit2, ComboBox10, ComboBox11, Edit19,    Edit20,        Edit21,
-                        Edit22, Edit23};
+    QWidget* order[] = {Edit1,      Edit24,    ComboBox1, Edit2,     RadioButton1,  RadioButton2,  Edit3,
+                        DateEdit1,  Edit4,     DateEdit2, Edit5,     Edit6,         ComboBox2,     ComboBox3,
+                        ComboBox4,  ComboBox5, ComboBox6, ComboBox7, Edit7,         Edit8,         Edit9,
+                        Edit10,     ComboBox8, Edit11,    Edit12,    Edit13,        Edit14,        Edit15,
+                        Edit16,     Edit17,    Edit18,    ComboBox9, CurrencyEdit1, CurrencyEdit2, ComboBox10,
+                        ComboBox11, Edit19,    Edit20,    Edit21,    Edit22,        Edit23};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
     return page;
@@ -429,8 +426,7 @@ bool TlrxxForm::checkBed(const QString& stateAfterSave)
         return true;
     db::Connection& connection = wexarDMForm->mainADOC;
     const residents::BedCheck check = residents::CheckBed(connection, Edit21->text(), Edit22->text(),
-                                                          AddMode ? QString() : TrimmedText(Edit1->text()),
-                                                          RevokeReservationId);
+                                                          AddMode ? QString() : TrimmedText(Edit1->text()), RevokeReservationId);
     if (check.kind == residents::BedCheck::Kind::Reserved) {
         if (!ui::ask(ReservationQuestion(connection, check.enquiryId)))
             return false;

@@ -35,10 +35,7 @@ struct Source {
         const db::Dataset* row = resident ? resident : enquiry;
         return row ? row->text(QString::fromUtf8(column)) : QString();
     }
-    QString date(const char* column) const
-    {
-        return sys::dateText(sys::parseDate(resident->value(QString::fromUtf8(column))));
-    }
+    QString date(const char* column) const { return sys::dateText(sys::parseDate(resident->value(QString::fromUtf8(column)))); }
 };
 
 void fillPickLists(TlrxxForm* f, bool adding)
@@ -70,8 +67,8 @@ void fillFields(TlrxxForm* f, const Source& s, const QString& contract)
     f->Edit24->setText(modifying ? s.text("状态") : QStringLiteral("试住"));
     f->Edit2->setText(s.text(modifying ? "姓名" : "老人"));
     const std::pair<QLineEdit*, const char*> ownColumns[] = {
-        {f->Edit3, "卡号"},      {f->Edit4, "身份证号"}, {f->Edit5, "手机"},     {f->Edit6, "户籍"},
-        {f->Edit7, "脉搏"},      {f->Edit8, "血压"},     {f->Edit9, "过敏药物"}, {f->Edit10, "主治医院"},
+        {f->Edit3, "卡号"},      {f->Edit4, "身份证号"},  {f->Edit5, "手机"},      {f->Edit6, "户籍"},
+        {f->Edit7, "脉搏"},      {f->Edit8, "血压"},      {f->Edit9, "过敏药物"},  {f->Edit10, "主治医院"},
         {f->Edit11, "主治医师"}, {f->Edit12, "现在病史"}, {f->Edit13, "医院电话"}, {f->Edit14, "饮食特点"},
         {f->Edit15, "性格心理"}, {f->Edit16, "嗜好"},     {f->Edit17, "特殊要求"}, {f->Edit18, "异常表现"}};
     for (const auto& [edit, column] : ownColumns)
@@ -149,8 +146,8 @@ void fillRelatives(const Source& s, const QString& contract)
     db::Dataset& relatives = wexarDMForm->ADODS_tmplrqs;
     emptyWorkingTable(relatives, QStringLiteral("[临时老人亲属]"));
     if (s.enquiry) {
-        appendWorkingRow(relatives, {s.text("咨询人"), s.text("关系"), s.text("联系方式"), QString(), QString(),
-                                     QString(), QString()});
+        appendWorkingRow(relatives,
+                         {s.text("咨询人"), s.text("关系"), s.text("联系方式"), QString(), QString(), QString(), QString()});
     } else if (s.resident) {
         db::Dataset& stored = openForContract(wexarDMForm->ADOQ_lrqs, contract);
         for (bool more = stored.first(); more; more = stored.next()) {
@@ -272,7 +269,6 @@ QStringList ReadPickListItems(const QString& sql)
     list.close();
     return items;
 }
-
 
 void OpenResidentEditor(bool adding, int callerCode, const QString& selectedContract)
 {

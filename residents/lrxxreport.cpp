@@ -18,8 +18,8 @@ ListReportLayout residentLayout()
     layout.leftLabel.clear();
     layout.rightLabel.clear();
     const std::pair<const char*, int> columns[] = {
-        {"合同号", 70},   {"状态", 50}, {"姓名", 70}, {"性别", 50}, {"媒介渠道", 70}, {"入住日期", 70},
-        {"护理员", 70},   {"楼宇", 70}, {"房间", 70}, {"月费用", 60}, {"护理级别", 70},
+        {"合同号", 70}, {"状态", 50}, {"姓名", 70}, {"性别", 50},   {"媒介渠道", 70}, {"入住日期", 70},
+        {"护理员", 70}, {"楼宇", 70}, {"房间", 70}, {"月费用", 60}, {"护理级别", 70},
     };
     for (const auto& [field, width] : columns)
         layout.columns.push_back(
@@ -35,5 +35,4 @@ TlrxxreportForm::TlrxxreportForm() : TlrxxreportForm(wexarDMForm ? &wexarDMForm-
 
 TlrxxreportForm::TlrxxreportForm(db::Dataset* dataset, QWidget* parent)
     : ListReport(residentLayout(), dataset, parent), QRLabel13(label(QStringLiteral("QRLabel13")))
-{
-}
+{}

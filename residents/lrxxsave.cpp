@@ -25,29 +25,35 @@ struct Column {
     bool rewritten;
 };
 const Column kColumns[] = {
-    {"合同号", "hth", false}, {"状态", "zt", false},       {"姓名", "xm", true},       {"性别", "xb", true},
-    {"媒介渠道", "mjqd", true}, {"入住日期", "rzrq", true}, {"护理员", "hly", true},    {"楼宇", "ly", true},
-    {"房间", "fj", true},     {"床位", "cw", true},         {"月费用", "yfy", true},    {"日费用", "rfy", true},
-    {"押金合计", "yjhj", false}, {"床位费", "cwf", true},   {"民族", "mz", true},       {"出生日期", "csrq", true},
-    {"自理情况", "zlqk", true}, {"护理级别", "hljb", true}, {"成分", "cf", true},       {"信仰", "xy", true},
-    {"身份证号", "sfzh", true}, {"户籍", "hj", true},       {"办理人", "blr", false},   {"出院日期", "cyrq", false},
-    {"卡号", "kh", true},     {"手机", "sj", true},         {"政治面貌", "zzmm", true}, {"神智", "sz", true},
-    {"脉搏", "mb", true},     {"血压", "xya", true},        {"过敏药物", "gmyw", true}, {"主治医院", "zzyy", true},
-    {"主要疾病", "zyjb", true}, {"主治医师", "zzys", true}, {"现在病史", "xzbs", true}, {"医院电话", "yydh", true},
-    {"饮食特点", "ystd", true}, {"性格心理", "xgxl", true}, {"嗜好", "sh", true},       {"特殊要求", "tsyq", true},
-    {"异常表现", "ycbx", true}, {"医疗保险", "ylbx", true}, {"说明", "sm", true},       {"备注", "bz", false},
-    {"老人余额", "lrye", false}, {"最后缴费时间", "jfsj", false}, {"初始费", "csf", false}, {"顺序", "sx", false},
+    {"合同号", "hth", false},    {"状态", "zt", false},
+    {"姓名", "xm", true},        {"性别", "xb", true},
+    {"媒介渠道", "mjqd", true},  {"入住日期", "rzrq", true},
+    {"护理员", "hly", true},     {"楼宇", "ly", true},
+    {"房间", "fj", true},        {"床位", "cw", true},
+    {"月费用", "yfy", true},     {"日费用", "rfy", true},
+    {"押金合计", "yjhj", false}, {"床位费", "cwf", true},
+    {"民族", "mz", true},        {"出生日期", "csrq", true},
+    {"自理情况", "zlqk", true},  {"护理级别", "hljb", true},
+    {"成分", "cf", true},        {"信仰", "xy", true},
+    {"身份证号", "sfzh", true},  {"户籍", "hj", true},
+    {"办理人", "blr", false},    {"出院日期", "cyrq", false},
+    {"卡号", "kh", true},        {"手机", "sj", true},
+    {"政治面貌", "zzmm", true},  {"神智", "sz", true},
+    {"脉搏", "mb", true},        {"血压", "xya", true},
+    {"过敏药物", "gmyw", true},  {"主治医院", "zzyy", true},
+    {"主要疾病", "zyjb", true},  {"主治医师", "zzys", true},
+    {"现在病史", "xzbs", true},  {"医院电话", "yydh", true},
+    {"饮食特点", "ystd", true},  {"性格心理", "xgxl", true},
+    {"嗜好", "sh", true},        {"特殊要求", "tsyq", true},
+    {"异常表现", "ycbx", true},  {"医疗保险", "ylbx", true},
+    {"说明", "sm", true},        {"备注", "bz", false},
+    {"老人余额", "lrye", false}, {"最后缴费时间", "jfsj", false},
+    {"初始费", "csf", false},    {"顺序", "sx", false},
     {"老人亲属", "lrqs", false},
 };
 
-bool isDateColumn(const QString& column)
-{
-    return column == QStringLiteral("入住日期") || column == QStringLiteral("出生日期");
-}
-bool isMoneyColumn(const QString& column)
-{
-    return column == QStringLiteral("月费用") || column == QStringLiteral("床位费");
-}
+bool isDateColumn(const QString& column) { return column == QStringLiteral("入住日期") || column == QStringLiteral("出生日期"); }
+bool isMoneyColumn(const QString& column) { return column == QStringLiteral("月费用") || column == QStringLiteral("床位费"); }
 
 // A dialog value as it is stored: amounts in two decimals, empty dates Null, texts trimmed.
 QVariant storedValue(const QString& column, const QVariant& value)
@@ -70,15 +76,13 @@ db::Params rewrittenValues(const QVariantMap& fields)
         const QString name = QString::fromUtf8(c.name);
         params.insert(QLatin1String(c.param), storedValue(name, fields.value(name)));
     }
-    params.insert(QStringLiteral("rfy"),
-                  fees::DayRateOf(Money::fromVariant(fields.value(QStringLiteral("月费用")))).toVariant());
+    params.insert(QStringLiteral("rfy"), fees::DayRateOf(Money::fromVariant(fields.value(QStringLiteral("月费用")))).toVariant());
     return params;
 }
 
 Money refundableTariffTotal(db::Connection& connection)
 {
-    return Money::fromVariant(
-        connection.scalar(QStringLiteral("select sum([金额]) from [初始费用信息] where [出院退款]<>0")));
+    return Money::fromVariant(connection.scalar(QStringLiteral("select sum([金额]) from [初始费用信息] where [出院退款]<>0")));
 }
 
 void insertResident(db::Connection& connection, const ResidentSave& save, const QString& contract)
@@ -101,9 +105,9 @@ void insertResident(db::Connection& connection, const ResidentSave& save, const 
         names.append(QLatin1Char('[') + QString::fromUtf8(c.name) + QLatin1Char(']'));
         values.append(QLatin1Char(':') + QLatin1String(c.param));
     }
-    connection.execute(QStringLiteral("insert into [老人信息] (%1) values(%2)")
-                           .arg(names.join(QLatin1Char(',')), values.join(QLatin1Char(','))),
-                       params);
+    connection.execute(
+        QStringLiteral("insert into [老人信息] (%1) values(%2)").arg(names.join(QLatin1Char(',')), values.join(QLatin1Char(','))),
+        params);
 }
 
 void updateResident(db::Connection& connection, const ResidentSave& save, const QString& contract)
@@ -115,8 +119,7 @@ void updateResident(db::Connection& connection, const ResidentSave& save, const 
         if (c.rewritten)
             sets.append(QStringLiteral("[%1]=:%2").arg(QString::fromUtf8(c.name), QLatin1String(c.param)));
     }
-    connection.execute(
-        QStringLiteral("update [老人信息] set %1 where [合同号]=:hth").arg(sets.join(QLatin1Char(','))), params);
+    connection.execute(QStringLiteral("update [老人信息] set %1 where [合同号]=:hth").arg(sets.join(QLatin1Char(','))), params);
 }
 
 // A resident back from holiday starts again as a trial stay from today.
@@ -160,8 +163,8 @@ Slot readSlot(db::Connection& connection, const QString& room, const QString& be
 // Relatives from the working table, each name followed by one space in the summary.
 void writeRelatives(db::Connection& connection, const QString& contract)
 {
-    db::Statement& rows = connection.statement(QStringLiteral(
-        "select [姓名],[关系],[联系电话],[身份证号],[工作单位],[住址],[备注] from [临时老人亲属] order by rowid"));
+    db::Statement& rows = connection.statement(
+        QStringLiteral("select [姓名],[关系],[联系电话],[身份证号],[工作单位],[住址],[备注] from [临时老人亲属] order by rowid"));
     rows.bindAll({});
     static const char* const params[] = {"xm", "gx", "lxdh", "sfzh", "gzdw", "zz", "bz"};
     std::vector<db::Params> relatives;
@@ -283,8 +286,8 @@ SaveResult SaveResident(db::Connection& connection, const ResidentSave& save)
     const QString bed = TrimmedText(save.fields.value(QStringLiteral("床位")).toString());
     const QString bedState = BedStateForResident(result.state);
     if (!bedState.isEmpty()) {
-        const BedCheck check =
-            CheckBed(connection, room, bed, save.adding ? QString() : result.contract, save.revokeReservationId);
+        const BedCheck check = CheckBed(connection, room, bed, save.adding ? QString() : result.contract,
+                                        save.revokeReservationId);
         result.refusal = BedRefusalText(check.kind);
         if (!result.saved())
             return result;

@@ -45,13 +45,13 @@ struct ResidentSave {
     // but [日费用], which is computed. Texts are trimmed here; the two dates are
     // "yyyy-mm-dd" or empty; [月费用] and [床位费] are amounts.
     QVariantMap fields;
-    QString contract;         // modifying: the record's [合同号]
-    QString shownState;       // the state the dialog shows
-    QString oldRoom;          // modifying: the bed the record held when opened
+    QString contract;   // modifying: the record's [合同号]
+    QString shownState; // the state the dialog shows
+    QString oldRoom;    // modifying: the bed the record held when opened
     QString oldBed;
     qint64 revokeReservationId = 0; // the enquiry whose reserved bed is taken over
     qint64 convertedEnquiryId = 0;  // the enquiry this admission converts, 0 for none
-    QString operatorName;     // [办理人] of a new resident
+    QString operatorName;           // [办理人] of a new resident
 };
 
 struct SaveResult {

@@ -66,9 +66,11 @@ RecordListForm::Description residentList()
         FilterField::dateFrom(QStringLiteral("DateEdit3"), QStringLiteral("离院："), QStringLiteral("出院日期")).at(1, 3),
         FilterField::dateTo(QStringLiteral("DateEdit4"), QStringLiteral("至"), QStringLiteral("出院日期")).at(1, 3),
     };
-    d.buttons = {Button::add().editingOnly(), Button::modify().editingOnly(),
+    d.buttons = {Button::add().editingOnly(),
+                 Button::modify().editingOnly(),
                  Button::own(QStringLiteral("SpeedButton6"), QStringLiteral("作废")).editingOnly(),
-                 Button::own(QStringLiteral("SpeedButton7"), QStringLiteral("删除")).editingOnly(), Button::print(),
+                 Button::own(QStringLiteral("SpeedButton7"), QStringLiteral("删除")).editingOnly(),
+                 Button::print(),
                  Button::exit()};
     return d;
 }
@@ -100,10 +102,7 @@ void TlrzlForm::ShowEditor(bool adding) { OpenResidentEditor(adding, 1); }
 
 ListReport* TlrzlForm::Report() const { return lrxxreportForm; }
 
-bool TlrzlForm::permittedTo(const QString& function, const QString& refusal) const
-{
-    return CheckPermission(function, refusal);
-}
+bool TlrzlForm::permittedTo(const QString& function, const QString& refusal) const { return CheckPermission(function, refusal); }
 
 void TlrzlForm::SpeedButton6Click()
 {
@@ -111,7 +110,8 @@ void TlrzlForm::SpeedButton6Click()
         return;
     db::Dataset& list = Dataset();
     const QString contract = list.text(QStringLiteral("合同号"));
-    if (const auto refusal = residents::VoidRefusal(list.text(QStringLiteral("状态")), list.value(QStringLiteral("初始费")).toBool())) {
+    if (const auto refusal = residents::VoidRefusal(list.text(QStringLiteral("状态")),
+                                                    list.value(QStringLiteral("初始费")).toBool())) {
         ui::showWarning(*refusal);
         return;
     }

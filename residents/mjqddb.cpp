@@ -1,13 +1,13 @@
 #include "residents/mjqddb.h"
 
 #include "app/wexardm.h"
+#include "common/recordlist.h"
 #include "platform/db/error.h"
 #include "platform/system/clock.h"
 #include "platform/widgets/dateedit.h"
 #include "platform/widgets/dialog_parts.h"
 #include "platform/widgets/interaction.h"
 #include "platform/widgets/style.h"
-#include "common/recordlist.h"
 
 #include <QChart>
 #include <QChartView>
@@ -67,8 +67,7 @@ QPixmap headerPicture()
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(Qt::white, 1.5));
     const QRectF pie(4, 4, 47, 47);
-    const std::pair<QColor, int> slices[] = {{QColor(52, 120, 200), 180}, {QColor(240, 150, 40), 100},
-                                             {QColor(90, 180, 80), 80}};
+    const std::pair<QColor, int> slices[] = {{QColor(52, 120, 200), 180}, {QColor(240, 150, 40), 100}, {QColor(90, 180, 80), 80}};
     int start = 90;
     for (const auto& [colour, span] : slices) {
         painter.setBrush(colour);

@@ -115,9 +115,8 @@ void TqsxxForm::BitBtn1Click()
             relatives.append();
         else
             relatives.edit();
-        const QString values[] = {TrimmedText(Edit1->text()), TrimmedText(ComboBox1->text()),
-                                  TrimmedText(Edit2->text()), TrimmedText(Edit3->text()),
-                                  TrimmedText(Edit4->text()), TrimmedText(Edit5->text()),
+        const QString values[] = {TrimmedText(Edit1->text()), TrimmedText(ComboBox1->text()), TrimmedText(Edit2->text()),
+                                  TrimmedText(Edit3->text()), TrimmedText(Edit4->text()),     TrimmedText(Edit5->text()),
                                   TrimmedText(Edit6->text())};
         for (int i = 0; i < 7; ++i)
             relatives.setValue(i, values[i]);

@@ -15,8 +15,8 @@ struct Reservation {
 
 Reservation readReservation(db::Connection& connection, qint64 id)
 {
-    db::Statement& st =
-        connection.statement(QStringLiteral("select [预约房间],[床号],[预约撤销] from [咨询接待] where [编号]=:bh"));
+    db::Statement& st = connection.statement(
+        QStringLiteral("select [预约房间],[床号],[预约撤销] from [咨询接待] where [编号]=:bh"));
     st.bindAll({{QStringLiteral("bh"), id}});
     Reservation r;
     if (st.step()) {
@@ -37,15 +37,12 @@ void revoke(db::Connection& connection, qint64 id)
 db::Params recordParams(const EnquiryRecord& r)
 {
     const QVariant planned = r.plannedAdmission.isEmpty() ? QVariant() : QVariant(r.plannedAdmission);
-    return {{QStringLiteral("zxrq"), r.date},     {QStringLiteral("zxr"), r.enquirer},
-            {QStringLiteral("gx"), r.relation},   {QStringLiteral("lr"), r.elder},
-            {QStringLiteral("xb"), r.sex},        {QStringLiteral("nl"), r.age},
-            {QStringLiteral("zlqk"), r.selfCare}, {QStringLiteral("zxfs"), r.way},
-            {QStringLiteral("zxyx"), r.intention}, {QStringLiteral("mjqd"), r.channel},
-            {QStringLiteral("jhrz"), planned},    {QStringLiteral("yyfj"), r.room},
-            {QStringLiteral("ch"), r.bed},        {QStringLiteral("lxfs"), r.contact},
-            {QStringLiteral("cf"), r.background}, {QStringLiteral("cs"), r.contacts},
-            {QStringLiteral("jtzz"), r.address},  {QStringLiteral("bz"), r.remark},
+    return {{QStringLiteral("zxrq"), r.date},     {QStringLiteral("zxr"), r.enquirer}, {QStringLiteral("gx"), r.relation},
+            {QStringLiteral("lr"), r.elder},      {QStringLiteral("xb"), r.sex},       {QStringLiteral("nl"), r.age},
+            {QStringLiteral("zlqk"), r.selfCare}, {QStringLiteral("zxfs"), r.way},     {QStringLiteral("zxyx"), r.intention},
+            {QStringLiteral("mjqd"), r.channel},  {QStringLiteral("jhrz"), planned},   {QStringLiteral("yyfj"), r.room},
+            {QStringLiteral("ch"), r.bed},        {QStringLiteral("lxfs"), r.contact}, {QStringLiteral("cf"), r.background},
+            {QStringLiteral("cs"), r.contacts},   {QStringLiteral("jtzz"), r.address}, {QStringLiteral("bz"), r.remark},
             {QStringLiteral("ly"), r.building}};
 }
 
@@ -53,14 +50,13 @@ db::Params recordParams(const EnquiryRecord& r)
 
 bool HoldsReservation(const db::Filter::FieldLookup& enquiry)
 {
-    return enquiry(QStringLiteral("状态")).toString() == kEnquiryOpen &&
-           !enquiry(QStringLiteral("预约房间")).toString().isEmpty() && !enquiry(QStringLiteral("预约撤销")).toBool();
+    return enquiry(QStringLiteral("状态")).toString() == kEnquiryOpen && !enquiry(QStringLiteral("预约房间")).toString().isEmpty()
+           && !enquiry(QStringLiteral("预约撤销")).toBool();
 }
 
 db::Filter StandingReservations(const QDate& today)
 {
-    return db::Filter::atLeast(QStringLiteral("计划入住"), today.toString(Qt::ISODate)) &&
-           db::Filter::custom(&HoldsReservation);
+    return db::Filter::atLeast(QStringLiteral("计划入住"), today.toString(Qt::ISODate)) && db::Filter::custom(&HoldsReservation);
 }
 
 qint64 SaveEnquiry(db::Connection& connection, const EnquirySave& save)
@@ -83,12 +79,11 @@ qint64 SaveEnquiry(db::Connection& connection, const EnquirySave& save)
         id = connection.scalar(QStringLiteral("select max([编号]) from [咨询接待]")).toLongLong();
     } else {
         params.insert(QStringLiteral("bh"), save.id);
-        connection.execute(
-            QStringLiteral("update [咨询接待] set [咨询日期]=:zxrq,[咨询人]=:zxr,[关系]=:gx,[老人]=:lr,[性别]=:xb,"
-                           "[年龄]=:nl,[自理情况]=:zlqk,[咨询方式]=:zxfs,[咨询意向]=:zxyx,[媒介渠道]=:mjqd,"
-                           "[计划入住]=:jhrz,[预约房间]=:yyfj,[床号]=:ch,[联系方式]=:lxfs,[成分]=:cf,[次数]=:cs,"
-                           "[家庭住址]=:jtzz,[备注]=:bz,[楼宇]=:ly where [编号]=:bh"),
-            params);
+        connection.execute(QStringLiteral("update [咨询接待] set [咨询日期]=:zxrq,[咨询人]=:zxr,[关系]=:gx,[老人]=:lr,[性别]=:xb,"
+                                          "[年龄]=:nl,[自理情况]=:zlqk,[咨询方式]=:zxfs,[咨询意向]=:zxyx,[媒介渠道]=:mjqd,"
+                                          "[计划入住]=:jhrz,[预约房间]=:yyfj,[床号]=:ch,[联系方式]=:lxfs,[成分]=:cf,[次数]=:cs,"
+                                          "[家庭住址]=:jtzz,[备注]=:bz,[楼宇]=:ly where [编号]=:bh"),
+                           params);
     }
     if (save.reserve) {
         // The bed being reserved now is the one the other enquiry held: revoked, not freed.

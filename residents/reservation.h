@@ -38,11 +38,11 @@ struct EnquiryRecord {
     QString room;             // [预约房间]
     QString bed;              // [床号]
     QString contact;
-    QString background;       // [成分]
-    int contacts = 1;         // [次数]
+    QString background; // [成分]
+    int contacts = 1;   // [次数]
     QString address;
     QString remark;
-    QString building;         // [楼宇] of the reserved room
+    QString building; // [楼宇] of the reserved room
 };
 
 struct EnquirySave {

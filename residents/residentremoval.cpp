@@ -25,9 +25,8 @@ void VoidResident(db::Connection& connection, const QString& contractNo, const Q
 
 void DeleteResident(db::Connection& connection, const QString& contractNo, const QString& room, const QString& bed)
 {
-    static const char* const kTables[] = {"办理退住", "来访登记", "老人初始费", "老人护理",
-                                          "老人缴费明细", "老人亲属", "老人请假", "老人事故",
-                                          "老人特殊服务", "老人现金记账", "老人银行明细"};
+    static const char* const kTables[] = {"办理退住", "来访登记", "老人初始费",   "老人护理",     "老人缴费明细", "老人亲属",
+                                          "老人请假", "老人事故", "老人特殊服务", "老人现金记账", "老人银行明细"};
     const db::Params contract{{QStringLiteral("hth"), contractNo}};
     db::Transaction transaction(connection);
     for (const char* table : kTables)

@@ -16,9 +16,8 @@ void SetResidentState(db::Connection& connection, const QString& contractNo, con
                       const QList<ResidentColumn>& alsoWrite)
 {
     QString sets = QStringLiteral("[状态]=:zt,[顺序]=:sx");
-    db::Params params{{QStringLiteral("zt"), state},
-                      {QStringLiteral("sx"), ResidentStateOrder(state)},
-                      {QStringLiteral("hth"), contractNo}};
+    db::Params params{
+        {QStringLiteral("zt"), state}, {QStringLiteral("sx"), ResidentStateOrder(state)}, {QStringLiteral("hth"), contractNo}};
     for (const ResidentColumn& c : alsoWrite) {
         sets += QStringLiteral(",[%1]=:%2").arg(c.column, c.param);
         params.insert(c.param, c.value);

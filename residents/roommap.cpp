@@ -97,8 +97,8 @@ void FilterRoomMap(QTreeWidget* tree)
     db::Dataset& rooms = wexarDMForm->ADODS_fjxx;
     rooms.setFiltered(false);
     if (node->parent())
-        rooms.setFilter(db::Filter::equals(kBuildingField, node->parent()->text(0)) &&
-                        db::Filter::equals(kFloorField, node->text(0)));
+        rooms.setFilter(db::Filter::equals(kBuildingField, node->parent()->text(0))
+                        && db::Filter::equals(kFloorField, node->text(0)));
     else
         rooms.setFilter(db::Filter::equals(kBuildingField, node->text(0)));
     rooms.setFiltered(true);
@@ -128,8 +128,7 @@ QString ReservationQuestion(db::Connection& connection, qint64 enquiryId)
 QString OccupantText(db::Connection& connection, const QString& contract)
 {
     db::Dataset resident(&connection);
-    resident.setSql(
-        QStringLiteral("select [姓名],[性别],[出生日期],[民族],[成分] from [老人信息] where [合同号]=:hth"));
+    resident.setSql(QStringLiteral("select [姓名],[性别],[出生日期],[民族],[成分] from [老人信息] where [合同号]=:hth"));
     resident.setParam(QStringLiteral("hth"), contract);
     resident.open();
     if (resident.isEmpty())
@@ -141,8 +140,8 @@ QString OccupantText(db::Connection& connection, const QString& contract)
         .join(QLatin1Char(','));
 }
 
-QString BedLookupText(db::Connection& connection, const QString& room, int bed, const QString& state,
-                      const QString& occupant, const QDate& today)
+QString BedLookupText(db::Connection& connection, const QString& room, int bed, const QString& state, const QString& occupant,
+                      const QDate& today)
 {
     if (state.isEmpty() || state == kBedFree)
         return {};
@@ -170,9 +169,8 @@ QString BedLookupText(db::Connection& connection, const QString& room, int bed, 
     const QDate birth = sys::parseDate(resident.value(QStringLiteral("出生日期")));
     const QString age = birth.isValid() ? QString::number(fees::yearsBetween(birth, today)) : QString();
     return first + QLatin1Char('\n')
-           + QStringList{resident.text(QStringLiteral("姓名")), resident.text(QStringLiteral("性别")),
-                         age + QStringLiteral("岁"), resident.text(QStringLiteral("民族")),
-                         resident.text(QStringLiteral("成分"))}
+           + QStringList{resident.text(QStringLiteral("姓名")), resident.text(QStringLiteral("性别")), age + QStringLiteral("岁"),
+                         resident.text(QStringLiteral("民族")), resident.text(QStringLiteral("成分"))}
                  .join(QLatin1Char(','))
            + QStringLiteral("\n护理员：") + resident.text(QStringLiteral("护理员"));
 }

@@ -43,5 +43,5 @@ QString OccupantText(db::Connection& connection, const QString& contract);
 // over the reserving enquiry's name, sex, age and background; or the bed's state
 // over the occupant's name, sex, age ("80岁"), nation and background and
 // "护理员：…". Empty for a free bed or no bed.
-QString BedLookupText(db::Connection& connection, const QString& room, int bed, const QString& state,
-                      const QString& occupant, const QDate& today);
+QString BedLookupText(db::Connection& connection, const QString& room, int bed, const QString& state, const QString& occupant,
+                      const QDate& today);

@@ -32,5 +32,4 @@ TsrtxreportForm::TsrtxreportForm() : TsrtxreportForm(wexarDMForm ? &wexarDMForm-
 TsrtxreportForm::TsrtxreportForm(db::Dataset* dataset, QWidget* parent)
     : ListReport(birthdayLayout(), dataset, parent), QRLabel1(label(QStringLiteral("QRLabel1"))),
       QRLabel7(label(QStringLiteral("QRLabel7")))
-{
-}
+{}

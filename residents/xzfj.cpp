@@ -37,8 +37,7 @@ void TxzfjForm::TreeView1Click() { FilterRoomMap(TreeView1); }
 void TxzfjForm::DBGrid1CellClick(int row, int column)
 {
     db::Dataset& rooms = wexarDMForm->ADODS_fjxx;
-    if (!rooms.isOpen() || rooms.isEmpty() || row < 0 || column < kRoomMapBedColumn1 ||
-        column >= kRoomMapBedColumn1 + kBedSlots)
+    if (!rooms.isOpen() || rooms.isEmpty() || row < 0 || column < kRoomMapBedColumn1 || column >= kRoomMapBedColumn1 + kBedSlots)
         return;
     const int bed = column - kRoomMapBedColumn1 + 1;
     const QString state = rooms.valueAt(row, column).toString();

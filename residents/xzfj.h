@@ -14,7 +14,7 @@ class DBGrid;
 struct BedPick {
     QString building;
     QString room;
-    QString bed;                 // "1" to "8"
+    QString bed;                     // "1" to "8"
     qint64 takenOverReservation = 0; // the enquiry whose reserved bed the operator takes over
 };
 

@@ -1,11 +1,11 @@
 #include "residents/xzlr.h"
 
 #include "app/wexardm.h"
+#include "common/recordlist.h"
 #include "platform/db/error.h"
 #include "platform/widgets/dbgrid.h"
 #include "platform/widgets/interaction.h"
 #include "platform/widgets/picklist.h"
-#include "common/recordlist.h"
 #include "residents/residentcolumns.h"
 
 #include <QGridLayout>
@@ -27,8 +27,10 @@ const QList<FilterField>& conditions()
     static const QList<FilterField> fields = {
         FilterField::list(QStringLiteral("ComboBox1"), QStringLiteral("状态"), QStringLiteral("状态"), QString()),
         FilterField::list(QStringLiteral("ComboBox2"), QStringLiteral("性别"), QStringLiteral("性别"), QStringLiteral("所有")),
-        FilterField::list(QStringLiteral("ComboBox3"), QStringLiteral("级别"), QStringLiteral("护理级别"), QStringLiteral("所有")),
-        FilterField::list(QStringLiteral("ComboBox4"), QStringLiteral("护理员"), QStringLiteral("护理员"), QStringLiteral("所有")),
+        FilterField::list(QStringLiteral("ComboBox3"), QStringLiteral("级别"), QStringLiteral("护理级别"),
+                          QStringLiteral("所有")),
+        FilterField::list(QStringLiteral("ComboBox4"), QStringLiteral("护理员"), QStringLiteral("护理员"),
+                          QStringLiteral("所有")),
         FilterField::text(QStringLiteral("Edit1"), QStringLiteral("姓名"), QStringLiteral("姓名")),
         FilterField::text(QStringLiteral("Edit2"), QStringLiteral("亲属"), QStringLiteral("老人亲属")),
         FilterField::text(QStringLiteral("Edit3"), QStringLiteral("房间"), QStringLiteral("房间")),

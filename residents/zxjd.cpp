@@ -34,8 +34,7 @@ RecordListForm::Description enquiryList()
     d.clearButton = QStringLiteral("BitBtn3");
     d.queryButton = QStringLiteral("BitBtn4");
     d.filters = {
-        FilterField::list(QStringLiteral("ComboBox1"), QStringLiteral("状态："), QStringLiteral("状态"),
-                          QStringLiteral("所有"))
+        FilterField::list(QStringLiteral("ComboBox1"), QStringLiteral("状态："), QStringLiteral("状态"), QStringLiteral("所有"))
             .withItems({residents::kEnquiryOpen, residents::kEnquiryAdmitted})
             .at(0, 0)
             .wide(66),
@@ -48,15 +47,11 @@ RecordListForm::Description enquiryList()
         FilterField::dateFrom(QStringLiteral("DateEdit1"), QStringLiteral("咨询日期："), QStringLiteral("咨询日期"))
             .at(0, 3)
             .wide(86),
-        FilterField::dateTo(QStringLiteral("DateEdit2"), QStringLiteral("至"), QStringLiteral("咨询日期"))
-            .at(0, 3)
-            .wide(86),
+        FilterField::dateTo(QStringLiteral("DateEdit2"), QStringLiteral("至"), QStringLiteral("咨询日期")).at(0, 3).wide(86),
         FilterField::dateFrom(QStringLiteral("DateEdit3"), QStringLiteral("计划入住："), QStringLiteral("计划入住"))
             .at(1, 3)
             .wide(86),
-        FilterField::dateTo(QStringLiteral("DateEdit4"), QStringLiteral("至"), QStringLiteral("计划入住"))
-            .at(1, 3)
-            .wide(86),
+        FilterField::dateTo(QStringLiteral("DateEdit4"), QStringLiteral("至"), QStringLiteral("计划入住")).at(1, 3).wide(86),
         FilterField::check(QStringLiteral("CheckBox1"), QStringLiteral("有效预订"),
                            [] { return residents::StandingReservations(sys::today()); })
             .at(2, 1),
@@ -65,11 +60,10 @@ RecordListForm::Description enquiryList()
     const GridColumn hidden = GridColumn::hide();
     // 编号, 状态, 咨询日期, 咨询人, 关系, 老人, 性别, 年龄, 自理情况, 咨询方式, 咨询意向, 媒介渠道,
     // 计划入住, 预约房间, 床号, 入住登记, 接待人, 联系方式, then 成分 to 预约撤销 hidden.
-    d.columns = {hidden, 40, 65, 60, 40, 60, 40, 40, 65, 65, 65, 65, 65, 60, 40, 65, 60, 100,
-                 hidden, hidden, hidden, hidden, hidden, hidden};
+    d.columns = {hidden, 40, 65, 60, 40, 60,  40,     40,     65,     65,     65,     65,
+                 65,     60, 40, 65, 60, 100, hidden, hidden, hidden, hidden, hidden, hidden};
     d.buttons = RecordListForm::toolBar(QStringLiteral("接待"));
-    d.panelButtons = {RecordListForm::Button::own(QStringLiteral("BitBtn1"), QStringLiteral("咨询转入住"))
-                          .sized({98, 40})};
+    d.panelButtons = {RecordListForm::Button::own(QStringLiteral("BitBtn1"), QStringLiteral("咨询转入住")).sized({98, 40})};
     d.deleteQuestion = QStringLiteral("确定删除该咨询信息吗？");
     return d;
 }
@@ -80,8 +74,8 @@ TzxjdForm::TzxjdForm(QWidget* parent) : RecordListForm(enquiryList(), parent)
 {
     connect(NamedButton(QStringLiteral("BitBtn1")), &QAbstractButton::clicked, this, &TzxjdForm::BitBtn1Click);
     DBGrid1->setCellStyleHook([this](int row, int column) -> std::optional<ui::CellStyle> {
-        static const QStringList marked = {QStringLiteral("老人"), QStringLiteral("咨询意向"),
-                                           QStringLiteral("预约房间"), QStringLiteral("床号")};
+        static const QStringList marked = {QStringLiteral("老人"), QStringLiteral("咨询意向"), QStringLiteral("预约房间"),
+                                           QStringLiteral("床号")};
         const db::Dataset& list = Dataset();
         if (!marked.contains(list.fieldName(column)))
             return std::nullopt;

@@ -22,10 +22,9 @@ ListReportLayout enquiryLayout()
         const char* field;
         int pixels;
     } columns[] = {
-        {"状态", "状态", 50},         {"咨询日期", "咨询日期", 70}, {"咨询人", "咨询人", 70},
-        {"关系", "关系", 50},         {"老人姓名", "老人", 70},     {"性别", "性别", 50},
-        {"年龄", "年龄", 50},         {"自理情况", "自理情况", 70}, {"咨询意向", "咨询意向", 70},
-        {"媒介渠道", "媒介渠道", 70}, {"联系方式", "联系方式", 90},
+        {"状态", "状态", 50},         {"咨询日期", "咨询日期", 70}, {"咨询人", "咨询人", 70},     {"关系", "关系", 50},
+        {"老人姓名", "老人", 70},     {"性别", "性别", 50},         {"年龄", "年龄", 50},         {"自理情况", "自理情况", 70},
+        {"咨询意向", "咨询意向", 70}, {"媒介渠道", "媒介渠道", 70}, {"联系方式", "联系方式", 90},
     };
     for (const auto& column : columns)
         layout.columns.push_back({.caption = QString::fromUtf8(column.caption),
@@ -42,5 +41,4 @@ TzxjdreportForm::TzxjdreportForm() : TzxjdreportForm(wexarDMForm ? &wexarDMForm-
 
 TzxjdreportForm::TzxjdreportForm(db::Dataset* dataset, QWidget* parent)
     : ListReport(enquiryLayout(), dataset, parent), QRLabel15(label(QStringLiteral("QRLabel15")))
-{
-}
+{}

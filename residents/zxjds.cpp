@@ -168,8 +168,9 @@ void TzxjdsForm::fillLists()
 {
     ui::PickList* const lists[] = {ComboBox1, ComboBox2, ComboBox3, ComboBox4, ComboBox5, ComboBox6};
     for (size_t i = 0; i < std::size(lists); ++i)
-        lists[i]->fill(QString(), ReadPickListItems(QStringLiteral("select [内容] from [%1] order by [编号]")
-                                                        .arg(QString::fromUtf8(kDictionaries[i]))));
+        lists[i]->fill(QString(),
+                       ReadPickListItems(
+                           QStringLiteral("select [内容] from [%1] order by [编号]").arg(QString::fromUtf8(kDictionaries[i]))));
 }
 
 bool TzxjdsForm::OpenForAdd()
@@ -215,8 +216,8 @@ bool TzxjdsForm::OpenForEdit(const db::Dataset& enquiry)
     for (const auto& [list, column] : lists)
         list->selectText(text(column));
     const std::pair<QLineEdit*, const char*> edits[] = {
-        {Edit1, "咨询人"},   {Edit2, "联系方式"}, {Edit3, "老人"},     {Edit4, "年龄"},     {Edit5, "次数"},
-        {Edit6, "预约房间"}, {Edit7, "床号"},     {Edit8, "家庭住址"}, {Edit9, "备注"},     {Edit10, "状态"}};
+        {Edit1, "咨询人"},   {Edit2, "联系方式"}, {Edit3, "老人"},     {Edit4, "年龄"}, {Edit5, "次数"},
+        {Edit6, "预约房间"}, {Edit7, "床号"},     {Edit8, "家庭住址"}, {Edit9, "备注"}, {Edit10, "状态"}};
     for (const auto& [edit, column] : edits)
         edit->setText(text(column));
     const bool female = text("性别") == QStringLiteral("女");

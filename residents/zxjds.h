@@ -34,12 +34,12 @@ public:
     ui::DateEdit* DateEdit1; // 咨询日期
     QLineEdit* Edit2;        // 联系方式
     // 老人信息
-    QLineEdit* Edit3; // 姓名
+    QLineEdit* Edit3;           // 姓名
     QRadioButton* RadioButton1; // 男
     QRadioButton* RadioButton2; // 女
-    QLineEdit* Edit4;        // 年龄
-    ui::PickList* ComboBox2; // 自理情况
-    ui::PickList* ComboBox3; // 成分
+    QLineEdit* Edit4;           // 年龄
+    ui::PickList* ComboBox2;    // 自理情况
+    ui::PickList* ComboBox3;    // 成分
     // 咨询情况
     ui::PickList* ComboBox4; // 咨询方式
     ui::PickList* ComboBox5; // 咨询意向

@@ -20,8 +20,7 @@ RecordListForm::Description goodsArchive()
                                                QStringLiteral("商品编号"))
                         .orIn({QStringLiteral("商品名称"), QStringLiteral("规格型号")});
     d.columns = {70, 100, 70, 50, 70, 70, 70, 70, 100, 150};
-    d.buttons = {Button::add(QStringLiteral("添加")), Button::modify(), Button::remove(), Button::print(),
-                 Button::exit()};
+    d.buttons = {Button::add(QStringLiteral("添加")), Button::modify(), Button::remove(), Button::print(), Button::exit()};
     d.deleteQuestion = QStringLiteral("删除该货品相关单据将一并删除，确定删除吗？");
     d.deleteTitle = QStringLiteral("删除");
     d.deleteKey = QStringLiteral("商品编号");

@@ -105,8 +105,8 @@ TspjthForm::TspjthForm(QWidget* parent) : QDialog(parent)
     code->addWidget(Edit3);
     code->addWidget(SpeedButton1);
     const std::pair<const char*, QWidget*> left[] = {
-        {"货品编号：", nullptr}, {"货品名称：", Label9}, {"预设进价：", Label10}, {"预设出价：", Label11},
-        {"单    位：", Label12}, {"库存数量：", Label13}, {"数量：", Edit1},       {"单价：", CurrencyEdit1},
+        {"货品编号：", nullptr},     {"货品名称：", Label9},  {"预设进价：", Label10}, {"预设出价：", Label11},
+        {"单    位：", Label12},     {"库存数量：", Label13}, {"数量：", Edit1},       {"单价：", CurrencyEdit1},
         {"总金额：", CurrencyEdit2}, {"备注：", Edit2},
     };
     int row = 0;
@@ -165,10 +165,7 @@ QWidget* TspjthForm::createPickPanel()
     return Panel1;
 }
 
-stock::Direction TspjthForm::direction() const
-{
-    return InOutMode == 2 ? stock::Direction::Out : stock::Direction::In;
-}
+stock::Direction TspjthForm::direction() const { return InOutMode == 2 ? stock::Direction::Out : stock::Direction::In; }
 
 void TspjthForm::OpenFor(stock::Direction direction)
 {
@@ -238,10 +235,7 @@ bool TspjthForm::quantity(double* value)
     return false;
 }
 
-void TspjthForm::showTotal(double quantity)
-{
-    CurrencyEdit2->setValue(stock::MovementTotal(CurrencyEdit1->value(), quantity));
-}
+void TspjthForm::showTotal(double quantity) { CurrencyEdit2->setValue(stock::MovementTotal(CurrencyEdit1->value(), quantity)); }
 
 void TspjthForm::Edit1Exit()
 {
@@ -275,8 +269,8 @@ void TspjthForm::BitBtn1Click()
     }
     if (!ui::ask(QStringLiteral("确定保存吗？")))
         return;
-    const stock::Movement movement{direction(),          Edit3->text(), Label9->text(), Label12->text(),
-                                   CurrencyEdit1->value(), amount,        Edit2->text()};
+    const stock::Movement movement{direction(), Edit3->text(), Label9->text(), Label12->text(), CurrencyEdit1->value(),
+                                   amount,      Edit2->text()};
     try {
         if (stock::SaveMovement(wexarDMForm->mainADOC, movement) == stock::Saved::ItemGone) {
             ui::showError(QStringLiteral("该货品已不在货品档案中，不能保存！"));

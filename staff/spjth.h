@@ -29,23 +29,23 @@ public:
     // panel hidden, the caption of the direction.
     void OpenFor(stock::Direction direction);
 
-    QLineEdit* Edit3;              // 货品编号, filled only by the pick
-    QToolButton* SpeedButton1;     // 选择货品
-    QLabel* Label9;                // 货品名称
-    QLabel* Label10;               // 预设进价
-    QLabel* Label11;               // 预设出价
-    QLabel* Label12;               // 单位
-    QLabel* Label13;               // 库存数量 as read at the pick
-    QLineEdit* Edit1;              // 数量
+    QLineEdit* Edit3;                // 货品编号, filled only by the pick
+    QToolButton* SpeedButton1;       // 选择货品
+    QLabel* Label9;                  // 货品名称
+    QLabel* Label10;                 // 预设进价
+    QLabel* Label11;                 // 预设出价
+    QLabel* Label12;                 // 单位
+    QLabel* Label13;                 // 库存数量 as read at the pick
+    QLineEdit* Edit1;                // 数量
     ui::CurrencyEdit* CurrencyEdit1; // 单价, three places
     ui::CurrencyEdit* CurrencyEdit2; // 总金额, read-only
-    QLineEdit* Edit2;              // 备注
-    QPushButton* BitBtn1;          // 确定
-    QPushButton* BitBtn2;          // 取消
-    QWidget* Panel1;               // the goods pick
+    QLineEdit* Edit2;                // 备注
+    QPushButton* BitBtn1;            // 确定
+    QPushButton* BitBtn2;            // 取消
+    QWidget* Panel1;                 // the goods pick
     ui::DBGrid* DBGrid1;
-    QPushButton* BitBtn3;          // 确定 of the pick
-    QPushButton* BitBtn4;          // 取消 of the pick
+    QPushButton* BitBtn3; // 确定 of the pick
+    QPushButton* BitBtn4; // 取消 of the pick
 
 public slots:
     void SpeedButton1Click();

@@ -17,9 +17,8 @@ ListReportLayout documentsLayout()
     };
     const qreal widths[] = {21.2, 21.2, 26.5, 18.5, 18.5, 18.5, 21.2, 42.3};
     for (size_t i = 0; i < std::size(widths); ++i)
-        layout.columns.push_back({.caption = QString::fromUtf8(columns[i].first),
-                                  .field = QString::fromUtf8(columns[i].second),
-                                  .width = widths[i]});
+        layout.columns.push_back(
+            {.caption = QString::fromUtf8(columns[i].first), .field = QString::fromUtf8(columns[i].second), .width = widths[i]});
     layout.countLabel = QStringLiteral("QRLabel12");
     const QString dashes = QStringLiteral("--------");
     layout.summaryCells = {{.count = true},
@@ -41,5 +40,4 @@ TspjthreportForm::TspjthreportForm(db::Dataset* dataset, QWidget* parent)
     : ListReport(documentsLayout(), dataset, parent), QRLabel1(label(QStringLiteral("QRLabel1"))),
       QRLabel2(label(QStringLiteral("QRLabel2"))), QRLabel3(label(QStringLiteral("QRLabel3"))),
       QRLabel12(label(QStringLiteral("QRLabel12")))
-{
-}
+{}

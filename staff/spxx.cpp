@@ -112,9 +112,10 @@ void TspxxForm::Save()
     if (AddMode) {
         db::Params inserted = values;
         inserted.insert(QStringLiteral("kcsl"), 0);
-        connection.execute(QStringLiteral("insert into [商品信息] ([商品编号],[商品名称],[规格型号],[单位],[库存数量],[预设进价],"
-                                          "[预设出价],[生产厂商],[备注]) values(:spbh,:spmc,:ggxh,:dw,:kcsl,:ysjj,:yscj,:sccs,:bz)"),
-                           inserted);
+        connection.execute(
+            QStringLiteral("insert into [商品信息] ([商品编号],[商品名称],[规格型号],[单位],[库存数量],[预设进价],"
+                           "[预设出价],[生产厂商],[备注]) values(:spbh,:spmc,:ggxh,:dw,:kcsl,:ysjj,:yscj,:sccs,:bz)"),
+            inserted);
     } else {
         connection.execute(QStringLiteral("update [商品信息] set [商品名称]=:spmc,[规格型号]=:ggxh,[单位]=:dw,[预设进价]=:ysjj,"
                                           "[预设出价]=:yscj,[生产厂商]=:sccs,[备注]=:bz where [商品编号]=:spbh"),

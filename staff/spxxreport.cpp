@@ -40,5 +40,4 @@ TspxxreportForm::TspxxreportForm() : TspxxreportForm(wexarDMForm ? &wexarDMForm-
 
 TspxxreportForm::TspxxreportForm(db::Dataset* dataset, QWidget* parent)
     : ListReport(goodsLayout(), dataset, parent), QRLabel11(label(QStringLiteral("QRLabel11")))
-{
-}
+{}

@@ -13,8 +13,7 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-StaffRecordEditor::StaffRecordEditor(const QString& name, const QString& caption, QWidget* parent)
-    : RecordEditor(parent)
+StaffRecordEditor::StaffRecordEditor(const QString& name, const QString& caption, QWidget* parent) : RecordEditor(parent)
 {
     setObjectName(name);
     setWindowTitle(caption);

@@ -19,15 +19,15 @@ class StaffRecordEditor : public RecordEditor {
 public:
     ui::PickList* ComboBox1; // 员工姓名
     ui::DateEdit* DateEdit1;
-    QLineEdit* Edit1;        // the reason
-    QPlainTextEdit* Memo1;   // 说明, keeps its Enter
+    QLineEdit* Edit1;      // the reason
+    QPlainTextEdit* Memo1; // 说明, keeps its Enter
 
 protected:
     StaffRecordEditor(const QString& name, const QString& caption, QWidget* parent);
 
     // The fields in their rows, the kind's own between the date and the reason.
-    void layOut(const QString& dateCaption, const QString& reasonCaption,
-                const QList<std::pair<QString, QWidget*>>& own, QSize size);
+    void layOut(const QString& dateCaption, const QString& reasonCaption, const QList<std::pair<QString, QWidget*>>& own,
+                QSize size);
     // A new record: the current employees, none chosen, today, reason and memo empty.
     void openNew();
     // A stored record: its employee kept even when no longer current, its texts.

@@ -38,14 +38,15 @@ Saved SaveMovement(db::Connection& connection, const Movement& movement)
 {
     const QString code = movement.code.trimmed();
     db::Transaction transaction(connection);
-    const QVariant stored =
-        connection.scalar(QStringLiteral("select [库存数量] from [商品信息] where [商品编号]=:spbh"), {{QStringLiteral("spbh"), code}});
+    const QVariant stored = connection.scalar(QStringLiteral("select [库存数量] from [商品信息] where [商品编号]=:spbh"),
+                                              {{QStringLiteral("spbh"), code}});
     if (stored.isNull())
         return Saved::ItemGone;
     const bool in = movement.direction == Direction::In;
     connection.execute(
-        QStringLiteral("insert into [商品进退单] ([开单日期],[商品编号],[商品名称],[单位],[单价],[数量],[总金额],[备注],[进退单]) "
-                       "values(:kdrq,:spbh,:spmc,:dw,:dj,:sl,:zje,:bz,:jtd)"),
+        QStringLiteral(
+            "insert into [商品进退单] ([开单日期],[商品编号],[商品名称],[单位],[单价],[数量],[总金额],[备注],[进退单]) "
+            "values(:kdrq,:spbh,:spmc,:dw,:dj,:sl,:zje,:bz,:jtd)"),
         {{QStringLiteral("kdrq"), sys::dateText(sys::today())},
          {QStringLiteral("spbh"), code},
          {QStringLiteral("spmc"), movement.name},

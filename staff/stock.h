@@ -15,9 +15,9 @@ enum class Direction { In = 1, Out = 2 };
 // One stock-in or stock-out document as the dialog holds it.
 struct Movement {
     Direction direction = Direction::In;
-    QString code;  // the picked goods code
-    QString name;  // copied from the pick
-    QString unit;  // copied from the pick
+    QString code; // the picked goods code
+    QString name; // copied from the pick
+    QString unit; // copied from the pick
     double unitPrice = 0;
     double quantity = 0;
     QString remark;

@@ -33,6 +33,6 @@ ListReportLayout rewardLayout()
 TygjcreportForm::TygjcreportForm() : TygjcreportForm(wexarDMForm ? &wexarDMForm->ADOQ_ygjc : nullptr) {}
 
 TygjcreportForm::TygjcreportForm(db::Dataset* dataset, QWidget* parent)
-    : ListReport(rewardLayout(), dataset, parent), QRLabel2(label(QStringLiteral("QRLabel2"))), QRLabel3(label(QStringLiteral("QRLabel3"))), QRLabel11(label(QStringLiteral("QRLabel11")))
-{
-}
+    : ListReport(rewardLayout(), dataset, parent), QRLabel2(label(QStringLiteral("QRLabel2"))),
+      QRLabel3(label(QStringLiteral("QRLabel3"))), QRLabel11(label(QStringLiteral("QRLabel11")))
+{}

@@ -11,8 +11,7 @@
 
 TygjcsForm* ygjcsForm = nullptr;
 
-TygjcsForm::TygjcsForm(QWidget* parent)
-    : StaffRecordEditor(QStringLiteral("ygjcsForm"), QStringLiteral("员工奖惩"), parent)
+TygjcsForm::TygjcsForm(QWidget* parent) : StaffRecordEditor(QStringLiteral("ygjcsForm"), QStringLiteral("员工奖惩"), parent)
 {
     ComboBox2 = new ui::PickList(this);
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
@@ -51,11 +50,12 @@ void TygjcsForm::Save()
     values.insert(QStringLiteral("jclx"), ComboBox2->text().trimmed());
     values.insert(QStringLiteral("jcyy"), Edit1->text().trimmed());
     values.insert(QStringLiteral("je"), CurrencyEdit1->money().toVariant());
-    WriteRecord(QStringLiteral("insert into [员工奖惩] ([员工姓名],[日期],[奖惩类型],[奖惩原因],[金额],[说明],[操作员],[操作日期]) "
-                               "values(:ygxm,:rq,:jclx,:jcyy,:je,:sm,:czy,:czrq)"),
-                QStringLiteral("update [员工奖惩] set [员工姓名]=:ygxm,[日期]=:rq,[奖惩类型]=:jclx,[奖惩原因]=:jcyy,[金额]=:je,"
-                               "[说明]=:sm where [编号]=:bh"),
-                values);
+    WriteRecord(
+        QStringLiteral("insert into [员工奖惩] ([员工姓名],[日期],[奖惩类型],[奖惩原因],[金额],[说明],[操作员],[操作日期]) "
+                       "values(:ygxm,:rq,:jclx,:jcyy,:je,:sm,:czy,:czrq)"),
+        QStringLiteral("update [员工奖惩] set [员工姓名]=:ygxm,[日期]=:rq,[奖惩类型]=:jclx,[奖惩原因]=:jcyy,[金额]=:je,"
+                       "[说明]=:sm where [编号]=:bh"),
+        values);
 }
 
 RecordListForm* TygjcsForm::ListWindow() const { return ygjcForm; }

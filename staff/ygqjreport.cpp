@@ -32,6 +32,6 @@ ListReportLayout staffLeaveLayout()
 TygqjreportForm::TygqjreportForm() : TygqjreportForm(wexarDMForm ? &wexarDMForm->ADOQ_ygqj : nullptr) {}
 
 TygqjreportForm::TygqjreportForm(db::Dataset* dataset, QWidget* parent)
-    : ListReport(staffLeaveLayout(), dataset, parent), QRLabel9(label(QStringLiteral("QRLabel9"))), QRLabel10(label(QStringLiteral("QRLabel10"))), QRLabel8(label(QStringLiteral("QRLabel8")))
-{
-}
+    : ListReport(staffLeaveLayout(), dataset, parent), QRLabel9(label(QStringLiteral("QRLabel9"))),
+      QRLabel10(label(QStringLiteral("QRLabel10"))), QRLabel8(label(QStringLiteral("QRLabel8")))
+{}

@@ -8,8 +8,7 @@
 
 TygqjsForm* ygqjsForm = nullptr;
 
-TygqjsForm::TygqjsForm(QWidget* parent)
-    : StaffRecordEditor(QStringLiteral("ygqjsForm"), QStringLiteral("员工请假"), parent)
+TygqjsForm::TygqjsForm(QWidget* parent) : StaffRecordEditor(QStringLiteral("ygqjsForm"), QStringLiteral("员工请假"), parent)
 {
     DateEdit2 = new ui::DateEdit(this);
     DateEdit2->setObjectName(QStringLiteral("DateEdit2"));

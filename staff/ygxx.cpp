@@ -77,7 +77,7 @@ TygxxForm::TygxxForm(QWidget* parent) : RecordEditor(parent)
 
     // Two columns of fields; the tab order follows the rows.
     const std::pair<const char*, QWidget*> cells[] = {
-        {"员工姓名：", Edit1},   {"状态：", ComboBox1},       {"身份证号：", Edit2},     {"性别：", sex},
+        {"员工姓名：", Edit1},     {"状态：", ComboBox1},     {"身份证号：", Edit2},     {"性别：", sex},
         {"出生日期：", DateEdit1}, {"入职日期：", DateEdit2}, {"部门：", ComboBox4},     {"职务：", ComboBox5},
         {"所属楼宇：", ComboBox3}, {"健康状况：", Edit3},     {"婚姻状况：", ComboBox2}, {"联系电话：", Edit10},
         {"学历：", ComboBox6},     {"专业：", Edit5},         {"所持证书：", Edit8},     {"职称：", Edit6},
@@ -143,9 +143,9 @@ void TygxxForm::OpenForEdit(const db::Dataset& employee)
     for (const auto& [list, column] : lists)
         list->setStoredText(text(column));
     const std::pair<QLineEdit*, const char*> edits[] = {
-        {Edit1, "姓名"},     {Edit2, "身份证号"}, {Edit3, "健康状况"}, {Edit10, "电话"},     {Edit5, "专业"},
-        {Edit8, "所持证书"}, {Edit6, "职称"},     {Edit7, "外语水平"}, {Edit12, "备注"},     {Edit4, "毕业院校"},
-        {Edit9, "户籍所在地"}, {Edit11, "通讯地址"},
+        {Edit1, "姓名"},  {Edit2, "身份证号"}, {Edit3, "健康状况"},   {Edit10, "电话"},
+        {Edit5, "专业"},  {Edit8, "所持证书"}, {Edit6, "职称"},       {Edit7, "外语水平"},
+        {Edit12, "备注"}, {Edit4, "毕业院校"}, {Edit9, "户籍所在地"}, {Edit11, "通讯地址"},
     };
     for (const auto& [edit, column] : edits)
         edit->setText(text(column));

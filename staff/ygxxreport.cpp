@@ -37,5 +37,4 @@ TygxxreportForm::TygxxreportForm() : TygxxreportForm(wexarDMForm ? &wexarDMForm-
 
 TygxxreportForm::TygxxreportForm(db::Dataset* dataset, QWidget* parent)
     : ListReport(staffLayout(), dataset, parent), QRLabel13(label(QStringLiteral("QRLabel13")))
-{
-}
+{}

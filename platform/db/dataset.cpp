@@ -28,8 +28,7 @@ QString bracketed(const QString& name) { return QLatin1Char('[') + name + QLatin
 
 } // namespace
 
-Dataset::Dataset(Connection* connection, const QString& name, QObject* parent)
-    : QObject(parent), connection_(connection)
+Dataset::Dataset(Connection* connection, const QString& name, QObject* parent) : QObject(parent), connection_(connection)
 {
     setObjectName(name);
 }
@@ -56,8 +55,7 @@ QString Dataset::selectSql() const
     if (table_.isEmpty())
         return sql_;
     // The rowid leads the result so each row can be written back.
-    static const QRegularExpression select(QStringLiteral(R"(^\s*select\s+)"),
-                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression select(QStringLiteral(R"(^\s*select\s+)"), QRegularExpression::CaseInsensitiveOption);
     QString text = sql_;
     return text.replace(select, QStringLiteral("select %1.rowid, ").arg(table_));
 }
@@ -366,10 +364,9 @@ void Dataset::writeRow(Row& row)
         params.insert(p, row.values.at(i));
     }
     if (row.inserted) {
-        const QString sql = columns.isEmpty()
-                                ? QStringLiteral("insert into %1 default values").arg(table_)
-                                : QStringLiteral("insert into %1 (%2) values (%3)")
-                                      .arg(table_, columns.join(QLatin1Char(',')), holders.join(QLatin1Char(',')));
+        const QString sql = columns.isEmpty() ? QStringLiteral("insert into %1 default values").arg(table_)
+                                              : QStringLiteral("insert into %1 (%2) values (%3)")
+                                                    .arg(table_, columns.join(QLatin1Char(',')), holders.join(QLatin1Char(',')));
         connection_->execute(sql, params);
         row.rowid = connection_->lastInsertRowId();
         lastInsertId_ = row.rowid;

@@ -31,28 +31,28 @@ public:
     void setParam(const QString& name, const QVariant& value);
     QVariant param(const QString& name) const { return params_.value(name); }
 
-    void open();            // runs the select and reads every row
+    void open(); // runs the select and reads every row
     void close();
-    void reopen();          // open again with the same parameters, keeping the row position
-    int execute();          // insert/update/delete; returns the rows changed
-    void prepare();         // checks the statement against the database without running it
+    void reopen();  // open again with the same parameters, keeping the row position
+    int execute();  // insert/update/delete; returns the rows changed
+    void prepare(); // checks the statement against the database without running it
     bool isOpen() const { return state_ != State::Inactive; }
     State state() const { return state_; }
 
     // Structure of the result, in the order of the statement.
     int fieldCount() const { return fields_.size(); }
     QString fieldName(int index) const { return fields_.value(index); }
-    int fieldIndex(const QString& name) const;   // -1 when there is no such field
+    int fieldIndex(const QString& name) const; // -1 when there is no such field
     const QStringList& fieldNames() const { return fields_; }
 
     // Rows seen through the filter. Moving to another row posts a pending edit first.
     int recordCount() const { return int(visible_.size()); }
     bool isEmpty() const { return visible_.empty(); }
-    int recNo() const { return current_; }       // -1 when there is no current row
+    int recNo() const { return current_; } // -1 when there is no current row
     bool seek(int row);
     bool first();
     bool last();
-    bool next();                                  // false at the end
+    bool next(); // false at the end
     bool prior();
     bool eof() const { return eof_; }
     // Moves to the first visible row whose field equals the value.
@@ -96,14 +96,14 @@ public:
 signals:
     void opened();
     void closed();
-    void rowsChanged();          // visible rows or their values changed
+    void rowsChanged(); // visible rows or their values changed
     void currentChanged(int row);
 
 private:
     struct Row {
         qint64 rowid = 0;
         QVector<QVariant> values;
-        QVector<bool> changed;   // per field, for batch updates
+        QVector<bool> changed; // per field, for batch updates
         bool inserted = false;
         bool deleted = false;
     };
@@ -121,7 +121,7 @@ private:
 
     Connection* connection_;
     QString sql_;
-    QString table_;            // the one table of an editable select
+    QString table_; // the one table of an editable select
     QVariantMap params_;
     QStringList fields_;
     std::vector<Row> rows_;
@@ -130,7 +130,7 @@ private:
     bool eof_ = true;
     State state_ = State::Inactive;
     Row buffer_;
-    int editingRow_ = -1;      // index into rows_ while editing
+    int editingRow_ = -1; // index into rows_ while editing
     qint64 lastInsertId_ = 0;
     bool batch_ = false;
     std::vector<Row> deleted_; // batch deletions not yet applied

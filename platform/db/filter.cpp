@@ -166,7 +166,8 @@ public:
         for (const ContainsNode* search : searches) {
             const std::optional<int> column = search->column(columnOf);
             if (!column) // keeps the order in which a row meets the failing field
-                return [a = a_->bind(columnOf), b = b_->bind(columnOf)](const QVariant* values) { return a(values) || b(values); };
+                return
+                    [a = a_->bind(columnOf), b = b_->bind(columnOf)](const QVariant* values) { return a(values) || b(values); };
             columns.emplace_back(*column, search->text());
         }
         return [columns = std::move(columns)](const QVariant* values) {
@@ -186,7 +187,8 @@ private:
         for (const Node* side : {a_.get(), b_.get()}) {
             if (const auto* search = dynamic_cast<const ContainsNode*>(side))
                 out.push_back(search);
-            else if (const auto* alternative = dynamic_cast<const OrNode*>(side); !alternative || !alternative->collectSearches(out))
+            else if (const auto* alternative = dynamic_cast<const OrNode*>(side);
+                     !alternative || !alternative->collectSearches(out))
                 return false;
         }
         return true;
@@ -206,10 +208,7 @@ Filter::RowMatcher Filter::bind(const ColumnOf& columnOf) const
     return node_->bind(columnOf);
 }
 
-Filter Filter::contains(const QString& field, const QString& text)
-{
-    return Filter(std::make_shared<ContainsNode>(field, text));
-}
+Filter Filter::contains(const QString& field, const QString& text) { return Filter(std::make_shared<ContainsNode>(field, text)); }
 
 Filter Filter::equals(const QString& field, const QVariant& value)
 {
@@ -222,14 +221,14 @@ Filter Filter::equals(const QString& field, const QVariant& value)
 
 Filter Filter::atLeast(const QString& field, const QVariant& bound)
 {
-    return Filter(std::make_shared<FieldNode>(
-        field, [bound](const QVariant& v) { return !v.isNull() && compareValues(v, bound) >= 0; }));
+    return Filter(
+        std::make_shared<FieldNode>(field, [bound](const QVariant& v) { return !v.isNull() && compareValues(v, bound) >= 0; }));
 }
 
 Filter Filter::atMost(const QString& field, const QVariant& bound)
 {
-    return Filter(std::make_shared<FieldNode>(
-        field, [bound](const QVariant& v) { return !v.isNull() && compareValues(v, bound) <= 0; }));
+    return Filter(
+        std::make_shared<FieldNode>(field, [bound](const QVariant& v) { return !v.isNull() && compareValues(v, bound) <= 0; }));
 }
 
 Filter Filter::custom(std::function<bool(const FieldLookup&)> predicate)

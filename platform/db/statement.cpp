@@ -55,8 +55,7 @@ ParsedSql parseNamedParameters(const QString& sql)
     return out;
 }
 
-Statement::Statement(sqlite3* db, const QString& sql)
-    : db_(db), sql_(sql), parsed_(parseNamedParameters(sql))
+Statement::Statement(sqlite3* db, const QString& sql) : db_(db), sql_(sql), parsed_(parseNamedParameters(sql))
 {
     const QByteArray utf8 = parsed_.text.toUtf8();
     const int rc = sqlite3_prepare_v2(db_, utf8.constData(), int(utf8.size()), &stmt_, nullptr);
@@ -99,9 +98,8 @@ void Statement::bind(int index, const QVariant& given)
     if (given.typeId() == QMetaType::QDate)
         value = given.toDate().isValid() ? QVariant(given.toDate().toString(QStringLiteral("yyyy-MM-dd"))) : QVariant();
     else if (given.typeId() == QMetaType::QDateTime)
-        value = given.toDateTime().isValid()
-                    ? QVariant(given.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
-                    : QVariant();
+        value = given.toDateTime().isValid() ? QVariant(given.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
+                                             : QVariant();
     int rc = SQLITE_OK;
     if (value.isNull()) {
         rc = sqlite3_bind_null(stmt_, index);
@@ -174,11 +172,10 @@ QVariant Statement::columnValue(int i) const
     case SQLITE_FLOAT:
         return QVariant(sqlite3_column_double(stmt_, i));
     case SQLITE_TEXT:
-        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i)),
-                                          sqlite3_column_bytes(stmt_, i)));
+        return QVariant(
+            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i)), sqlite3_column_bytes(stmt_, i)));
     case SQLITE_BLOB:
-        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt_, i)),
-                                   sqlite3_column_bytes(stmt_, i)));
+        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt_, i)), sqlite3_column_bytes(stmt_, i)));
     default:
         return QVariant();
     }

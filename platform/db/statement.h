@@ -15,8 +15,8 @@ namespace db {
 // SQL with ":name" parameters rewritten to numbered ones. A name may start with
 // a digit (":1c"); a repeated name is one parameter.
 struct ParsedSql {
-    QString text;            // the statement as SQLite gets it
-    QStringList names;       // distinct names, in order of first use; index+1 = number
+    QString text;      // the statement as SQLite gets it
+    QStringList names; // distinct names, in order of first use; index+1 = number
 };
 ParsedSql parseNamedParameters(const QString& sql);
 

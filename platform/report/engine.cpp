@@ -8,8 +8,7 @@ namespace {
 class Paginator {
 public:
     Paginator(const Report& report, PageStore& store, const PlaceContext& context)
-        : report_(report), store_(store), context_(context),
-          footer_(report.findBand(BandKind::PageFooter))
+        : report_(report), store_(store), context_(context), footer_(report.findBand(BandKind::PageFooter))
     {
         const PageSetup& setup = report.page();
         bottom_ = setup.paper.height() - setup.margins.bottom() - (footer_ ? footer_->height : 0);

@@ -3,8 +3,8 @@
 #include "platform/report/page_store.h"
 
 #include <QFontMetricsF>
-#include <QPainter>
 #include <QPaintDevice>
+#include <QPainter>
 #include <QPen>
 
 namespace rep {
@@ -32,9 +32,12 @@ QFont fitted(QFont font, const QString& text, qreal width, const QPaintDevice* d
 int qtAlignment(Align align)
 {
     switch (align) {
-    case Align::Left: return Qt::AlignLeft;
-    case Align::Center: return Qt::AlignHCenter;
-    case Align::Right: return Qt::AlignRight;
+    case Align::Left:
+        return Qt::AlignLeft;
+    case Align::Center:
+        return Qt::AlignHCenter;
+    case Align::Right:
+        return Qt::AlignRight;
     }
     return Qt::AlignLeft;
 }
@@ -55,8 +58,7 @@ void paintPage(QPainter& painter, const PageStore& pages, int index, const QRect
     const qreal sy = target.height() / pages.paperSize().height();
     const qreal dpi = painter.device() ? painter.device()->logicalDpiY() : 96;
     auto map = [&](const QRectF& mm) {
-        return QRectF(target.left() + mm.left() * sx, target.top() + mm.top() * sy, mm.width() * sx,
-                      mm.height() * sy);
+        return QRectF(target.left() + mm.left() * sx, target.top() + mm.top() * sy, mm.width() * sx, mm.height() * sy);
     };
 
     painter.save();

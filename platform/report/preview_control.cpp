@@ -3,8 +3,8 @@
 #include "platform/report/page_store.h"
 #include "platform/report/painter.h"
 
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <cmath>
 

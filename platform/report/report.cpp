@@ -42,14 +42,11 @@ void Label::place(const PlaceContext&, QPointF origin, Page& page) const
 
 void DataField::place(const PlaceContext& context, QPointF origin, Page& page) const
 {
-    page.items.push_back(TextItem{moved(rect, origin), formatValue(fieldValue(context, field), format), font, align,
-                                  Overflow::Shrink});
+    page.items.push_back(
+        TextItem{moved(rect, origin), formatValue(fieldValue(context, field), format), font, align, Overflow::Shrink});
 }
 
-void Frame::place(const PlaceContext&, QPointF origin, Page& page) const
-{
-    page.items.push_back(FrameItem{moved(rect, origin)});
-}
+void Frame::place(const PlaceContext&, QPointF origin, Page& page) const { page.items.push_back(FrameItem{moved(rect, origin)}); }
 
 QString Sum::text(const db::Dataset* dataset, int rowCount) const
 {

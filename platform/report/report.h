@@ -45,7 +45,8 @@ public:
 class Label final : public Element {
 public:
     Label(const QString& name, const QString& text, const QRectF& rect, const Font& font, Align align)
-        : Element(rect), font(font), align(align), name_(name), text_(text) {}
+        : Element(rect), font(font), align(align), name_(name), text_(text)
+    {}
     const QString& name() const { return name_; }
     const QString& text() const { return text_; }
     void setText(const QString& text) { text_ = text; }
@@ -63,7 +64,8 @@ private:
 class DataField final : public Element {
 public:
     DataField(const QString& field, const QRectF& rect, const Font& font, Align align, Format format)
-        : Element(rect), field(field), font(font), align(align), format(format) {}
+        : Element(rect), field(field), font(font), align(align), format(format)
+    {}
     void place(const PlaceContext& context, QPointF origin, Page& page) const override;
 
     QString field;
@@ -83,7 +85,8 @@ public:
 class Sum final : public Element {
 public:
     Sum(const QString& field, const QRectF& rect, const Font& font, Align align, Format format)
-        : Element(rect), field(field), font(font), align(align), format(format) {}
+        : Element(rect), field(field), font(font), align(align), format(format)
+    {}
     void place(const PlaceContext& context, QPointF origin, Page& page) const override;
     QString text(const db::Dataset* dataset, int rowCount) const;
 
@@ -109,8 +112,8 @@ public:
 
     Label* addLabel(const QString& name, const QString& text, const QRectF& rect, const Font& font = {},
                     Align align = Align::Left);
-    DataField* addField(const QString& field, const QRectF& rect, const Font& font = {},
-                        Align align = Align::Left, Format format = Format::AsStored);
+    DataField* addField(const QString& field, const QRectF& rect, const Font& font = {}, Align align = Align::Left,
+                        Format format = Format::AsStored);
     Frame* addFrame(const QRectF& rect);
     Sum* addSum(const QString& field, const QRectF& rect, const Font& font = {}, Align align = Align::Left,
                 Format format = Format::Money);
@@ -130,10 +133,7 @@ struct PageSetup {
     QMarginsF margins{10, 10, 10, 10};
 
     static PageSetup a4(const QMarginsF& margins = {10, 10, 10, 10}) { return {{210, 297}, margins}; }
-    static PageSetup custom(qreal widthMm, qreal heightMm, const QMarginsF& margins)
-    {
-        return {{widthMm, heightMm}, margins};
-    }
+    static PageSetup custom(qreal widthMm, qreal heightMm, const QMarginsF& margins) { return {{widthMm, heightMm}, margins}; }
     qreal contentWidth() const { return paper.width() - margins.left() - margins.right(); }
 };
 

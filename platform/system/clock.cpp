@@ -20,10 +20,7 @@ void setFixedNow(const QDateTime& moment) { fixed = moment; }
 
 QString dateText(const QDate& date) { return date.toString(QStringLiteral("yyyy-MM-dd")); }
 
-QString dateTimeText(const QDateTime& moment)
-{
-    return moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-}
+QString dateTimeText(const QDateTime& moment) { return moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
 
 QDate parseDate(const QVariant& value)
 {

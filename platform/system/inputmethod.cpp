@@ -14,8 +14,7 @@ InputMethods* replacement = nullptr;
 
 IbusInputMethods::IbusInputMethods(const QString& program)
     : program_(program.isEmpty() ? QStandardPaths::findExecutable(QStringLiteral("ibus")) : program)
-{
-}
+{}
 
 bool IbusInputMethods::run(const QStringList& arguments, QString* output) const
 {

@@ -35,8 +35,8 @@ private:
     bool run(const QStringList& arguments, QString* output = nullptr) const;
 
     QString program_;
-    QString default_;     // the engine active before the first switch
-    QString current_;     // the engine of the last switch; empty when switched back
+    QString default_; // the engine active before the first switch
+    QString current_; // the engine of the last switch; empty when switched back
     bool defaultRead_ = false;
 };
 

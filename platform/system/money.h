@@ -39,8 +39,16 @@ public:
     constexpr Money operator+(Money o) const { return Money(cents_ + o.cents_); }
     constexpr Money operator-(Money o) const { return Money(cents_ - o.cents_); }
     constexpr Money operator-() const { return Money(-cents_); }
-    Money& operator+=(Money o) { cents_ += o.cents_; return *this; }
-    Money& operator-=(Money o) { cents_ -= o.cents_; return *this; }
+    Money& operator+=(Money o)
+    {
+        cents_ += o.cents_;
+        return *this;
+    }
+    Money& operator-=(Money o)
+    {
+        cents_ -= o.cents_;
+        return *this;
+    }
     constexpr auto operator<=>(const Money&) const = default;
     constexpr bool isZero() const { return cents_ == 0; }
 

@@ -17,8 +17,7 @@ QString AmountProblem(const QString& text)
     case Money::Parse::OutOfRange:
         break;
     }
-    return QStringLiteral("金额超出范围：绝对值不能超过 %1 元，请重新输入！")
-        .arg(Money::fromYuan(Money::kLimitYuan).text());
+    return QStringLiteral("金额超出范围：绝对值不能超过 %1 元，请重新输入！").arg(Money::fromYuan(Money::kLimitYuan).text());
 }
 
 CurrencyEdit::CurrencyEdit(QWidget* parent) : QLineEdit(parent)
@@ -32,8 +31,8 @@ CurrencyEdit::CurrencyEdit(QWidget* parent) : QLineEdit(parent)
 void CurrencyEdit::setDecimals(int places)
 {
     decimals_ = places;
-    setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral(R"(-?\d{0,12}(\.\d{0,%1})?)").arg(places)), this));
+    setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral(R"(-?\d{0,12}(\.\d{0,%1})?)").arg(places)), this));
     setText(formatted(last_));
 }
 

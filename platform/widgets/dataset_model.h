@@ -95,8 +95,8 @@ private:
     QVariant value(int row, int column) const;
 
     QPointer<db::Dataset> dataset_;
-    QStringList fields_;  // the dataset's fields as last shown
-    int rows_ = 0;        // the row count as last announced to the views
+    QStringList fields_; // the dataset's fields as last shown
+    int rows_ = 0;       // the row count as last announced to the views
     QList<GridColumn> layout_;
     QStringList yesNoFields_;
     bool editable_ = false;

@@ -49,13 +49,12 @@ public:
         } else {
             // The selected cell shows the field's plain value, always from the left.
             const QString value = selected ? model->plainText(row, column) : model->displayText(row, column);
-            const Qt::Alignment horizontal =
-                selected ? Qt::AlignLeft
-                         : Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt()) & Qt::AlignHorizontal_Mask;
+            const Qt::Alignment horizontal = selected ? Qt::AlignLeft
+                                                      : Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt())
+                                                            & Qt::AlignHorizontal_Mask;
             painter->setPen(text);
             painter->setFont(font);
-            painter->drawText(option.rect.adjusted(2, 2, -2, 0), int(horizontal | Qt::AlignTop | Qt::TextSingleLine),
-                              value);
+            painter->drawText(option.rect.adjusted(2, 2, -2, 0), int(horizontal | Qt::AlignTop | Qt::TextSingleLine), value);
         }
         painter->restore();
     }
@@ -138,8 +137,8 @@ void DBGrid::applyColumnLayout()
 void DBGrid::setEditable(bool on)
 {
     model_->setEditable(on);
-    setEditTriggers(on ? QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
-                             | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
+    setEditTriggers(on ? QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed
+                             | QAbstractItemView::AnyKeyPressed
                        : QAbstractItemView::NoEditTriggers);
 }
 
@@ -179,7 +178,7 @@ void DBGrid::followDataset(int row)
         return;
     }
     const int column = currentIndex().isValid() && !isColumnHidden(currentIndex().column()) ? currentIndex().column()
-                                                                                              : firstVisibleColumn();
+                                                                                            : firstVisibleColumn();
     QItemSelectionModel::SelectionFlags flags = QItemSelectionModel::ClearAndSelect;
     if (selectionBehavior() == QAbstractItemView::SelectRows)
         flags |= QItemSelectionModel::Rows;

@@ -33,8 +33,8 @@ bool holdsText(const QWidget* w)
 {
     if (w->isWindow())
         return qobject_cast<const QDialog*>(w) != nullptr;
-    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w)
-           || qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QAbstractItemView*>(w);
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w)
+           || qobject_cast<const QAbstractItemView*>(w);
 }
 
 void widen(QWidget* w)

@@ -52,8 +52,18 @@ TEST_F(EditorFocus, EveryEditorOpenedForAddingStartsOnItsFirstField)
         {"初始费用", [] { xtszForm->BitBtn16Click(); }, "Edit1"},
         {"特殊服务费", [] { xtszForm->BitBtn19Click(); }, "Edit1"},
         {"阶段性费用", [] { xtszForm->BitBtn22Click(); }, "Edit1"},
-        {"数据字典", [this] { selectDictionary(0); xtszForm->BitBtn25Click(); }, "Edit1"},
-        {"现金记账项目", [this] { selectDictionary(kCashItemDictionary); xtszForm->BitBtn25Click(); }, "ComboBox1"},
+        {"数据字典",
+         [this] {
+             selectDictionary(0);
+             xtszForm->BitBtn25Click();
+         },
+         "Edit1"},
+        {"现金记账项目",
+         [this] {
+             selectDictionary(kCashItemDictionary);
+             xtszForm->BitBtn25Click();
+         },
+         "ComboBox1"},
     };
     for (const auto& c : cases) {
         focused.clear();

@@ -20,8 +20,9 @@ protected:
     {
         QStringList out;
         for (int bed = 1; bed <= 8; ++bed)
-            out.append(database.scalar(QStringLiteral("select [合同%1] from [房间信息] where [房间]=:fj").arg(bed), {{"fj", room}})
-                           .toString());
+            out.append(
+                database.scalar(QStringLiteral("select [合同%1] from [房间信息] where [房间]=:fj").arg(bed), {{"fj", room}})
+                    .toString());
         return out;
     }
     int storedLimit() { return database.scalar("select [最多床位] from [系统参数]").toInt(); }
@@ -191,7 +192,8 @@ TEST_F(Facility, DeletingABuildingTakesItsFloorsAndRoomsAtOnce)
 TEST_F(Facility, FloorsOfARepeatedBuildingNameStayWithTheirBuilding)
 {
     database.exec("insert into [楼宇信息] ([楼宇编号],[楼宇名称]) values ('B','东楼'),('A','东楼')");
-    database.exec("insert into [楼层信息] ([楼宇编号],[楼层编号],[楼层名称]) values ('A','2','二层'),('B','1','一层'),('A','1a','首层')");
+    database.exec(
+        "insert into [楼层信息] ([楼宇编号],[楼层编号],[楼层名称]) values ('A','2','二层'),('B','1','一层'),('A','1a','首层')");
 
     const QList<Building> buildings = ReadBuildings(database.connection);
     ASSERT_EQ(buildings.size(), 2);

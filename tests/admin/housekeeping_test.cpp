@@ -25,8 +25,7 @@ namespace {
 // Rooms and enquiries written with plain SQL.
 void addRoom(TestDatabase& db, const QString& room)
 {
-    db.exec(QStringLiteral("insert into [房间信息] ([房间],[1床],[2床],[床位数]) values (:fj,'空闲','空闲',2)"),
-            {{"fj", room}});
+    db.exec(QStringLiteral("insert into [房间信息] ([房间],[1床],[2床],[床位数]) values (:fj,'空闲','空闲',2)"), {{"fj", room}});
 }
 
 void setBed(TestDatabase& db, const QString& room, const QString& state, const QString& occupant)
@@ -37,8 +36,7 @@ void setBed(TestDatabase& db, const QString& room, const QString& state, const Q
 
 QString bed(TestDatabase& db, const QString& room)
 {
-    return db.scalar(QStringLiteral("select [1床]||'/'||[合同1] from [房间信息] where [房间]=:fj"), {{"fj", room}})
-        .toString();
+    return db.scalar(QStringLiteral("select [1床]||'/'||[合同1] from [房间信息] where [房间]=:fj"), {{"fj", room}}).toString();
 }
 
 struct Enquiry {
@@ -65,12 +63,13 @@ bool revoked(TestDatabase& db, const QString& enquiry)
     return db.scalar(QStringLiteral("select [预约撤销] from [咨询接待] where [编号]=:bh"), {{"bh", enquiry}}).toBool();
 }
 
-void addPerson(TestDatabase& db, const QString& table, const QString& contractNo, const QString& state,
-               const QString& name, const QVariant& birth)
+void addPerson(TestDatabase& db, const QString& table, const QString& contractNo, const QString& state, const QString& name,
+               const QVariant& birth)
 {
     if (table == QStringLiteral("[老人信息]"))
-        db.exec(QStringLiteral("insert into [老人信息] ([合同号],[状态],[姓名],[性别],[出生日期]) values (:hth,:zt,:xm,'女',:csrq)"),
-                {{"hth", contractNo}, {"zt", state}, {"xm", name}, {"csrq", birth}});
+        db.exec(
+            QStringLiteral("insert into [老人信息] ([合同号],[状态],[姓名],[性别],[出生日期]) values (:hth,:zt,:xm,'女',:csrq)"),
+            {{"hth", contractNo}, {"zt", state}, {"xm", name}, {"csrq", birth}});
     else
         db.exec(QStringLiteral("insert into [员工信息] ([状态],[姓名],[性别],[出生日期]) values (:zt,:xm,'男',:csrq)"),
                 {{"zt", state}, {"xm", name}, {"csrq", birth}});
@@ -194,10 +193,14 @@ TEST_F(Housekeeping, TheBirthdayListHoldsResidentsByContractNumberThenStaff)
 {
     const QString residents = QStringLiteral("[老人信息]");
     const QString staff = QStringLiteral("[员工信息]");
-    addPerson(database, residents, QStringLiteral("010003"), QStringLiteral("请假"), QStringLiteral("丙"), QStringLiteral("1930-02-10"));
-    addPerson(database, residents, QStringLiteral("010001"), QStringLiteral("入住"), QStringLiteral("甲"), QStringLiteral("1940-02-29"));
-    addPerson(database, residents, QStringLiteral("010002"), QStringLiteral("试住"), QStringLiteral("乙"), QStringLiteral("1935-02-28"));
-    addPerson(database, residents, QStringLiteral("010004"), QStringLiteral("入住"), QStringLiteral("三月生"), QStringLiteral("1935-03-02"));
+    addPerson(database, residents, QStringLiteral("010003"), QStringLiteral("请假"), QStringLiteral("丙"),
+              QStringLiteral("1930-02-10"));
+    addPerson(database, residents, QStringLiteral("010001"), QStringLiteral("入住"), QStringLiteral("甲"),
+              QStringLiteral("1940-02-29"));
+    addPerson(database, residents, QStringLiteral("010002"), QStringLiteral("试住"), QStringLiteral("乙"),
+              QStringLiteral("1935-02-28"));
+    addPerson(database, residents, QStringLiteral("010004"), QStringLiteral("入住"), QStringLiteral("三月生"),
+              QStringLiteral("1935-03-02"));
     addPerson(database, residents, QStringLiteral("010005"), QStringLiteral("入住"), QStringLiteral("无生日"), QVariant());
     int gone = 20000;
     for (const char* left : {"结算", "退住", "转院", "休假", "死亡", "作废"})
@@ -235,7 +238,8 @@ TEST_F(Housekeeping, AMonthWithoutBirthdaysEmptiesTheList)
 
 TEST_F(Housekeeping, AFailedBirthdayListKeepsTheLastOne)
 {
-    addPerson(database, QStringLiteral("[员工信息]"), {}, QStringLiteral("在职"), QStringLiteral("王工"), QStringLiteral("1980-02-15"));
+    addPerson(database, QStringLiteral("[员工信息]"), {}, QStringLiteral("在职"), QStringLiteral("王工"),
+              QStringLiteral("1980-02-15"));
     database.exec(QStringLiteral("insert into [生日提醒] values ('009999','老人','旧行','男',1,'01-01')"));
     dm.mainADOC.execute(QStringLiteral("create temp trigger [stop] before insert on [生日提醒] when new.[类型]='员工' "
                                        "begin select raise(abort,'磁盘已满'); end"));
@@ -283,9 +287,12 @@ protected:
         script.onModal = [&](QDialog* dialog) {
             EXPECT_EQ(dialog, mrtxForm);
             const QCursor* cursor = QApplication::overrideCursor();
-            shown = Shown{revoked(database, enquiry), mrtxForm->PageControl1->currentIndex(),
-                          mrtxForm->CheckBox1->isChecked(), wexarDMForm->ADODS_srtx.recordCount(),
-                          wexarDMForm->ADODS_lrqfqd.recordCount(), cursor && cursor->shape() == Qt::WaitCursor};
+            shown = Shown{revoked(database, enquiry),
+                          mrtxForm->PageControl1->currentIndex(),
+                          mrtxForm->CheckBox1->isChecked(),
+                          wexarDMForm->ADODS_srtx.recordCount(),
+                          wexarDMForm->ADODS_lrqfqd.recordCount(),
+                          cursor && cursor->shape() == Qt::WaitCursor};
             return int(QDialog::Rejected);
         };
         LoginForm->Edit1->setText(TestDatabase::kSuperUserPassword);

@@ -89,8 +89,9 @@ TEST_F(LogIn, ShowsTheMainWindowWithTheHomeAndTheOperator)
     start();
     ShowSplash();
     QList<std::pair<bool, int>> housekeeping;
-    QObject::connect(LoginForm, &TLoginForm::LoggedIn, LoginForm,
-                     [&](bool dailyReminder, int refundDays) { housekeeping.append({dailyReminder, refundDays}); });
+    QObject::connect(LoginForm, &TLoginForm::LoggedIn, LoginForm, [&](bool dailyReminder, int refundDays) {
+        housekeeping.append({dailyReminder, refundDays});
+    });
 
     logIn(QStringLiteral("超级用户"), TestDatabase::kSuperUserPassword);
 

@@ -165,8 +165,7 @@ TEST_F(MaintenanceFiles, RestoreRefusesAFileThatIsNotOurBackup)
     addResident(QStringLiteral("010001"), QStringLiteral("张三"));
     const QByteArray before = bytesOf(db.path());
     for (const QString& file : {garbage, otherKey, foreign}) {
-        EXPECT_EQ(failureOf([&] { maintenance::restoreDatabase(maintenance::directLink(db.connection), file); }),
-                  kNotABackup)
+        EXPECT_EQ(failureOf([&] { maintenance::restoreDatabase(maintenance::directLink(db.connection), file); }), kNotABackup)
             << file.toStdString();
         EXPECT_EQ(bytesOf(db.path()), before);
         ASSERT_TRUE(db.connection.isOpen());
@@ -188,8 +187,7 @@ TEST_F(MaintenanceFiles, RestoreNeedsAFileName)
         {backupFolder(), QStringLiteral("数据恢复失败：恢复文件“%1”不存在。").arg(backupFolder())},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(failureOf([&] { maintenance::restoreDatabase(maintenance::directLink(db.connection), c.name); }),
-                  c.message);
+        EXPECT_EQ(failureOf([&] { maintenance::restoreDatabase(maintenance::directLink(db.connection), c.name); }), c.message);
     EXPECT_TRUE(db.connection.isOpen());
 }
 
@@ -199,9 +197,8 @@ TEST_F(MaintenanceFiles, ARestoreThatCannotReconnectPutsTheOldFileBack)
     addResident(QStringLiteral("010001"), QStringLiteral("张三"));
     const QByteArray before = bytesOf(db.path());
 
-    const QString message = failureOf([&] {
-        maintenance::restoreDatabase(failingLink(db.connection, 1), backupFolder() + QStringLiteral("/wex.pvb"));
-    });
+    const QString message = failureOf(
+        [&] { maintenance::restoreDatabase(failingLink(db.connection, 1), backupFolder() + QStringLiteral("/wex.pvb")); });
 
     EXPECT_EQ(message, QStringLiteral("数据恢复失败：打不开"));
     ASSERT_TRUE(db.connection.isOpen());
@@ -249,8 +246,7 @@ TEST_F(MaintenanceFiles, AFailedCompactionKeepsTheOriginalAndReconnects)
 
     // A left-over that cannot be removed stops the compaction before it starts.
     QDir(dataFolder()).mkpath(QStringLiteral("wex1.pvd/inside"));
-    EXPECT_EQ(failureOf([&] { maintenance::compactDatabase(maintenance::directLink(db.connection)); }),
-              kCompactionFailed);
+    EXPECT_EQ(failureOf([&] { maintenance::compactDatabase(maintenance::directLink(db.connection)); }), kCompactionFailed);
     EXPECT_EQ(bytesOf(db.path()), before);
     ASSERT_TRUE(db.connection.isOpen());
     EXPECT_EQ(residents(), QStringList{QStringLiteral("张三")});
@@ -272,8 +268,7 @@ TEST_F(MaintenanceFiles, ACompactionWhileAnotherProgramReadsTheFileFails)
     other.open(db.path(), TestDatabase::kKey);
     other.executeScript(QStringLiteral("BEGIN; select count(*) from [老人信息];"));
 
-    EXPECT_EQ(failureOf([&] { maintenance::compactDatabase(maintenance::directLink(db.connection)); }),
-              kCompactionFailed);
+    EXPECT_EQ(failureOf([&] { maintenance::compactDatabase(maintenance::directLink(db.connection)); }), kCompactionFailed);
 
     other.executeScript(QStringLiteral("COMMIT"));
     EXPECT_EQ(bytesOf(db.path()), before);
@@ -293,8 +288,7 @@ TEST_F(MaintenanceFiles, ACompactionThatCannotReconnectAtAllSaysWhy)
 TEST_F(MaintenanceFiles, CompactionWaitsForAnOpenTransaction)
 {
     db::Transaction writing(db.connection);
-    EXPECT_EQ(failureOf([&] { maintenance::compactDatabase(maintenance::directLink(db.connection)); }),
-              kCompactionFailed);
+    EXPECT_EQ(failureOf([&] { maintenance::compactDatabase(maintenance::directLink(db.connection)); }), kCompactionFailed);
     EXPECT_TRUE(db.connection.isOpen());
     EXPECT_EQ(entriesOf(dataFolder()), QStringList{QStringLiteral("wex.pvd")});
 }

@@ -16,8 +16,7 @@ namespace {
 const QString kNotABackup = QStringLiteral("所选文件不是本系统的备份文件，或密码不符，不能恢复！");
 const QString kCompactionFailed = QStringLiteral("压缩失败,可能是其它程序也打开了此数据库，请退出其它程序后再试。");
 
-const QFile::Permissions kOthers =
-    QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+const QFile::Permissions kOthers = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
 
 QString failureOf(const std::function<void()>& command)
 {
@@ -100,13 +99,12 @@ TEST_F(MaintenanceSafety, ABackupWithOnlySomeOfTheTablesIsRefused)
         db::Connection made;
         made.open(partial, TestDatabase::kKey);
         for (const QString& table : {QStringLiteral("系统参数"), QStringLiteral("老人信息")})
-            made.executeScript(db.scalar(QStringLiteral("select sql from sqlite_master where name=:n"),
-                                         {{QStringLiteral("n"), table}})
-                                   .toString());
+            made.executeScript(
+                db.scalar(QStringLiteral("select sql from sqlite_master where name=:n"), {{QStringLiteral("n"), table}})
+                    .toString());
     }
     const QByteArray live = readAll(db.path());
-    EXPECT_EQ(failureOf([&] { maintenance::restoreDatabase(maintenance::directLink(db.connection), partial); }),
-              kNotABackup);
+    EXPECT_EQ(failureOf([&] { maintenance::restoreDatabase(maintenance::directLink(db.connection), partial); }), kNotABackup);
     EXPECT_EQ(readAll(db.path()), live);
     EXPECT_EQ(residents(), 300);
 }
@@ -120,8 +118,7 @@ TEST_F(MaintenanceSafety, AnotherRunningCopyStopsCompactionRestoreAndCleanUp)
     ASSERT_TRUE(other.holdSession(db.path()));
 
     const QString file = QDir::toNativeSeparators(db.path());
-    EXPECT_EQ(failureOf([&] { maintenance::compactDatabase(maintenance::directLink(db.connection)); }),
-              kCompactionFailed);
+    EXPECT_EQ(failureOf([&] { maintenance::compactDatabase(maintenance::directLink(db.connection)); }), kCompactionFailed);
     EXPECT_EQ(failureOf([&] { maintenance::restoreDatabase(maintenance::directLink(db.connection), backup()); }),
               QStringLiteral("数据恢复失败：数据库文件“%1”正由本系统的另一份程序使用，不能恢复数据。"
                              "请先退出另一份程序，然后再试。")

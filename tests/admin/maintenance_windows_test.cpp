@@ -243,8 +243,7 @@ TEST_F(MaintenanceWindows, CleanUpEmptiesTheRecordsAndClearsTheResidentPage)
 {
     addResident();
     int resetsWhileWaiting = 0;
-    QObject::connect(&cleanUp, &TsjqlForm::DatabaseReplaced, &cleanUp,
-                     [&] { resetsWhileWaiting += wait.isVisible() ? 1 : 0; });
+    QObject::connect(&cleanUp, &TsjqlForm::DatabaseReplaced, &cleanUp, [&] { resetsWhileWaiting += wait.isVisible() ? 1 : 0; });
     cleanUp.BitBtn1->click();
 
     EXPECT_EQ(interaction.lastText(), "数据清理完毕！");

@@ -21,10 +21,7 @@ protected:
         setPermission(QStringLiteral("李四"), QStringLiteral("咨询接待"), false);
         start();
     }
-    void open()
-    {
-        czszForm->OpenOperators();
-    }
+    void open() { czszForm->OpenOperators(); }
     // Fills the new-operator dialog as the operator would and presses "确定".
     void addOperator(const QString& name, const QString& password, const QString& confirmation)
     {
@@ -55,8 +52,7 @@ protected:
     int permissionRows(const QString& name)
     {
         return database
-            .scalar(QStringLiteral("select count(*) from [工作人员操作权限] where [操作人员]=:n"),
-                    {{QStringLiteral("n"), name}})
+            .scalar(QStringLiteral("select count(*) from [工作人员操作权限] where [操作人员]=:n"), {{QStringLiteral("n"), name}})
             .toInt();
     }
     // A click on the 操作权限 cell of the function's row in the permission grid.
@@ -159,9 +155,10 @@ TEST_F(Operators, NewOperatorStartsWithEveryPermissionRefused)
     EXPECT_TRUE(stored.startsWith(QStringLiteral("$argon2id$")));
     EXPECT_TRUE(VerifyPassword(stored, QStringLiteral("pw")).matches);
     EXPECT_EQ(permissionRows(QStringLiteral("王五")), database.count(QStringLiteral("[操作权限集合表]")));
-    EXPECT_EQ(database.scalar(QStringLiteral("select count(*) from [工作人员操作权限] p join [操作权限集合表] c "
-                                             "on p.[系统功能名称]=c.[系统功能名称] and p.[系统功能类别]=c.[系统功能类别] "
-                                             "where p.[操作人员]='王五' and p.[操作权限]=0"))
+    EXPECT_EQ(database
+                  .scalar(QStringLiteral("select count(*) from [工作人员操作权限] p join [操作权限集合表] c "
+                                         "on p.[系统功能名称]=c.[系统功能名称] and p.[系统功能类别]=c.[系统功能类别] "
+                                         "where p.[操作人员]='王五' and p.[操作权限]=0"))
                   .toInt(),
               53);
 }
@@ -200,8 +197,7 @@ TEST_F(Operators, NewOperatorRefusals)
         ASSERT_EQ(script.texts(), QStringList{QString::fromUtf8(c.message)}) << c.name;
         EXPECT_EQ(script.lastIcon(), c.icon) << c.name;
         EXPECT_EQ(gzrysingleForm->Edit1->text().isEmpty(), c.nameEmptied) << c.name;
-        EXPECT_EQ(gzrysingleForm->Edit2->text().isEmpty() && gzrysingleForm->Edit3->text().isEmpty(),
-                  c.passwordsEmptied)
+        EXPECT_EQ(gzrysingleForm->Edit2->text().isEmpty() && gzrysingleForm->Edit3->text().isEmpty(), c.passwordsEmptied)
             << c.name;
     }
     EXPECT_EQ(database.count(QStringLiteral("[操作人员]")), 3);

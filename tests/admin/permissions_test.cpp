@@ -55,8 +55,7 @@ TEST_F(Permissions, MissingOrRefusedRowShowsTheCallersText)
     };
     for (const Case& c : cases) {
         script.messages.clear();
-        EXPECT_EQ(CheckPermission(QString::fromUtf8(c.function), QString::fromUtf8(c.refusal)), c.granted)
-            << c.function;
+        EXPECT_EQ(CheckPermission(QString::fromUtf8(c.function), QString::fromUtf8(c.refusal)), c.granted) << c.function;
         EXPECT_EQ(script.texts(), c.granted ? QStringList() : QStringList{QString::fromUtf8(c.refusal)}) << c.function;
         if (!c.granted) {
             EXPECT_EQ(script.lastIcon(), ui::Icon::Error);
@@ -72,22 +71,22 @@ TEST_F(Permissions, OperatorWithoutRightsIsRefusedEveryCommand)
         const char* refusal;
     };
     const Case menu[] = {
-        {"N10", "对不起，您无权进行咨询接待操作！"},     {"N11", "对不起，您无权进行来访登记操作！"},
-        {"N13", "对不起，您无权进行床位查询操作！"},     {"N14", "对不起，您无权进行老人查询操作！"},
-        {"N16", "对不起，您无权进行入住管理操作！"},     {"N17", "对不起，您无权进行请假管理操作！"},
-        {"N18", "对不起，您无权进行特殊服务操作！"},     {"N19", "对不起，您无权进行办理退住操作！"},
-        {"N20", "对不起，您无权进行护理记录操作！"},     {"N21", "对不起，您无权进行事故记录操作！"},
-        {"N6", "对不起，您无权进行生日提醒操作！"},      {"N15", "对不起，您无权进行媒介渠道对比操作！"},
+        {"N10", "对不起，您无权进行咨询接待操作！"},       {"N11", "对不起，您无权进行来访登记操作！"},
+        {"N13", "对不起，您无权进行床位查询操作！"},       {"N14", "对不起，您无权进行老人查询操作！"},
+        {"N16", "对不起，您无权进行入住管理操作！"},       {"N17", "对不起，您无权进行请假管理操作！"},
+        {"N18", "对不起，您无权进行特殊服务操作！"},       {"N19", "对不起，您无权进行办理退住操作！"},
+        {"N20", "对不起，您无权进行护理记录操作！"},       {"N21", "对不起，您无权进行事故记录操作！"},
+        {"N6", "对不起，您无权进行生日提醒操作！"},        {"N15", "对不起，您无权进行媒介渠道对比操作！"},
         {"N22", "对不起，您无权进行费用结算及续费操作！"}, {"N23", "对不起，您无权进行备用金缴费操作！"},
-        {"N24", "对不起，您无权进行入住缴费操作！"},     {"N25", "对不起，您无权进行退住结款操作！"},
-        {"N26", "对不起，您无权进行现金记账操作！"},     {"N27", "对不起，您无权进行老人银行清单操作！"},
-        {"N28", "对不起，您无权进行缴费明细查询操作！"}, {"N29", "对不起，您无权进行老人欠费清单操作！"},
-        {"N30", "对不起，您无权进行员工管理操作！"},     {"N31", "对不起，您无权进行员工请假操作！"},
-        {"N32", "对不起，您无权进行员工奖惩操作！"},     {"N33", "对不起，您无权进行生日提醒操作！"},
-        {"N34", "对不起，您无权进行货品档案操作！"},     {"N35", "对不起，您无权进行入库管理操作！"},
-        {"N36", "对不起，您无权进行出库管理操作！"},     {"N37", "对不起，您无权进行出入库统计操作！"},
-        {"N45", "对不起，您无权进行操作权限设置！"},     {"N46", "对不起，您无权进行数据备份操作！"},
-        {"N47", "对不起，您无权进行数据恢复操作！"},     {"N48", "对不起，您无权进行数据压缩操作！"},
+        {"N24", "对不起，您无权进行入住缴费操作！"},       {"N25", "对不起，您无权进行退住结款操作！"},
+        {"N26", "对不起，您无权进行现金记账操作！"},       {"N27", "对不起，您无权进行老人银行清单操作！"},
+        {"N28", "对不起，您无权进行缴费明细查询操作！"},   {"N29", "对不起，您无权进行老人欠费清单操作！"},
+        {"N30", "对不起，您无权进行员工管理操作！"},       {"N31", "对不起，您无权进行员工请假操作！"},
+        {"N32", "对不起，您无权进行员工奖惩操作！"},       {"N33", "对不起，您无权进行生日提醒操作！"},
+        {"N34", "对不起，您无权进行货品档案操作！"},       {"N35", "对不起，您无权进行入库管理操作！"},
+        {"N36", "对不起，您无权进行出库管理操作！"},       {"N37", "对不起，您无权进行出入库统计操作！"},
+        {"N45", "对不起，您无权进行操作权限设置！"},       {"N46", "对不起，您无权进行数据备份操作！"},
+        {"N47", "对不起，您无权进行数据恢复操作！"},       {"N48", "对不起，您无权进行数据压缩操作！"},
         {"N49", "对不起，您无权进行数据清理操作！"},
     };
     for (const Case& c : menu) {
@@ -101,12 +100,9 @@ TEST_F(Permissions, OperatorWithoutRightsIsRefusedEveryCommand)
     EXPECT_TRUE(script.shown.isEmpty());
 
     const Case buttons[] = {
-        {"SpeedButton26", "对不起，您无权进行生日提醒操作！"},
-        {"SpeedButton27", "对不起，您无权进行老人银行操作！"},
-        {"SpeedButton28", "对不起，您无权进行费用结算及续费操作！"},
-        {"SpeedButton30", "对不起，您无权进行系统设置操作！"},
-        {"SpeedButton46", "对不起，您无权进行办理退住操作！"},
-        {"SpeedButton62", "对不起，您无权进行生日提醒操作！"},
+        {"SpeedButton26", "对不起，您无权进行生日提醒操作！"},       {"SpeedButton27", "对不起，您无权进行老人银行操作！"},
+        {"SpeedButton28", "对不起，您无权进行费用结算及续费操作！"}, {"SpeedButton30", "对不起，您无权进行系统设置操作！"},
+        {"SpeedButton46", "对不起，您无权进行办理退住操作！"},       {"SpeedButton62", "对不起，您无权进行生日提醒操作！"},
         {"SpeedButton66", "对不起，您无权进行出入库统计操作！"},
     };
     for (const Case& c : buttons) {
@@ -135,8 +131,8 @@ TEST_F(Permissions, UncheckedCommandsNeedNoRow)
     mainForm->SpeedButton31->click();
     mainForm->SpeedButton33->click();
     EXPECT_TRUE(script.messages.isEmpty());
-    EXPECT_EQ(script.shown, (QStringList{QStringLiteral("xtjsForm"), QStringLiteral("srfForm"),
-                                         QStringLiteral("changemmForm"), QStringLiteral("reloginForm")}));
+    EXPECT_EQ(script.shown, (QStringList{QStringLiteral("xtjsForm"), QStringLiteral("srfForm"), QStringLiteral("changemmForm"),
+                                         QStringLiteral("reloginForm")}));
 }
 
 TEST_F(Permissions, CareHomeDetailsAreForTheSuperUserOnly)

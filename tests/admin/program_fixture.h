@@ -30,8 +30,8 @@ protected:
     }
     QString storedPassword(const QString& name)
     {
-        return database.scalar(QStringLiteral("select [操作密码] from [操作人员] where [操作人员]=:n"),
-                               {{QStringLiteral("n"), name}})
+        return database
+            .scalar(QStringLiteral("select [操作密码] from [操作人员] where [操作人员]=:n"), {{QStringLiteral("n"), name}})
             .toString();
     }
     // Makes the given statement of the program's own connection fail.

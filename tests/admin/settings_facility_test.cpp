@@ -38,7 +38,8 @@ protected:
     }
     void setBed(const QString& room, int bed, const QString& state)
     {
-        database.exec(QStringLiteral("update [房间信息] set [%1床]=:zt where [房间]=:fj").arg(bed), {{"zt", state}, {"fj", room}});
+        database.exec(QStringLiteral("update [房间信息] set [%1床]=:zt where [房间]=:fj").arg(bed),
+                      {{"zt", state}, {"fj", room}});
     }
     QStringList roomsShown()
     {

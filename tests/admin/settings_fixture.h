@@ -53,10 +53,7 @@ protected:
         return count;
     }
     // The values of a one-column select, in its order, joined by ",".
-    QString joined(const QString& sql)
-    {
-        return database.scalar("select group_concat(v, ',') from (" + sql + ")").toString();
-    }
+    QString joined(const QString& sql) { return database.scalar("select group_concat(v, ',') from (" + sql + ")").toString(); }
 
     TestDatabase database;
     ScriptedInteraction script;

@@ -15,10 +15,7 @@ protected:
         xtszForm->CheckBox1->setChecked(reminder);
         xtszForm->BitBtn11Click();
     }
-    QString stored()
-    {
-        return database.scalar("select [最多床位]||'/'||[退费天数]||'/'||[每日提醒] from [系统参数]").toString();
-    }
+    QString stored() { return database.scalar("select [最多床位]||'/'||[退费天数]||'/'||[每日提醒] from [系统参数]").toString(); }
 };
 
 TEST_F(ParameterSettings, TheWindowOpensWithTheStoredParameters)

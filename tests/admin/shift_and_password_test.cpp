@@ -144,8 +144,7 @@ TEST_F(PasswordChange, RefusalsWriteNothing)
         ASSERT_EQ(script.texts(), QStringList{QString::fromUtf8(c.message)});
         EXPECT_EQ(script.lastIcon(), c.icon) << c.message;
         EXPECT_EQ(changemmForm->Edit1->text().isEmpty(), c.oldEmptied) << c.message;
-        EXPECT_EQ(changemmForm->Edit2->text().isEmpty() && changemmForm->Edit3->text().isEmpty(), c.newEmptied)
-            << c.message;
+        EXPECT_EQ(changemmForm->Edit2->text().isEmpty() && changemmForm->Edit3->text().isEmpty(), c.newEmptied) << c.message;
         EXPECT_EQ(storedPassword(QStringLiteral("张三")), QStringLiteral("old")) << c.message;
     }
 }

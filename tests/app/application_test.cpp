@@ -64,8 +64,8 @@ TEST_F(QtTexts, ThePrinterDialogSpeaksChinese)
     QPrintDialog dialog(&printer);
     const QStringList texts = textsOf(&dialog);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("打印"));
-    for (const char* english : {"Print", "Printer", "&Name:", "Name:", "Print to File (PDF)", "&Options >>",
-                                "Options >>", "Cancel", "&Print", "&Properties", "Properties"})
+    for (const char* english : {"Print", "Printer", "&Name:", "Name:", "Print to File (PDF)", "&Options >>", "Options >>",
+                                "Cancel", "&Print", "&Properties", "Properties"})
         EXPECT_FALSE(texts.contains(QLatin1String(english))) << english;
     EXPECT_TRUE(texts.contains(QStringLiteral("取消"))) << texts.join(QLatin1Char('|')).toStdString();
 }

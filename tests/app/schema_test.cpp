@@ -80,19 +80,20 @@ const TableColumns kTables[] = {
 };
 
 const char* const kDictionaries[] = {
-    "本人成分", "部门", "房间类型", "房间朝向", "奖惩类型", "媒介渠道", "民族", "神智情况", "事故类别", "现金记账项目",
-    "信仰", "学历", "医疗保险", "与老人关系", "政治面貌", "职务", "主要疾病", "咨询方式", "咨询意向", "自理情况",
+    "本人成分", "部门", "房间类型", "房间朝向",   "奖惩类型", "媒介渠道", "民族",     "神智情况", "事故类别", "现金记账项目",
+    "信仰",     "学历", "医疗保险", "与老人关系", "政治面貌", "职务",     "主要疾病", "咨询方式", "咨询意向", "自理情况",
 };
 
 // The function names that the permission checks pass.
 const char* const kFunctionNames[] = {
-    "咨询接待", "来访登记", "床位查询", "老人查询", "入住管理", "请假管理", "特殊服务", "办理退住", "护理记录",
-    "事故记录", "生日提醒", "媒介渠道对比", "费用结算及续费", "备用金缴费", "入住缴费", "退住结款", "现金记账",
-    "老人银行清单", "缴费明细查询", "老人欠费清单", "员工管理", "员工请假", "员工奖惩", "货品档案", "入库管理",
-    "出库管理", "出入库统计", "操作权限", "数据备份", "数据恢复", "数据压缩", "数据清理", "老人银行", "系统设置",
-    "增加老人信息", "修改老人信息", "作废老人信息", "删除老人信息", "增加特殊服务", "修改特殊服务", "删除特殊服务",
-    "增加请假记录", "修改请假记录", "删除请假记录", "增加护理记录", "修改护理记录", "删除护理记录", "增加事故记录",
-    "修改事故记录", "删除事故记录", "增加现金记账", "修改现金记账", "删除现金记账",
+    "咨询接待",     "来访登记",     "床位查询",     "老人查询",     "入住管理",     "请假管理",       "特殊服务",
+    "办理退住",     "护理记录",     "事故记录",     "生日提醒",     "媒介渠道对比", "费用结算及续费", "备用金缴费",
+    "入住缴费",     "退住结款",     "现金记账",     "老人银行清单", "缴费明细查询", "老人欠费清单",   "员工管理",
+    "员工请假",     "员工奖惩",     "货品档案",     "入库管理",     "出库管理",     "出入库统计",     "操作权限",
+    "数据备份",     "数据恢复",     "数据压缩",     "数据清理",     "老人银行",     "系统设置",       "增加老人信息",
+    "修改老人信息", "作废老人信息", "删除老人信息", "增加特殊服务", "修改特殊服务", "删除特殊服务",   "增加请假记录",
+    "修改请假记录", "删除请假记录", "增加护理记录", "修改护理记录", "删除护理记录", "增加事故记录",   "修改事故记录",
+    "删除事故记录", "增加现金记账", "修改现金记账", "删除现金记账",
 };
 
 QString bracketed(const char* name) { return QStringLiteral("[%1]").arg(QString::fromUtf8(name)); }
@@ -115,9 +116,9 @@ TEST(Schema, EveryTableHasItsColumnsInOrder)
         const QStringList expected = QString::fromUtf8(t.columns).split(QLatin1Char(' '));
         EXPECT_EQ(columnsOf(db.connection, t.table), expected) << t.table;
     }
-    EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from sqlite_master where type='table' and name<>'sqlite_sequence'"))
-                  .toInt(),
-              int(std::size(kTables)));
+    EXPECT_EQ(
+        db.scalar(QStringLiteral("select count(*) from sqlite_master where type='table' and name<>'sqlite_sequence'")).toInt(),
+        int(std::size(kTables)));
 }
 
 TEST(Schema, ARowOfDefaultsFitsEveryTable)
@@ -151,9 +152,9 @@ TEST(Schema, CatalogueHoldsEveryFunctionNameOnce)
         const db::Params p{{QStringLiteral("gnmc"), QString::fromUtf8(name)}};
         EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from [操作权限集合表] where [系统功能名称]=:gnmc"), p).toInt(), 1)
             << name;
-        EXPECT_NE(db.scalar(QStringLiteral("select [系统功能类别] from [操作权限集合表] where [系统功能名称]=:gnmc"), p)
-                      .toString(),
-                  QString())
+        EXPECT_NE(
+            db.scalar(QStringLiteral("select [系统功能类别] from [操作权限集合表] where [系统功能名称]=:gnmc"), p).toString(),
+            QString())
             << name;
     }
 }

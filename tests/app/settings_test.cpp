@@ -137,8 +137,7 @@ TEST(Passwords, PlainStoredValueComparesExactly)
 TEST(DatabaseFile, NewFileHoldsTheSuperUserAsAHash)
 {
     TestDatabase t;
-    const QString stored =
-        t.scalar("select [操作密码] from [操作人员] where [操作人员]='超级用户'").toString();
+    const QString stored = t.scalar("select [操作密码] from [操作人员] where [操作人员]='超级用户'").toString();
     EXPECT_TRUE(VerifyPassword(stored, TestDatabase::kSuperUserPassword).matches);
     EXPECT_FALSE(VerifyPassword(stored, TestDatabase::kSuperUserPassword).wasPlain);
 }

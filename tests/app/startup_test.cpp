@@ -245,8 +245,7 @@ TEST(StartUpRefusal, NamesTheFileAndSaysWhatToDo)
         const QByteArray before = readAll(database.path());
         ScriptedInteraction interaction;
 
-        const std::unique_ptr<RunningProgram> program =
-            startProgram(application(), database.path(), key(TestDatabase::kKey));
+        const std::unique_ptr<RunningProgram> program = startProgram(application(), database.path(), key(TestDatabase::kKey));
 
         EXPECT_EQ(program, nullptr);
         EXPECT_EQ(interaction.texts(), QStringList{c.message(database.path())});
@@ -265,8 +264,7 @@ TEST(StartUpSession, IsHeldUntilTheProgramEnds)
     database.connection.close();
     {
         ScriptedInteraction interaction;
-        const std::unique_ptr<RunningProgram> program =
-            startProgram(application(), database.path(), key(TestDatabase::kKey));
+        const std::unique_ptr<RunningProgram> program = startProgram(application(), database.path(), key(TestDatabase::kKey));
         ASSERT_NE(program, nullptr);
         EXPECT_EQ(sys::sessionHolder(database.path()), sys::SessionHolder::ThisProcess);
         FreeSplash();

@@ -84,8 +84,7 @@ TEST_F(DataModule, AggregatesGiveOneEmptyRowWhenThereIsNothingToAggregate)
 TEST_F(DataModule, SelectStarMembersKeepTheTableColumnOrder)
 {
     dm.ADODS_tmpjfmx.open();
-    EXPECT_EQ(dm.ADODS_tmpjfmx.fieldNames(),
-              QStringList({"序号", "类型", "状态", "金额", "说明", "原编号", "费用名称"}));
+    EXPECT_EQ(dm.ADODS_tmpjfmx.fieldNames(), QStringList({"序号", "类型", "状态", "金额", "说明", "原编号", "费用名称"}));
 }
 
 TEST_F(DataModule, PermissionEditsWaitForTheBatchUpdate)

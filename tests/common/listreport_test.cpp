@@ -1,5 +1,5 @@
-#include "platform/system/clock.h"
 #include "common/listreport.h"
+#include "platform/system/clock.h"
 #include "tests/residents/report_fixture.h"
 
 #include <gtest/gtest.h>
@@ -30,10 +30,10 @@ protected:
         layout.name = QStringLiteral("testreportForm");
         layout.caption = QStringLiteral("测试报表");
         layout.title = QStringLiteral("测试清单报表");
-        layout.columns = {{.caption = QStringLiteral("序号"), .field = QStringLiteral("序号"), .width = 20},
-                          {.caption = QStringLiteral("名称"), .field = QStringLiteral("名称"), .width = 50},
-                          {.caption = QStringLiteral("金额"), .field = QStringLiteral("金额"), .width = 30,
-                           .format = rep::Format::Money}};
+        layout.columns = {
+            {.caption = QStringLiteral("序号"), .field = QStringLiteral("序号"), .width = 20},
+            {.caption = QStringLiteral("名称"), .field = QStringLiteral("名称"), .width = 50},
+            {.caption = QStringLiteral("金额"), .field = QStringLiteral("金额"), .width = 30, .format = rep::Format::Money}};
         layout.countLabel = QStringLiteral("QRLabel7");
     }
     void TearDown() override { sys::setFixedNow(QDateTime()); }

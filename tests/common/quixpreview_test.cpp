@@ -1,8 +1,8 @@
+#include "common/listreport.h"
+#include "common/quixpreview.h"
 #include "platform/report/pdf.h"
 #include "platform/report/preview_control.h"
 #include "platform/report/printing.h"
-#include "common/listreport.h"
-#include "common/quixpreview.h"
 #include "tests/platform/report_pdftext.h"
 #include "tests/residents/report_fixture.h"
 #include "tests/support/scripted_interaction.h"
@@ -24,9 +24,9 @@ ListReportLayout rowsLayout(const QString& name)
     layout.name = name;
     layout.caption = QStringLiteral("测试报表");
     layout.title = QStringLiteral("测试清单");
-    layout.columns = {{.caption = QStringLiteral("名称"), .field = QStringLiteral("名称"), .width = 40},
-                      {.caption = QStringLiteral("金额"), .field = QStringLiteral("金额"), .width = 30,
-                       .format = rep::Format::Money}};
+    layout.columns = {
+        {.caption = QStringLiteral("名称"), .field = QStringLiteral("名称"), .width = 40},
+        {.caption = QStringLiteral("金额"), .field = QStringLiteral("金额"), .width = 30, .format = rep::Format::Money}};
     layout.countLabel = QStringLiteral("QRLabel5");
     return layout;
 }
@@ -119,8 +119,8 @@ TEST_F(QuixPreviewTest, AOnePageReportStaysOnPageOne)
     TQuixPreview* window = previewRows(0);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->QRPreview1->pageCount(), 1);
-    for (auto click : {&TQuixPreview::ToolButton6Click, &TQuixPreview::ToolButton7Click,
-                       &TQuixPreview::ToolButton5Click, &TQuixPreview::ToolButton8Click}) {
+    for (auto click : {&TQuixPreview::ToolButton6Click, &TQuixPreview::ToolButton7Click, &TQuixPreview::ToolButton5Click,
+                       &TQuixPreview::ToolButton8Click}) {
         (window->*click)();
         EXPECT_EQ(window->QRPreview1->pageNumber(), 1);
     }

@@ -1,12 +1,12 @@
 #include "app/wiring.h"
+#include "common/listreport.h"
+#include "common/recordlisteditor.h"
+#include "common/recordlistform.h"
 #include "mainwin/main.h"
 #include "mainwin/residentpage.h"
 #include "mainwin/residenttabs.h"
 #include "platform/widgets/dateedit.h"
 #include "platform/widgets/picklist.h"
-#include "common/listreport.h"
-#include "common/recordlisteditor.h"
-#include "common/recordlistform.h"
 #include "tests/common/recordlist_fixture.h"
 
 #include <QCheckBox>
@@ -62,10 +62,13 @@ protected:
     void SetUp() override
     {
         ProgramTest::SetUp();
-        for (auto [state, name, born] : {std::tuple{"在职", "张三", "1970-01-05"}, {"离职", "李四", "1980-06-01"},
-                                         {"在职", "王五", ""}, {"在职", "赵六", "1990-12-31"}})
+        for (auto [state, name, born] : {std::tuple{"在职", "张三", "1970-01-05"},
+                                         {"离职", "李四", "1980-06-01"},
+                                         {"在职", "王五", ""},
+                                         {"在职", "赵六", "1990-12-31"}})
             database.exec("insert into [员工信息] ([状态],[姓名],[出生日期]) values (:s,:n,:b)",
-                          {{"s", QString::fromUtf8(state)}, {"n", QString::fromUtf8(name)},
+                          {{"s", QString::fromUtf8(state)},
+                           {"n", QString::fromUtf8(name)},
                            {"b", *born ? QVariant(QString::fromUtf8(born)) : QVariant()}});
     }
 
@@ -183,10 +186,7 @@ protected:
         EnableButton(QStringLiteral("SpeedButton2"), manual());
         EnableButton(QStringLiteral("SpeedButton3"), manual());
     }
-    QString DeleteRefusal() const override
-    {
-        return manual() ? QString() : QStringLiteral("非现金记账类记录不能删除！");
-    }
+    QString DeleteRefusal() const override { return manual() ? QString() : QStringLiteral("非现金记账类记录不能删除！"); }
     void ShowEditor(bool) override { ++editorOpenings; }
 };
 
@@ -195,7 +195,8 @@ protected:
     void SetUp() override
     {
         ProgramTest::SetUp();
-        for (auto [day, kind, name] : {std::tuple{"2024-05-02", "月结缴费", "张三"}, {"2024-05-03", "现金记账", "李四"},
+        for (auto [day, kind, name] : {std::tuple{"2024-05-02", "月结缴费", "张三"},
+                                       {"2024-05-03", "现金记账", "李四"},
                                        {"2024-05-04", "老人银行", "王五"}})
             database.exec("insert into [老人现金记账] ([收款日期],[类型],[老人]) values (:d,:k,:n)",
                           {{"d", QString::fromUtf8(day)}, {"k", QString::fromUtf8(kind)}, {"n", QString::fromUtf8(name)}});
@@ -226,8 +227,8 @@ TEST_F(CashBookList, ButtonsTakeTheirDeclaredNamesAndCaptions)
     for (const QToolButton* b : window->findChildren<QToolButton*>())
         if (b->objectName().startsWith("SpeedButton"))
             shown.append(b->objectName() + b->text());
-    EXPECT_EQ(shown, QStringList({"SpeedButton1增加", "SpeedButton2修改", "SpeedButton3删除", "SpeedButton4打印",
-                                  "SpeedButton5退出"}));
+    EXPECT_EQ(shown,
+              QStringList({"SpeedButton1增加", "SpeedButton2修改", "SpeedButton3删除", "SpeedButton4打印", "SpeedButton5退出"}));
     EXPECT_EQ(window->ActionButton(RecordListForm::Action::Modify), modify());
 }
 
@@ -302,8 +303,8 @@ protected:
     void SetUp() override
     {
         ProgramTest::SetUp();
-        for (auto [code, name, model] : {std::tuple{"A01", "毛巾", "大号"}, {"A02", "牙刷", "50%软"},
-                                         {"B12", "O'Brien 杯", "a_b"}, {"C03", "脸盆", "[圆]"}})
+        for (auto [code, name, model] :
+             {std::tuple{"A01", "毛巾", "大号"}, {"A02", "牙刷", "50%软"}, {"B12", "O'Brien 杯", "a_b"}, {"C03", "脸盆", "[圆]"}})
             database.exec("insert into [商品信息] ([商品编号],[商品名称],[规格型号]) values (:c,:n,:m)",
                           {{"c", QString::fromUtf8(code)}, {"n", QString::fromUtf8(name)}, {"m", QString::fromUtf8(model)}});
         database.exec("insert into [商品进退单] ([商品编号],[开单日期]) values ('A02','2024-05-01'), ('A02','2024-05-02'), "
@@ -331,9 +332,8 @@ TEST_F(GoodsArchive, TheQuickSearchFiltersOnEveryChangeInAnyOfItsColumnsLiterall
         const char* typed;
         QStringList codes;
     } cases[] = {
-        {"12", {"B12"}},        {"毛巾", {"A01"}}, {"大号", {"A01"}}, {"'", {"B12"}}, {"%", {"A02"}},
-        {"_", {"B12"}},         {"*", {}},         {"[", {"C03"}},    {" a0", {"A01", "A02"}},
-        {"", {"A01", "A02", "B12", "C03"}},
+        {"12", {"B12"}}, {"毛巾", {"A01"}}, {"大号", {"A01"}}, {"'", {"B12"}},          {"%", {"A02"}},
+        {"_", {"B12"}},  {"*", {}},         {"[", {"C03"}},    {" a0", {"A01", "A02"}}, {"", {"A01", "A02", "B12", "C03"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -423,11 +423,12 @@ protected:
 
 TEST_F(DeclaredLists, TwoTabsAreQueriedTogetherAndTheShownOneIsPrinted)
 {
-    for (auto [day, code, name, in] : {std::tuple{"2024-05-02", "A01", "毛巾", 1}, {"2024-05-03", "B01", "牙刷", 1},
-                                       {"2024-05-04", "A01", "毛巾", 0}, {"2024-04-30", "A01", "毛巾", 0}})
+    for (auto [day, code, name, in] : {std::tuple{"2024-05-02", "A01", "毛巾", 1},
+                                       {"2024-05-03", "B01", "牙刷", 1},
+                                       {"2024-05-04", "A01", "毛巾", 0},
+                                       {"2024-04-30", "A01", "毛巾", 0}})
         database.exec("insert into [商品进退单] ([开单日期],[商品编号],[商品名称],[进退单]) values (:d,:c,:n,:i)",
-                      {{"d", QString::fromUtf8(day)}, {"c", QString::fromUtf8(code)}, {"n", QString::fromUtf8(name)},
-                       {"i", in}});
+                      {{"d", QString::fromUtf8(day)}, {"c", QString::fromUtf8(code)}, {"n", QString::fromUtf8(name)}, {"i", in}});
     StockStatistics list;
     ListReportLayout layout;
     layout.name = QStringLiteral("spjthreportForm");

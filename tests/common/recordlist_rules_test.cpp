@@ -1,5 +1,5 @@
-#include "platform/db/dataset.h"
 #include "common/recordlist.h"
+#include "platform/db/dataset.h"
 #include "tests/support/test_database.h"
 
 #include <gtest/gtest.h>
@@ -47,8 +47,12 @@ class PanelFilter : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        for (auto [name, state] : {std::pair{"O'Neil", "新增"}, {"ONeil", "新增"}, {"O''Neil", "已结算"},
-                                   {"o'neil", "已结算"}, {"王*五", "新增"}, {"王大五", "新增"}})
+        for (auto [name, state] : {std::pair{"O'Neil", "新增"},
+                                   {"ONeil", "新增"},
+                                   {"O''Neil", "已结算"},
+                                   {"o'neil", "已结算"},
+                                   {"王*五", "新增"},
+                                   {"王大五", "新增"}})
             database.exec("insert into [老人特殊服务] ([老人],[状态],[服务日期]) values (:n,:s,'2024-05-02')",
                           {{"n", QString::fromUtf8(name)}, {"s", QString::fromUtf8(state)}});
         ds.setSql("select * from [老人特殊服务] order by [编号]");
@@ -171,8 +175,7 @@ TEST(RecordListRules, SpecialCharactersMatchLiterallyInEveryConditionKind)
 {
     TestDatabase database;
     for (const char* name : {"O'Neil", "50%", "a_b", "王*五", "[甲]", "ONeil", "500", "axb", "王大五", "甲"})
-        database.exec("insert into [老人事故] ([老人],[责任人],[事故类型]) values (:n,'',:n)",
-                      {{"n", QString::fromUtf8(name)}});
+        database.exec("insert into [老人事故] ([老人],[责任人],[事故类型]) values (:n,'',:n)", {{"n", QString::fromUtf8(name)}});
     db::Dataset ds(&database.connection);
     ds.setSql("select * from [老人事故] order by [编号]");
     ds.open();

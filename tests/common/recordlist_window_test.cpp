@@ -1,8 +1,8 @@
+#include "common/listreport.h"
+#include "common/recordlisteditor.h"
+#include "common/recordlistform.h"
 #include "platform/widgets/dateedit.h"
 #include "platform/widgets/picklist.h"
-#include "common/listreport.h"
-#include "common/recordlistform.h"
-#include "common/recordlisteditor.h"
 #include "tests/common/recordlist_fixture.h"
 
 #include <QLineEdit>
@@ -65,9 +65,12 @@ protected:
     {
         ProgramTest::SetUp();
         list = std::make_unique<ServiceList>();
-        for (auto [day, name, state] : {std::tuple{"2024-04-30", "张三", "新增"}, {"2024-05-01", "O'Neil", "新增"},
-                                        {"2024-05-03", "张三", "已结算"}, {"2024-05-09", "李四", "新增"},
-                                        {"2024-05-17", "张小三", "新增"}, {"2024-05-18", "张三", "新增"}})
+        for (auto [day, name, state] : {std::tuple{"2024-04-30", "张三", "新增"},
+                                        {"2024-05-01", "O'Neil", "新增"},
+                                        {"2024-05-03", "张三", "已结算"},
+                                        {"2024-05-09", "李四", "新增"},
+                                        {"2024-05-17", "张小三", "新增"},
+                                        {"2024-05-18", "张三", "新增"}})
             database.exec("insert into [老人特殊服务] ([合同号],[服务日期],[老人],[状态]) values ('010001',:d,:n,:s)",
                           {{"d", QString::fromUtf8(day)}, {"n", QString::fromUtf8(name)}, {"s", QString::fromUtf8(state)}});
     }
@@ -100,10 +103,7 @@ protected:
         state()->setCurrentIndex(stateIndex);
         list->QueryClick();
     }
-    void seekName(const QString& text)
-    {
-        ASSERT_TRUE(list->Dataset().locate(QStringLiteral("老人"), text));
-    }
+    void seekName(const QString& text) { ASSERT_TRUE(list->Dataset().locate(QStringLiteral("老人"), text)); }
 
     std::unique_ptr<ServiceList> list;
 };
@@ -303,15 +303,13 @@ public:
     int pageRefreshes = 0;
 
 protected:
-    bool CheckInput() override
-    {
-        return !Edit1->text().trimmed().isEmpty() || Refuse(Edit1, QStringLiteral("请选择服务老人！"));
-    }
+    bool CheckInput() override { return !Edit1->text().trimmed().isEmpty() || Refuse(Edit1, QStringLiteral("请选择服务老人！")); }
     void Save() override
     {
-        WriteRecord(QStringLiteral("insert into [老人特殊服务] ([合同号],[服务日期],[老人],[状态]) values(:hth,:fwrq,:lr,'新增')"),
-                    QStringLiteral("update [老人特殊服务] set [合同号]=:hth,[服务日期]=:fwrq,[老人]=:lr where [编号]=:bh"),
-                    {{"hth", ContractNo}, {"fwrq", QStringLiteral("2024-05-10")}, {"lr", Edit1->text().trimmed()}});
+        WriteRecord(
+            QStringLiteral("insert into [老人特殊服务] ([合同号],[服务日期],[老人],[状态]) values(:hth,:fwrq,:lr,'新增')"),
+            QStringLiteral("update [老人特殊服务] set [合同号]=:hth,[服务日期]=:fwrq,[老人]=:lr where [编号]=:bh"),
+            {{"hth", ContractNo}, {"fwrq", QStringLiteral("2024-05-10")}, {"lr", Edit1->text().trimmed()}});
     }
     RecordListForm* ListWindow() const override { return list_; }
     void RefreshResidentPage() override { ++pageRefreshes; }

@@ -8,10 +8,10 @@
 
 namespace {
 
+using feefixtures::tableRows;
 using fees::BankDirection;
 using fees::BankMovement;
 using fees::BankWay;
-using feefixtures::tableRows;
 
 class CashBookRules : public ::testing::Test {
 protected:
@@ -39,8 +39,7 @@ TEST_F(CashBookRules, AnExpenseIsStoredNegativeAndIncomePositiveWhateverTheSignT
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item + std::string(" ") + std::to_string(c.typed));
-        EXPECT_EQ(fees::SignedEntryAmount(QString::fromUtf8(c.item), Money::fromDouble(c.typed)),
-                  Money::fromDouble(c.stored));
+        EXPECT_EQ(fees::SignedEntryAmount(QString::fromUtf8(c.item), Money::fromDouble(c.typed)), Money::fromDouble(c.stored));
     }
 }
 
@@ -183,9 +182,9 @@ TEST_F(BankRules, EachWayBooksItsOwnColumnAndAMovementTakesTheSequenceOfItsDate)
 {
     addResident(0);
     t.exec("insert into [缴费单号] values ('2024-05-16','2405160003')");
-    const std::pair<BankWay, const char*> ways[] = {
-        {BankWay::Cash, "现金|200.00|0.00|0.00"}, {BankWay::Card, "刷卡|0.00|200.00|0.00"},
-        {BankWay::Transfer, "转账|0.00|0.00|200.00"}};
+    const std::pair<BankWay, const char*> ways[] = {{BankWay::Cash, "现金|200.00|0.00|0.00"},
+                                                    {BankWay::Card, "刷卡|0.00|200.00|0.00"},
+                                                    {BankWay::Transfer, "转账|0.00|0.00|200.00"}};
     for (const auto& [way, expected] : ways) {
         BankMovement m = movement(BankDirection::Deposit, 200, 0);
         m.way = way;
@@ -199,11 +198,10 @@ TEST_F(BankRules, EachWayBooksItsOwnColumnAndAMovementTakesTheSequenceOfItsDate)
                       .toString(),
                   QString::fromUtf8(expected));
     }
-    EXPECT_EQ(t.scalar("select group_concat([单号]) from [老人现金记账]").toString(),
-              "2405160004,2405160005,2405160006");
-    EXPECT_EQ(t.scalar("select count(*) from [老人银行明细] where [存取日期]='2024-05-16' and [操作时间] like '2024-05-17%'")
-                  .toInt(),
-              3);
+    EXPECT_EQ(t.scalar("select group_concat([单号]) from [老人现金记账]").toString(), "2405160004,2405160005,2405160006");
+    EXPECT_EQ(
+        t.scalar("select count(*) from [老人银行明细] where [存取日期]='2024-05-16' and [操作时间] like '2024-05-17%'").toInt(),
+        3);
 }
 
 TEST_F(BankRules, AFailureBetweenTheBankRowAndTheBalanceLeavesNeither)
@@ -231,8 +229,8 @@ TEST_F(BankRules, TheVoucherLinesNameThePersonWithTheRelationshipOnlyWhenGiven)
     m.way = BankWay::Transfer;
     EXPECT_EQ(fees::VoucherLines(home, m, saved),
               (QStringList{"澄岳养老院", "取款单据", "老人姓名:张三", "合 同 号:010001", "房间位置:一号楼 101-1床",
-                           "取 款 人:李四(儿子)", "取款金额:￥100.00(转账)", "现在余额:￥400.00",
-                           "取款时间:24-05-17 09:05", "收 款 人:王会计", "地址:和平路1号", "电话:8888"}));
+                           "取 款 人:李四(儿子)", "取款金额:￥100.00(转账)", "现在余额:￥400.00", "取款时间:24-05-17 09:05",
+                           "收 款 人:王会计", "地址:和平路1号", "电话:8888"}));
     m.relationship.clear();
     m.direction = BankDirection::Deposit;
     m.way = BankWay::Cash;

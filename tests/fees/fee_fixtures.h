@@ -27,7 +27,7 @@ struct Resident {
     double monthlyFee = 1000.0;
     double dayRate = 33.33;
     double bedFee = 300.0;
-    QVariant discharge;                         // Null until discharged
+    QVariant discharge; // Null until discharged
     QString paidUp = QStringLiteral("2010-04-01");
     bool initialFeesPaid = false;
 };
@@ -37,21 +37,32 @@ inline void addResident(TestDatabase& db, const Resident& r)
     db.exec(QStringLiteral("insert into [老人信息] ([合同号],[状态],[姓名],[性别],[入住日期],[楼宇],[房间],[床位],"
                            "[月费用],[日费用],[床位费],[出院日期],[最后缴费时间],[初始费]) "
                            "values(:hth,:zt,:xm,:xb,:rzrq,:ly,:fj,:cw,:yfy,:rfy,:cwf,:cyrq,:jfsj,:csf)"),
-            {{"hth", r.contractNo}, {"zt", r.state}, {"xm", r.name}, {"xb", r.sex}, {"rzrq", r.admission},
-             {"ly", r.building}, {"fj", r.room}, {"cw", r.bed}, {"yfy", r.monthlyFee}, {"rfy", r.dayRate},
-             {"cwf", r.bedFee}, {"cyrq", r.discharge}, {"jfsj", r.paidUp}, {"csf", r.initialFeesPaid}});
+            {{"hth", r.contractNo},
+             {"zt", r.state},
+             {"xm", r.name},
+             {"xb", r.sex},
+             {"rzrq", r.admission},
+             {"ly", r.building},
+             {"fj", r.room},
+             {"cw", r.bed},
+             {"yfy", r.monthlyFee},
+             {"rfy", r.dayRate},
+             {"cwf", r.bedFee},
+             {"cyrq", r.discharge},
+             {"jfsj", r.paidUp},
+             {"csf", r.initialFeesPaid}});
 }
 
-inline void addLedger(TestDatabase& db, const QString& contractNo, const QString& kind, const QString& state,
-                      double amount, const QString& description, const QString& feeName)
+inline void addLedger(TestDatabase& db, const QString& contractNo, const QString& kind, const QString& state, double amount,
+                      const QString& description, const QString& feeName)
 {
     db.exec(QStringLiteral("insert into [老人缴费明细] ([合同号],[缴费单号],[日期],[类型],[状态],[老人],[金额],[操作员],"
                            "[说明],[费用名称]) values(:hth,'1002010001','2010-02-01',:lx,:zt,'',:je,'',:sm,:fymc)"),
             {{"hth", contractNo}, {"lx", kind}, {"zt", state}, {"je", amount}, {"sm", description}, {"fymc", feeName}});
 }
 
-inline void addStage(TestDatabase& db, const QString& code, const QString& name, const QString& start,
-                     const QString& end, double fee)
+inline void addStage(TestDatabase& db, const QString& code, const QString& name, const QString& start, const QString& end,
+                     double fee)
 {
     db.exec(QStringLiteral("insert into [阶段费用信息] values(:bm,:mc,:qsrq,:jzrq,:fy,'')"),
             {{"bm", code}, {"mc", name}, {"qsrq", start}, {"jzrq", end}, {"fy", fee}});
@@ -65,16 +76,16 @@ inline void addService(TestDatabase& db, const QString& contractNo, const QStrin
             {{"hth", contractNo}, {"fwrq", date}, {"zt", state}, {"fwxm", item}, {"je", amount}, {"sm", description}});
 }
 
-inline void addLeave(TestDatabase& db, const QString& contractNo, const QString& state, const QString& from,
-                     const QVariant& to, const QString& days)
+inline void addLeave(TestDatabase& db, const QString& contractNo, const QString& state, const QString& from, const QVariant& to,
+                     const QString& days)
 {
     db.exec(QStringLiteral("insert into [老人请假] ([合同号],[状态],[报假日期],[销假日期],[天数],[天数1]) "
                            "values(:hth,:zt,:bjrq,:xjrq,:ts,:ts1)"),
             {{"hth", contractNo}, {"zt", state}, {"bjrq", from}, {"xjrq", to}, {"ts", days}, {"ts1", days.toInt()}});
 }
 
-inline void addInitialFee(TestDatabase& db, const QString& contractNo, const QString& code, const QString& item,
-                          bool refunded, double amount, bool valid)
+inline void addInitialFee(TestDatabase& db, const QString& contractNo, const QString& code, const QString& item, bool refunded,
+                          double amount, bool valid)
 {
     db.exec(QStringLiteral("insert into [老人初始费] values(:hth,:bm,:xm,:cytk,:je,:yx,'')"),
             {{"hth", contractNo}, {"bm", code}, {"xm", item}, {"cytk", refunded}, {"je", amount}, {"yx", valid}});

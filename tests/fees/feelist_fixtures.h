@@ -35,9 +35,12 @@ protected:
 
     void addFeeResident(const QString& contractNo, const QString& state, const QVariantMap& columns = {})
     {
-        QVariantMap row{{"姓名", "张三"},       {"性别", "男"},         {"楼宇", "一号楼"},    {"房间", "101"},
-                        {"床位", "1"},          {"入住日期", "2024-01-01"}, {"月费用", 1000.0}, {"日费用", 33.33},
-                        {"床位费", 300.0},      {"最后缴费时间", "2024-03-01"}, {"初始费", 0}};
+        QVariantMap row{{"姓名", "张三"},   {"性别", "男"},
+                        {"楼宇", "一号楼"}, {"房间", "101"},
+                        {"床位", "1"},      {"入住日期", "2024-01-01"},
+                        {"月费用", 1000.0}, {"日费用", 33.33},
+                        {"床位费", 300.0},  {"最后缴费时间", "2024-03-01"},
+                        {"初始费", 0}};
         for (auto it = columns.begin(); it != columns.end(); ++it)
             row[it.key()] = it.value();
         addResident(contractNo, state, row);
@@ -71,10 +74,7 @@ protected:
         return contracts;
     }
 
-    static void press(RecordListForm* list, const char* button)
-    {
-        list->NamedButton(QString::fromLatin1(button))->click();
-    }
+    static void press(RecordListForm* list, const char* button) { list->NamedButton(QString::fromLatin1(button))->click(); }
 
     std::optional<Shown> shown;
 };

@@ -18,7 +18,8 @@ protected:
         QVariantMap second = columns;
         second["床位"] = "2";
         addFeeResident("010002", state, second);
-        database.exec("insert into [房间信息] ([房间],[1床],[合同1],[2床],[合同2]) values ('101','试住','010001','试住','010002')");
+        database.exec(
+            "insert into [房间信息] ([房间],[1床],[合同1],[2床],[合同2]) values ('101','试住','010001','试住','010002')");
         for (const QString& contract : {QStringLiteral("010001"), QStringLiteral("010002")})
             records(contract);
     }
@@ -26,12 +27,14 @@ protected:
     QStringList ledgerOf(const QString& contract)
     {
         return rows(QStringLiteral("select [类型],[状态],[金额],[说明],[费用名称],[缴费单号] is not null from [老人缴费明细] "
-                                   "where [合同号]='%1' order by [编号]").arg(contract));
+                                   "where [合同号]='%1' order by [编号]")
+                        .arg(contract));
     }
     QStringList cashBookOf(const QString& contract)
     {
-        return rows(QStringLiteral("select [类型],[项目],[应收金额],[实收金额],[结算日期] from [老人现金记账] where [合同号]='%1'")
-                        .arg(contract));
+        return rows(
+            QStringLiteral("select [类型],[项目],[应收金额],[实收金额],[结算日期] from [老人现金记账] where [合同号]='%1'")
+                .arg(contract));
     }
     QStringList residentOf(const QString& contract)
     {
@@ -72,15 +75,22 @@ TEST_F(ListAndPage, GiveTheSameLinesTotalsAndPaidUpDates)
         const char* pageButton;
     };
     const Case cases[] = {
-        {1, "试住", {{"入住日期", "2024-03-10"}, {"最后缴费时间", "2024-03-10"}},
-         [this](const QString& c) { initialItems(database, c); }, "SpeedButton1"},
-        {2, "试住", {{"入住日期", "2024-03-10"}, {"最后缴费时间", "2024-03-10"}},
+        {1,
+         "试住",
+         {{"入住日期", "2024-03-10"}, {"最后缴费时间", "2024-03-10"}},
+         [this](const QString& c) { initialItems(database, c); },
+         "SpeedButton1"},
+        {2,
+         "试住",
+         {{"入住日期", "2024-03-10"}, {"最后缴费时间", "2024-03-10"}},
          [this](const QString& c) {
              initialItems(database, c);
              onAccount(database, c);
          },
          "SpeedButton2"},
-        {3, "入住", {{"最后缴费时间", "2024-01-01"}, {"初始费", 1}},
+        {3,
+         "入住",
+         {{"最后缴费时间", "2024-01-01"}, {"初始费", 1}},
          [this](const QString& c) {
              onAccount(database, c);
              database.exec("insert into [老人特殊服务] ([合同号],[服务日期],[老人],[状态],[服务项目],[金额],[说明]) "
@@ -91,7 +101,9 @@ TEST_F(ListAndPage, GiveTheSameLinesTotalsAndPaidUpDates)
                            {{"hth", c}});
          },
          "SpeedButton3"},
-        {4, "结算", {{"最后缴费时间", "2024-02-15"}, {"出院日期", "2024-03-10"}, {"初始费", 1}},
+        {4,
+         "结算",
+         {{"最后缴费时间", "2024-02-15"}, {"出院日期", "2024-03-10"}, {"初始费", 1}},
          [this](const QString& c) {
              initialItems(database, c);
              database.exec("insert into [办理退住] ([合同号],[姓名],[退住类型]) values (:hth,'张三','休假')", {{"hth", c}});
@@ -101,7 +113,9 @@ TEST_F(ListAndPage, GiveTheSameLinesTotalsAndPaidUpDates)
          },
          "SpeedButton6"},
         // Paid beyond the discharge: one refund line, and the paid-up date moves on the same way.
-        {4, "结算", {{"最后缴费时间", "2024-04-01"}, {"出院日期", "2024-03-10"}},
+        {4,
+         "结算",
+         {{"最后缴费时间", "2024-04-01"}, {"出院日期", "2024-03-10"}},
          [this](const QString& c) {
              database.exec("insert into [办理退住] ([合同号],[姓名],[退住类型]) values (:hth,'张三','转院')", {{"hth", c}});
          },

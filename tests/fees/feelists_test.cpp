@@ -202,7 +202,8 @@ TEST_F(FeeListTest, AnAbandonedAdmissionPaymentKeepsTheResidentAndASavedOneMoves
     press(rzjfForm, "BitBtn1");
     ASSERT_TRUE(shown.has_value());
     const Shown first = *shown;
-    EXPECT_EQ(first.lines, (QStringList{"初始费用|交款|2000.00|押金|押金", "入住费|交款|733.00|2024年3月份剩余22天入住费|入住费"}));
+    EXPECT_EQ(first.lines,
+              (QStringList{"初始费用|交款|2000.00|押金|押金", "入住费|交款|733.00|2024年3月份剩余22天入住费|入住费"}));
     EXPECT_EQ(listed(rzjfForm), (QStringList{"010001", "010002"}));
 
     whenDialogShows(true);
@@ -259,8 +260,8 @@ TEST_F(FeeListTest, ASettledDischargeLeavesTheListInItsFinalState)
     whenDialogShows(true);
     press(tzjkForm, "BitBtn1");
     ASSERT_TRUE(shown.has_value());
-    EXPECT_EQ(shown->lines, (QStringList{"初始费用|交款|-2000.00|退押金|退押金",
-                                         "入住费|交款|333.00|2024年3月1日到10日入住费|入住费"}));
+    EXPECT_EQ(shown->lines,
+              (QStringList{"初始费用|交款|-2000.00|退押金|退押金", "入住费|交款|333.00|2024年3月1日到10日入住费|入住费"}));
     EXPECT_EQ(listed(tzjkForm), QStringList{"010002"});
     EXPECT_EQ(rows("select [状态],[顺序],[最后缴费时间] from [老人信息] where [合同号]='010001'"),
               QStringList{"死亡|8|2024-03-01"});

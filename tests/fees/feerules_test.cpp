@@ -59,12 +59,14 @@ const QString kDischarge = QStringLiteral("结算");
 std::vector<Case> cases()
 {
     return {
-        {"rule 3: rest of the admission month", kTrial,
+        {"rule 3: rest of the admission month",
+         kTrial,
          [](FeeInputs& in) {
              in.resident.initialFeesPaid = true;
              in.resident.admission = day("2010-03-15");
          },
-         {"入住费|566.00|2010年3月份剩余17天入住费|入住费|0"}, {}},
+         {"入住费|566.00|2010年3月份剩余17天入住费|入住费|0"},
+         {}},
         {"trial set: valid initial fees while unpaid, items on account, rest of month, every stage period",
          kTrial,
          [](FeeInputs& in) {
@@ -78,16 +80,23 @@ std::vector<Case> cases()
          {"初始费用|2000.00|押金|押金|0", "初始费用|300.00|床上用品|床上用品|0", "特殊服务费|120.00|理发|特殊服务费|7",
           "入住费|566.00|2010年3月份剩余17天入住费|入住费|0", "阶段性费用|170.00|取暖费(2010.03.15 - 2010.03.31)|取暖费|0"},
          {}},
-        {"rule 6: a 10-day leave at the threshold", kResidence,
-         [](FeeInputs& in) { in.leaves = {{day("2010-03-01"), day("2010-03-10"), 10}}; },
-         {"请假退款|-233.00|请假退入住费(2010.03.01 - 2010.03.10)|请假退入住费|0"}, {}},
-        {"rule 6: a leave one day under the threshold is not refunded, rule 7 still refunds", kResidence,
+        {"rule 6: a 10-day leave at the threshold",
+         kResidence,
+         [](FeeInputs& in) {
+             in.leaves = {{day("2010-03-01"), day("2010-03-10"), 10}};
+         },
+         {"请假退款|-233.00|请假退入住费(2010.03.01 - 2010.03.10)|请假退入住费|0"},
+         {}},
+        {"rule 6: a leave one day under the threshold is not refunded, rule 7 still refunds",
+         kResidence,
          [](FeeInputs& in) {
              in.leaves = {{day("2010-03-01"), day("2010-03-09"), 9}};
              in.stages = {stage("空调费", "2010-03-01", "2010-03-31", 310, true)};
          },
-         {"请假退款|-90.00|请假退空调费(2010.03.01 - 2010.03.09)|请假退款|0"}, {}},
-        {"rule 7: every overlapping period, paid or not, for the whole leave", kResidence,
+         {"请假退款|-90.00|请假退空调费(2010.03.01 - 2010.03.09)|请假退款|0"},
+         {}},
+        {"rule 7: every overlapping period, paid or not, for the whole leave",
+         kResidence,
          [](FeeInputs& in) {
              in.refundThreshold = 30;
              in.leaves = {{day("2010-02-25"), day("2010-03-06"), 10}};
@@ -99,46 +108,61 @@ std::vector<Case> cases()
           "请假退款|-100.00|请假退二月护理费(2010.02.25 - 2010.02.28)|请假退款|0",
           "请假退款|-100.00|请假退三月护理费(2010.03.01 - 2010.03.06)|请假退款|0"},
          {}},
-        {"rule 8: P equal to today gives the current month", kResidence,
+        {"rule 8: P equal to today gives the current month",
+         kResidence,
          [](FeeInputs& in) { in.resident.paidUp = in.today; },
-         {"入住费|1000.00|2010年3月份入住费|2010年3月份入住费|0"}, day("2010-04-01")},
-        {"rule 8: 29 days make no month", kResidence,
+         {"入住费|1000.00|2010年3月份入住费|2010年3月份入住费|0"},
+         day("2010-04-01")},
+        {"rule 8: 29 days make no month",
+         kResidence,
          [](FeeInputs& in) {
              in.resident.paidUp = day("2010-01-31");
              in.today = day("2010-03-01");
          },
-         {"入住费|1000.00|2010年1月份入住费|2010年1月份入住费|0"}, day("2010-02-01")},
-        {"rule 8: 30 days make no month either", kResidence,
+         {"入住费|1000.00|2010年1月份入住费|2010年1月份入住费|0"},
+         day("2010-02-01")},
+        {"rule 8: 30 days make no month either",
+         kResidence,
          [](FeeInputs& in) {
              in.resident.paidUp = day("2010-04-01");
              in.today = day("2010-05-01");
          },
-         {"入住费|1000.00|2010年4月份入住费|2010年4月份入住费|0"}, day("2010-05-01")},
-        {"rule 8: months run over the year end", kResidence,
+         {"入住费|1000.00|2010年4月份入住费|2010年4月份入住费|0"},
+         day("2010-05-01")},
+        {"rule 8: months run over the year end",
+         kResidence,
          [](FeeInputs& in) {
              in.resident.paidUp = day("2010-11-01");
              in.today = day("2011-01-15");
          },
-         {"入住费|1000.00|2010年11月份入住费|2010年11月份入住费|0",
-          "入住费|1000.00|2010年12月份入住费|2010年12月份入住费|0",
+         {"入住费|1000.00|2010年11月份入住费|2010年11月份入住费|0", "入住费|1000.00|2010年12月份入住费|2010年12月份入住费|0",
           "入住费|1000.00|2011年1月份入住费|2011年1月份入住费|0"},
          day("2011-02-01")},
         {"rule 8: P after today gives no line", kResidence, [](FeeInputs&) {}, {}, day("2010-04-01")},
-        {"rule 5: one service", kResidence,
-         [](FeeInputs& in) { in.services = {{"理发", Money::fromYuan(30), "剪短"}}; },
-         {"特殊服务费|30.00|理发 剪短|特殊服务费|0"}, {}},
-        {"rule 5: two services", kResidence,
+        {"rule 5: one service",
+         kResidence,
+         [](FeeInputs& in) {
+             in.services = {{"理发", Money::fromYuan(30), "剪短"}};
+         },
+         {"特殊服务费|30.00|理发 剪短|特殊服务费|0"},
+         {}},
+        {"rule 5: two services",
+         kResidence,
          [](FeeInputs& in) {
              in.services = {{"理发", Money::fromYuan(30), "剪短"}, {"洗澡", Money::fromCents(2050), ""}};
          },
-         {"特殊服务费|50.50|截止2010年3月20日特殊服务费|特殊服务费|0"}, {}},
-        {"rule 4: prorated from the admission date", kResidence,
+         {"特殊服务费|50.50|截止2010年3月20日特殊服务费|特殊服务费|0"},
+         {}},
+        {"rule 4: prorated from the admission date",
+         kResidence,
          [](FeeInputs& in) {
              in.resident.admission = day("2010-03-15");
              in.stages = {stage("一季度", "2010-03-01", "2010-05-31", 1000)};
          },
-         {"阶段性费用|847.00|一季度(2010.03.15 - 2010.05.31)|一季度|0"}, {}},
-        {"rule 4: periods of the current month in full; later months and paid periods none", kResidence,
+         {"阶段性费用|847.00|一季度(2010.03.15 - 2010.05.31)|一季度|0"},
+         {}},
+        {"rule 4: periods of the current month in full; later months and paid periods none",
+         kResidence,
          [](FeeInputs& in) {
              in.stages = {stage("今日活动费", "2010-03-20", "2010-03-31", 100),
                           stage("月底活动费", "2010-03-25", "2010-04-05", 200),
@@ -163,54 +187,65 @@ std::vector<Case> cases()
           "请假退款|-100.00|请假退三月护理费(2010.03.01 - 2010.03.10)|请假退款|0",
           "入住费|1000.00|2010年3月份入住费|2010年3月份入住费|0"},
          day("2010-04-01")},
-        {"rule 11: rest of month, whole months, days up to the discharge", kDischarge,
+        {"rule 11: rest of month, whole months, days up to the discharge",
+         kDischarge,
          [](FeeInputs& in) {
              in.resident.paidUp = day("2010-03-15");
              in.resident.discharge = day("2010-06-10");
          },
          {"入住费|566.00|2010年3月份剩余17天入住费|入住费|0", "入住费|1000.00|2010年4月份入住费|2010年4月份入住费|0",
-          "入住费|1000.00|2010年5月份入住费|2010年5月份入住费|0",
-          "入住费|333.00|2010年6月11日前入住费|2010年6月11日前入住费|0"},
+          "入住费|1000.00|2010年5月份入住费|2010年5月份入住费|0", "入住费|333.00|2010年6月11日前入住费|2010年6月11日前入住费|0"},
          day("2010-07-01")},
-        {"rule 11: February is no whole month", kDischarge,
+        {"rule 11: February is no whole month",
+         kDischarge,
          [](FeeInputs& in) {
              in.resident.paidUp = day("2010-02-01");
              in.resident.discharge = day("2010-03-05");
          },
-         {"入住费|1099.00|2010年3月6日前入住费|2010年3月6日前入住费|0"}, day("2010-03-01")},
-        {"rule 11: the last line also when D ends its month", kDischarge,
+         {"入住费|1099.00|2010年3月6日前入住费|2010年3月6日前入住费|0"},
+         day("2010-03-01")},
+        {"rule 11: the last line also when D ends its month",
+         kDischarge,
          [](FeeInputs& in) {
              in.resident.paidUp = day("2010-05-01");
              in.resident.discharge = day("2010-06-30");
          },
-         {"入住费|1000.00|2010年5月份入住费|2010年5月份入住费|0",
-          "入住费|999.00|2010年7月1日前入住费|2010年7月1日前入住费|0"},
+         {"入住费|1000.00|2010年5月份入住费|2010年5月份入住费|0", "入住费|999.00|2010年7月1日前入住费|2010年7月1日前入住费|0"},
          day("2010-07-01")},
-        {"rule 11: D two days before P refunds one day", kDischarge,
+        {"rule 11: D two days before P refunds one day",
+         kDischarge,
          [](FeeInputs& in) {
              in.resident.paidUp = day("2010-05-03");
              in.resident.discharge = day("2010-05-01");
          },
-         {"入住费|-33.00|退回1天入住费|退回1天入住费|0"}, day("2010-06-01")},
-        {"rule 11: D the day before P gives nothing", kDischarge,
+         {"入住费|-33.00|退回1天入住费|退回1天入住费|0"},
+         day("2010-06-01")},
+        {"rule 11: D the day before P gives nothing",
+         kDischarge,
          [](FeeInputs& in) {
              in.resident.paidUp = day("2010-05-02");
              in.resident.discharge = day("2010-05-01");
          },
-         {}, day("2010-05-02")},
-        {"rule 11: a refund of months and days", kDischarge,
+         {},
+         day("2010-05-02")},
+        {"rule 11: a refund of months and days",
+         kDischarge,
          [](FeeInputs& in) {
              in.resident.paidUp = day("2010-07-06");
              in.resident.discharge = day("2010-06-01");
          },
-         {"入住费|-1133.00|退回1个月零4天入住费|退回1个月零4天入住费|0"}, day("2010-08-01")},
-        {"rule 11: P and D in one month", kDischarge,
+         {"入住费|-1133.00|退回1个月零4天入住费|退回1个月零4天入住费|0"},
+         day("2010-08-01")},
+        {"rule 11: P and D in one month",
+         kDischarge,
          [](FeeInputs& in) {
              in.resident.paidUp = day("2010-06-03");
              in.resident.discharge = day("2010-06-10");
          },
-         {"入住费|266.00|2010年6月3日到10日入住费|入住费|0"}, day("2010-06-03")},
-        {"discharge set order: deposits back, on account, stage fees, services, leaves, the stay", kDischarge,
+         {"入住费|266.00|2010年6月3日到10日入住费|入住费|0"},
+         day("2010-06-03")},
+        {"discharge set order: deposits back, on account, stage fees, services, leaves, the stay",
+         kDischarge,
          [](FeeInputs& in) {
              in.resident.initialFeesPaid = true;
              in.resident.paidUp = day("2010-03-01");
@@ -219,25 +254,26 @@ std::vector<Case> cases()
                                {"床上用品", Money::fromYuan(300), true, false},
                                {"保证金", Money::fromYuan(500), false, true}};
              in.onAccount = {{5, "阶段性费用", Money::fromYuan(50), "一月杂费", "一月杂费"}};
-             in.stages = {stage("一月杂费", "2010-01-01", "2010-01-31", 100, true),
-                          stage("取暖费", "2010-01-01", "2010-03-31", 900, true),
-                          stage("三月护理费", "2010-03-01", "2010-03-31", 310),
-                          stage("四月卫生费", "2010-04-01", "2010-04-30", 300, true),
-                          stage("五月卫生费", "2010-05-01", "2010-05-31", 300)};
+             in.stages = {
+                 stage("一月杂费", "2010-01-01", "2010-01-31", 100, true), stage("取暖费", "2010-01-01", "2010-03-31", 900, true),
+                 stage("三月护理费", "2010-03-01", "2010-03-31", 310), stage("四月卫生费", "2010-04-01", "2010-04-30", 300, true),
+                 stage("五月卫生费", "2010-05-01", "2010-05-31", 300)};
              in.services = {{"理发", Money::fromYuan(30), "剪短"}};
          },
          {"初始费用|-2000.00|退押金|退押金|0", "阶段性费用|50.00|一月杂费|一月杂费|5",
           "阶段性费用|-220.00|退回取暖费(2010.03.10 - 2010.03.31)|取暖费|0",
           "阶段性费用|100.00|三月护理费(2010.03.01 - 2010.03.10)|三月护理费|0",
-          "阶段性费用|-300.00|退回四月卫生费(2010.04.01 - 2010.04.30)|四月卫生费|0",
-          "特殊服务费|30.00|理发 剪短|特殊服务费|0", "入住费|333.00|2010年3月1日到10日入住费|入住费|0"},
+          "阶段性费用|-300.00|退回四月卫生费(2010.04.01 - 2010.04.30)|四月卫生费|0", "特殊服务费|30.00|理发 剪短|特殊服务费|0",
+          "入住费|333.00|2010年3月1日到10日入住费|入住费|0"},
          day("2010-03-01")},
-        {"an unknown state owes nothing", QStringLiteral("退住"),
+        {"an unknown state owes nothing",
+         QStringLiteral("退住"),
          [](FeeInputs& in) {
              in.resident.paidUp = day("2010-01-01");
              in.services = {{"理发", Money::fromYuan(30), "剪短"}};
          },
-         {}, {}},
+         {},
+         {}},
     };
 }
 
@@ -345,9 +381,8 @@ TEST(FeeRulesFromDatabase, TrialSetChargesValidInitialFeesInCodeOrder)
     addInitialFee(db, "010001", "C03", "体检费", false, 150, false);
     addInitialFee(db, "010002", "C01", "押金", true, 2000, true);
 
-    EXPECT_EQ(computed(db, "010001", "试住"),
-              (QStringList{"初始费用|2000.00|押金|押金|0", "初始费用|300.00|床上用品|床上用品|0",
-                           "入住费|566.00|2010年3月份剩余17天入住费|入住费|0"}));
+    EXPECT_EQ(computed(db, "010001", "试住"), (QStringList{"初始费用|2000.00|押金|押金|0", "初始费用|300.00|床上用品|床上用品|0",
+                                                           "入住费|566.00|2010年3月份剩余17天入住费|入住费|0"}));
 
     db.exec("update [老人信息] set [初始费]=1");
     EXPECT_EQ(computed(db, "010001", "试住"), (QStringList{"入住费|566.00|2010年3月份剩余17天入住费|入住费|0"}));
@@ -364,7 +399,7 @@ TEST(FeeRulesFromDatabase, EmptyDischargeDateAndMissingRecordCountAsTheFirstOf20
 
     EXPECT_EQ(computed(db, "010001", "结算"), (QStringList{"入住费|-99.00|退回3天入住费|退回3天入住费|0"}));
     // No record: P 2010-01-01 and amounts of 0.
-    EXPECT_EQ(computed(db, "019999", "入住"),
-              (QStringList{"入住费|0.00|2010年1月份入住费|2010年1月份入住费|0", "入住费|0.00|2010年2月份入住费|2010年2月份入住费|0",
-                           "入住费|0.00|2010年3月份入住费|2010年3月份入住费|0"}));
+    EXPECT_EQ(computed(db, "019999", "入住"), (QStringList{"入住费|0.00|2010年1月份入住费|2010年1月份入住费|0",
+                                                           "入住费|0.00|2010年2月份入住费|2010年2月份入住费|0",
+                                                           "入住费|0.00|2010年3月份入住费|2010年3月份入住费|0"}));
 }

@@ -18,13 +18,24 @@ protected:
         database.exec("insert into [本人成分] ([内容]) values ('干部'),('工人')");
         database.exec("insert into [员工信息] ([姓名]) values ('小王'),('小李')");
         addFeeResident("010001", "入住",
-                       {{"护理级别", "一级"}, {"成分", "干部"}, {"护理员", "小王"}, {"老人亲属", "张小三 "},
-                        {"户籍", "北京"}, {"入住日期", "2023-05-01"}});
+                       {{"护理级别", "一级"},
+                        {"成分", "干部"},
+                        {"护理员", "小王"},
+                        {"老人亲属", "张小三 "},
+                        {"户籍", "北京"},
+                        {"入住日期", "2023-05-01"}});
         addFeeResident("010002", "请假",
                        {{"姓名", "李四"}, {"性别", "女"}, {"护理级别", "二级"}, {"最后缴费时间", "2024-02-01"}});
         addFeeResident("010003", "入住",
-                       {{"姓名", "O'Brien"}, {"性别", "女"}, {"护理级别", "二级"}, {"成分", "工人"}, {"护理员", "小李"},
-                        {"老人亲属", "李大 "}, {"房间", "201"}, {"户籍", "上海"}, {"入住日期", "2024-01-10"}});
+                       {{"姓名", "O'Brien"},
+                        {"性别", "女"},
+                        {"护理级别", "二级"},
+                        {"成分", "工人"},
+                        {"护理员", "小李"},
+                        {"老人亲属", "李大 "},
+                        {"房间", "201"},
+                        {"户籍", "上海"},
+                        {"入住日期", "2024-01-10"}});
         addFeeResident("010004", "入住", {{"姓名", "王五"}, {"入住日期", "2024-02-20"}, {"出院日期", "2023-12-31"}});
         addFeeResident("010005", "结算", {{"姓名", "赵六"}});
         fyjsForm->OpenFromMenu();
@@ -84,7 +95,12 @@ TEST_F(MonthlySettlementList, TheConditionsNarrowTheList)
              edit("Edit4")->setText("20");
          },
          {"010003"}},
-        {"a level nobody has in the home", [this] { list("ComboBox3")->selectText("二级"); list("ComboBox4")->selectText("干部"); }, {}},
+        {"a level nobody has in the home",
+         [this] {
+             list("ComboBox3")->selectText("二级");
+             list("ComboBox4")->selectText("干部");
+         },
+         {}},
     };
     for (const Case& c : cases) {
         fyjsForm->ClearClick();

@@ -126,8 +126,8 @@ TEST_F(PaymentDetailQuery, OpensOnTheMonthSoFarInReceiptOrder)
         EXPECT_EQ(jfmxcxForm->windowTitle(), QStringLiteral("缴费明细查询"));
         EXPECT_EQ(jfmxcxForm->DateEdit1->text(), QStringLiteral("2024-05-01"));
         EXPECT_EQ(jfmxcxForm->DateEdit2->text(), QStringLiteral("2024-05-17"));
-        EXPECT_EQ(shownReceipts(), (QStringList{"2405020001", "2405100001", "2405100002", "2405110001",
-                                                "2405120001", "2405170001"}));
+        EXPECT_EQ(shownReceipts(),
+                  (QStringList{"2405020001", "2405100001", "2405100002", "2405110001", "2405120001", "2405170001"}));
         ui::PickList* operators = jfmxcxForm->FilterList(QStringLiteral("ComboBox3"));
         QStringList items;
         for (int i = 0; i < operators->count(); ++i)
@@ -188,8 +188,8 @@ TEST_F(PaymentDetailQuery, ThePrintCountsTheShownRowsAndTotalsTheWholePeriodPerS
         EXPECT_TRUE(text.contains(QStringLiteral("老人缴费明细查询报表")));
         EXPECT_TRUE(text.contains(QStringLiteral("统计日期：2024-05-01 至 2024-05-17")));
         EXPECT_TRUE(text.contains(QStringLiteral("记录数：2"))) << text.toStdString();
-        EXPECT_TRUE(text.contains(QRegularExpression(
-            QStringLiteral("交款合计：2300\\.00\\s+挂账合计：70\\.50\\s+免除合计：-20\\.00"))))
+        EXPECT_TRUE(
+            text.contains(QRegularExpression(QStringLiteral("交款合计：2300\\.00\\s+挂账合计：70\\.50\\s+免除合计：-20\\.00"))))
             << text.toStdString();
         EXPECT_FALSE(text.contains(QStringLiteral("李四")));
 
@@ -198,8 +198,8 @@ TEST_F(PaymentDetailQuery, ThePrintCountsTheShownRowsAndTotalsTheWholePeriodPerS
         jfmxcxForm->QueryButton->click();
         const QString empty = printedText();
         EXPECT_TRUE(empty.contains(QStringLiteral("记录数：0")));
-        EXPECT_TRUE(empty.contains(QRegularExpression(
-            QStringLiteral("交款合计：0\\.00\\s+挂账合计：0\\.00\\s+免除合计：0\\.00"))))
+        EXPECT_TRUE(
+            empty.contains(QRegularExpression(QStringLiteral("交款合计：0\\.00\\s+挂账合计：0\\.00\\s+免除合计：0\\.00"))))
             << empty.toStdString();
     });
 }

@@ -62,8 +62,13 @@ protected:
         form = std::make_unique<TlrqfqdForm>();
         for (const Row& r : kRows)
             database.exec(QStringLiteral("insert into [老人欠费清单] values (:xh,:hth,:lr,'男',:ly,:fj,:cw,:qfje,:sm)"),
-                          {{"xh", r.number}, {"hth", r.contractNo}, {"lr", QString::fromUtf8(r.name)},
-                           {"ly", QString::fromUtf8(r.building)}, {"fj", r.room}, {"cw", r.bed}, {"qfje", r.amount},
+                          {{"xh", r.number},
+                           {"hth", r.contractNo},
+                           {"lr", QString::fromUtf8(r.name)},
+                           {"ly", QString::fromUtf8(r.building)},
+                           {"fj", r.room},
+                           {"cw", r.bed},
+                           {"qfje", r.amount},
                            {"sm", QString::fromUtf8(r.text)}});
         list.open();
     }
@@ -137,16 +142,16 @@ TEST_F(ArrearsWindow, TheSearchLooksForTheTypedTextInFiveColumns)
         QList<int> rows;
     };
     const Case cases[] = {
-        {"010001", {1, 2}},         // contract number
-        {"一号楼", {1, 2, 3}},      // building
-        {"  李四 ", {4}},           // resident, trimmed
-        {"201", {4}},               // room
-        {"8", {5}},                 // bed
-        {"o'neil", {3}},            // a quote is a quote, in any case
+        {"010001", {1, 2}},    // contract number
+        {"一号楼", {1, 2, 3}}, // building
+        {"  李四 ", {4}},      // resident, trimmed
+        {"201", {4}},          // room
+        {"8", {5}},            // bed
+        {"o'neil", {3}},       // a quote is a quote, in any case
         {"'", {3}},
-        {"_", {5}},                 // no wildcard either
+        {"_", {5}}, // no wildcard either
         {"%", {}},
-        {"护理", {}},               // the description is not searched
+        {"护理", {}}, // the description is not searched
         {"", {1, 2, 3, 4, 5}},
         {"   ", {1, 2, 3, 4, 5}},
     };
@@ -166,8 +171,8 @@ TEST_F(ArrearsWindow, PrintingWhileFilteredCountsAndSumsTheShownRows)
     EXPECT_EQ(script.waited, QStringList{"QuixPreview"});
     const QString text = previewedText();
     EXPECT_EQ(text.count(QLatin1Char('\f')), 1);
-    for (const char* shown : {"老人欠费清单", "合同号", "老人", "性别", "楼宇", "房间", "床位", "欠费金额", "说",
-                              "张三", "O'Neil", "1000.00", "-233.00", "护理费", "记录数：3"})
+    for (const char* shown : {"老人欠费清单", "合同号", "老人", "性别", "楼宇", "房间", "床位", "欠费金额", "说", "张三",
+                              "O'Neil", "1000.00", "-233.00", "护理费", "记录数：3"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown;
     EXPECT_FALSE(text.contains(QStringLiteral("李四")));
     EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("欠费合计：\\s*1267\\.00")))) << text.toStdString();

@@ -49,8 +49,7 @@ protected:
             if (dialog == lryhForm) {
                 ++shownTimes;
                 whileShown();
-            }
-            else if (dialog == xzlrForm)
+            } else if (dialog == xzlrForm)
                 pick();
             else if (dialog == lryhmxForm)
                 viewerShown();

@@ -37,8 +37,12 @@ protected:
         for (const auto& r : rows)
             database.exec("insert into [老人银行明细] ([合同号],[老人],[清单类型],[发生金额],[存取日期],[操作员],[操作时间]) "
                           "values (:h,:l,:t,:a,:d,'王会计',:s)",
-                          {{"h", r[0]}, {"l", QString::fromUtf8(r[1])}, {"t", QString::fromUtf8(r[2])},
-                           {"a", QString::fromUtf8(r[3]).toDouble()}, {"d", r[4]}, {"s", r[5]}});
+                          {{"h", r[0]},
+                           {"l", QString::fromUtf8(r[1])},
+                           {"t", QString::fromUtf8(r[2])},
+                           {"a", QString::fromUtf8(r[3]).toDouble()},
+                           {"d", r[4]},
+                           {"s", r[5]}});
         start();
         session::SetCurrentOperator("超级用户");
         script.onModal = [this](QDialog* dialog) {

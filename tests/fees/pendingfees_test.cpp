@@ -25,8 +25,7 @@ TEST_F(PendingFees, OneLineForTheCurrentMonthWithItsTotal)
 
     const FeesDue due = RebuildPendingFeeLines(db.connection, "010001", "入住");
 
-    EXPECT_EQ(tableRows(db, "[临时缴费明细1]"),
-              QStringList{"1|入住费|交款|1000.00|2010年3月份入住费|0|2010年3月份入住费"});
+    EXPECT_EQ(tableRows(db, "[临时缴费明细1]"), QStringList{"1|入住费|交款|1000.00|2010年3月份入住费|0|2010年3月份入住费"});
     EXPECT_EQ(due.total.text(), QStringLiteral("1000.00"));
 }
 
@@ -91,8 +90,7 @@ TEST_F(PendingFees, PaymentLinesGoToTheirOwnTable)
                     {{9, "入住费", "交款", Money::fromYuan(1000), "2010年3月份入住费", 0, "2010年3月份入住费"},
                      {9, "入住费", "交款", Money::fromYuan(500), "2010年2月份入住费", 12, "2010年2月份入住费"}});
 
-    EXPECT_EQ(tableRows(db, "[临时缴费明细]"),
-              (QStringList{"1|入住费|交款|1000.00|2010年3月份入住费|0|2010年3月份入住费",
-                           "2|入住费|交款|500.00|2010年2月份入住费|12|2010年2月份入住费"}));
+    EXPECT_EQ(tableRows(db, "[临时缴费明细]"), (QStringList{"1|入住费|交款|1000.00|2010年3月份入住费|0|2010年3月份入住费",
+                                                            "2|入住费|交款|500.00|2010年2月份入住费|12|2010年2月份入住费"}));
     EXPECT_EQ(db.count("[临时缴费明细1]"), 3);
 }

@@ -14,8 +14,14 @@ namespace {
 
 ReceiptDetails details(Money paid)
 {
-    return {QStringLiteral("澄岳养老院"), QStringLiteral("一号楼"), QStringLiteral("101"), QStringLiteral("张三"),
-            QStringLiteral("010001"), QStringLiteral("王会计"), paid, QDate(2024, 3, 5)};
+    return {QStringLiteral("澄岳养老院"),
+            QStringLiteral("一号楼"),
+            QStringLiteral("101"),
+            QStringLiteral("张三"),
+            QStringLiteral("010001"),
+            QStringLiteral("王会计"),
+            paid,
+            QDate(2024, 3, 5)};
 }
 
 class Receipt : public ::testing::Test {
@@ -70,14 +76,15 @@ TEST_F(Receipt, PrintsEveryLineWhateverItsStateOnOneSmallPage)
 {
     t.exec("insert into [临时缴费明细] values (1,'入住费','交款',1000,'2024年3月份入住费',0,'2024年3月份入住费')");
     t.exec("insert into [临时缴费明细] values (2,'特殊服务费','挂账',35.5,'理发 每月一次',0,'特殊服务费')");
-    t.exec("insert into [临时缴费明细] values (3,'请假退款','免除',-233,'请假退入住费(2024.02.01 - 2024.02.10)',0,'请假退入住费')");
+    t.exec(
+        "insert into [临时缴费明细] values (3,'请假退款','免除',-233,'请假退入住费(2024.02.01 - 2024.02.10)',0,'请假退入住费')");
     report.FillFor(details(Money::fromYuan(1000)));
     const QString text = pdf();
     EXPECT_EQ(pageCount, 1);
     EXPECT_EQ(report.QuickRep1->page().paper, QSizeF(210, 93));
     for (const char* expected : {"澄岳养老院专用收据", "序号", "状态", "收费项目", "金额", "入住费", "特殊服务费", "请假退款",
-                                 "挂账", "免除", "2024年3月份入住费", "理发 每月一次", "1000.00", "35.50", "-233.00",
-                                 "802.50", "实收：￥1000.00（壹仟元整）", "交款人：", "收款人：王会计"})
+                                 "挂账", "免除", "2024年3月份入住费", "理发 每月一次", "1000.00", "35.50", "-233.00", "802.50",
+                                 "实收：￥1000.00（壹仟元整）", "交款人：", "收款人：王会计"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
     EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("合\\s+计"))));
 }

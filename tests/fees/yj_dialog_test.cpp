@@ -265,7 +265,9 @@ TEST_F(SettlementDialog, AddingMonthsOfFees)
         QStringList rows;
         for (int n = 2; n <= c.added.size() + 1; ++n)
             rows << t.scalar("select [序号] || '|' || [类型] || '|' || [状态] || '|' || [金额] || '|' || [说明] || '|' || "
-                             "[原编号] || '|' || [费用名称] from [临时缴费明细] where [序号]=:xh", {{"xh", n}}).toString();
+                             "[原编号] || '|' || [费用名称] from [临时缴费明细] where [序号]=:xh",
+                             {{"xh", n}})
+                        .toString();
         QStringList expected;
         for (int i = 0; i < c.added.size(); ++i)
             expected << QStringLiteral("%1|入住费|交款|1000.0|%2|0|%2").arg(i + 2).arg(c.added[i]);
@@ -307,7 +309,8 @@ TEST_F(SettlementDialog, AMonthlySettlementIsBookedAndItsReceiptShown)
     EXPECT_EQ(t.scalar("select count(*) from [老人缴费明细] where [缴费单号]='2403200001' and [操作员]='王会计'").toInt(), 3);
     EXPECT_EQ(t.scalar("select [状态] from [老人缴费明细] where [金额]=-233").toString(), "挂账");
     EXPECT_EQ(t.scalar("select [应收金额] || '/' || [优惠金额] || '/' || [实收金额] || '/' || [结算日期] from [老人现金记账]")
-                  .toString(), "1500.0/100.0/1400.0/2024-03-19");
+                  .toString(),
+              "1500.0/100.0/1400.0/2024-03-19");
     EXPECT_EQ(t.scalar("select [缴款单号] from [老人特殊服务]").toString(), "2403200001");
     EXPECT_EQ(residentValue(t, "最后缴费时间").toString(), "2024-04-01");
     // The pending list shows the carried line to be paid next time.
@@ -320,10 +323,9 @@ TEST_F(SettlementDialog, AMonthlySettlementIsBookedAndItsReceiptShown)
     EXPECT_FALSE(wexarDMForm->ADOQ_lrjffw.isOpen());
 
     const QString text = previewedText();
-    for (const char* expected : {"澄岳养老院专用收据", "楼宇名称：一号楼", "老人姓名：张三", "房间号：101", "合同号：010001", "序号",
-                                 "收费项目", "2024年3月份入住费", "请假退入住费", "挂账", "1000.00", "-233.00",
-                                 "1267.00", "实收：￥1400.00（壹仟肆佰元整）", "交款人：", "收款人：王会计",
-                                 "收款日期：2024年3月20日"})
+    for (const char* expected : {"澄岳养老院专用收据", "楼宇名称：一号楼", "老人姓名：张三", "房间号：101", "合同号：010001",
+                                 "序号", "收费项目", "2024年3月份入住费", "请假退入住费", "挂账", "1000.00", "-233.00", "1267.00",
+                                 "实收：￥1400.00（壹仟肆佰元整）", "交款人：", "收款人：王会计", "收款日期：2024年3月20日"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
     EXPECT_FALSE(text.contains("2403200001"));
     const auto previews = openPreviews();
@@ -441,7 +443,8 @@ TEST_F(SettlementDialog, ADischargeOnHolidayLeavesNoRoomOnTheReceipt)
     EXPECT_EQ(residentValue(t, "最后缴费时间").toString(), "2024-03-01");
     EXPECT_EQ(t.count("[办理退住]"), 0);
     EXPECT_EQ(t.count("[临时缴费明细1]"), 0);
-    EXPECT_EQ(t.scalar("select [类型] || '/' || [项目] || '/' || [实收金额] from [老人现金记账]").toString(), "出院结算/出院结款/333.0");
+    EXPECT_EQ(t.scalar("select [类型] || '/' || [项目] || '/' || [实收金额] from [老人现金记账]").toString(),
+              "出院结算/出院结款/333.0");
     const QString text = previewedText();
     EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("楼宇名称：\\s+老人姓名：张三"))));
     EXPECT_TRUE(text.contains(QStringLiteral("实收：￥333.00（叁佰叁拾叁元整）")));
@@ -485,8 +488,8 @@ TEST_F(SettlementDialog, TheFeeButtonsCheckPermissionAndResident)
     for (const Case& c : cases) {
         t.exec("delete from [工作人员操作权限]");
         if (c.granted)
-            insertRow(t, "工作人员操作权限", {{"操作人员", "王会计"}, {"系统功能名称", QString::fromUtf8(functions[c.mode - 5])},
-                                              {"操作权限", 1}});
+            insertRow(t, "工作人员操作权限",
+                      {{"操作人员", "王会计"}, {"系统功能名称", QString::fromUtf8(functions[c.mode - 5])}, {"操作权限", 1}});
         probe.script.messages.clear();
         probe.script.shown.clear();
         OpenFeeDialog(c.mode, QString::fromUtf8(c.contract), "张三");

@@ -24,10 +24,10 @@ inline void insertRow(TestDatabase& t, const QString& table, const QVariantMap& 
 // A resident with the given columns over a few defaults.
 inline void insertResident(TestDatabase& t, QVariantMap values)
 {
-    const QVariantMap defaults = {{"合同号", "010001"}, {"姓名", "张三"}, {"状态", "入住"}, {"顺序", 2},
-                                  {"楼宇", "一号楼"},    {"房间", "101"},   {"床位", "2"},    {"月费用", 1000.0},
-                                  {"日费用", 33.33},     {"床位费", 300.0}, {"入住日期", "2024-01-10"},
-                                  {"最后缴费时间", "2024-03-01"}};
+    const QVariantMap defaults = {{"合同号", "010001"}, {"姓名", "张三"},           {"状态", "入住"},
+                                  {"顺序", 2},          {"楼宇", "一号楼"},         {"房间", "101"},
+                                  {"床位", "2"},        {"月费用", 1000.0},         {"日费用", 33.33},
+                                  {"床位费", 300.0},    {"入住日期", "2024-01-10"}, {"最后缴费时间", "2024-03-01"}};
     for (auto it = defaults.begin(); it != defaults.end(); ++it)
         if (!values.contains(it.key()))
             values.insert(it.key(), it.value());
@@ -37,7 +37,8 @@ inline void insertResident(TestDatabase& t, QVariantMap values)
 struct Line {
     Line(const QString& kind, const QString& state, double amount, const QString& description, qint64 original = 0,
          const QString& feeName = {})
-        : kind(kind), state(state), amount(amount), description(description), original(original), feeName(feeName) {}
+        : kind(kind), state(state), amount(amount), description(description), original(original), feeName(feeName)
+    {}
     QString kind;
     QString state;
     double amount;
@@ -53,8 +54,13 @@ inline void writeLines(TestDatabase& t, const QList<Line>& lines)
     int number = 0;
     for (const Line& l : lines)
         t.exec(QStringLiteral("insert into [临时缴费明细] values (:xh,:lx,:zt,:je,:sm,:ybh,:fymc)"),
-               {{"xh", ++number}, {"lx", l.kind}, {"zt", l.state}, {"je", l.amount}, {"sm", l.description},
-                {"ybh", l.original}, {"fymc", l.feeName.isEmpty() ? l.description : l.feeName}});
+               {{"xh", ++number},
+                {"lx", l.kind},
+                {"zt", l.state},
+                {"je", l.amount},
+                {"sm", l.description},
+                {"ybh", l.original},
+                {"fymc", l.feeName.isEmpty() ? l.description : l.feeName}});
 }
 
 inline QVariant residentValue(TestDatabase& t, const QString& column, const QString& contract = "010001")

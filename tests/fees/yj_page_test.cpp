@@ -20,8 +20,8 @@ protected:
 
     void addResidentAt(const QString& state, const QVariantMap& columns)
     {
-        QVariantMap row{{"姓名", "张三"}, {"楼宇", "一号楼"}, {"房间", "101"}, {"床位", "1"}, {"入住日期", "2024-01-01"},
-                        {"月费用", 1000.0}, {"日费用", 33.33}, {"床位费", 300.0}, {"初始费", 1}};
+        QVariantMap row{{"姓名", "张三"},   {"楼宇", "一号楼"}, {"房间", "101"},   {"床位", "1"}, {"入住日期", "2024-01-01"},
+                        {"月费用", 1000.0}, {"日费用", 33.33},  {"床位费", 300.0}, {"初始费", 1}};
         for (auto it = columns.begin(); it != columns.end(); ++it)
             row[it.key()] = it.value();
         addResident("010001", state, row);

@@ -52,7 +52,9 @@ TEST_F(PaymentSave, MonthlySettlementWithALineOnAccount)
     EXPECT_EQ(saved.receiptNumber, "2403200001");
     EXPECT_EQ(t.scalar("select [缴费单号] from [缴费单号]").toString(), "2403200001");
     EXPECT_EQ(t.scalar("select count(*) from [老人缴费明细] where [缴费单号]='2403200001' and [合同号]='010001' "
-                       "and [日期]='2024-03-20' and [老人]='张三' and [操作员]='王会计'").toInt(), 3);
+                       "and [日期]='2024-03-20' and [老人]='张三' and [操作员]='王会计'")
+                  .toInt(),
+              3);
     EXPECT_EQ(t.scalar("select [金额] from [老人缴费明细] where [状态]='挂账'").toDouble(), -233);
     EXPECT_EQ(t.scalar("select [费用名称] from [老人缴费明细] where [状态]='挂账'").toString(), "请假退入住费");
 
@@ -69,10 +71,14 @@ TEST_F(PaymentSave, MonthlySettlementWithALineOnAccount)
     EXPECT_EQ(t.count("[老人银行明细]"), 0);
 
     EXPECT_EQ(t.scalar("select count(*) from [老人特殊服务] where [状态]='已结算' and [缴款单号]='2403200001' "
-                       "and [缴款日期]='2024-03-20'").toInt(), 1);
+                       "and [缴款日期]='2024-03-20'")
+                  .toInt(),
+              1);
     EXPECT_EQ(t.scalar("select [状态] from [老人特殊服务] where [合同号]='010002'").toString(), "新增");
     EXPECT_EQ(t.scalar("select count(*) from [老人请假] where [状态]='已结算' and [退款单号]='2403200001' "
-                       "and [退款日期]='2024-03-20'").toInt(), 1);
+                       "and [退款日期]='2024-03-20'")
+                  .toInt(),
+              1);
     EXPECT_EQ(t.scalar("select count(*) from [老人请假] where [状态]='请假'").toInt(), 1);
     EXPECT_EQ(residentValue(t, "最后缴费时间").toString(), "2024-04-01");
     EXPECT_EQ(residentValue(t, "状态").toString(), "入住");
@@ -82,8 +88,14 @@ TEST_F(PaymentSave, MonthlySettlementWithALineOnAccount)
 TEST_F(PaymentSave, ACarriedLineReplacesItsLedgerRow)
 {
     insertResident(t, {});
-    insertRow(t, "老人缴费明细", {{"合同号", "010001"}, {"缴费单号", "2402010001"}, {"状态", "挂账"}, {"类型", "入住费"},
-                                  {"金额", 500.0}, {"说明", "旧账"}, {"费用名称", "入住费"}});
+    insertRow(t, "老人缴费明细",
+              {{"合同号", "010001"},
+               {"缴费单号", "2402010001"},
+               {"状态", "挂账"},
+               {"类型", "入住费"},
+               {"金额", 500.0},
+               {"说明", "旧账"},
+               {"费用名称", "入住费"}});
     const qint64 old = t.scalar("select [编号] from [老人缴费明细]").toLongLong();
     writeLines(t, {{"入住费", "免除", 500, "旧账", old, "入住费"}});
 
@@ -107,7 +119,9 @@ TEST_F(PaymentSave, TheResidentBankPays)
 
     EXPECT_EQ(t.count("[老人银行明细]"), 1);
     EXPECT_EQ(t.scalar("select [清单类型] || '/' || [结算方式] || '/' || [合同号] || '/' || [老人] || '/' || [操作员] "
-                       "from [老人银行明细]").toString(), "消费/老人银行/010001/张三/王会计");
+                       "from [老人银行明细]")
+                  .toString(),
+              "消费/老人银行/010001/张三/王会计");
     EXPECT_EQ(t.scalar("select [发生金额] from [老人银行明细]").toDouble(), 480);
     EXPECT_EQ(t.scalar("select [剩余金额] from [老人银行明细]").toDouble(), 20);
     EXPECT_TRUE(t.scalar("select [存取日期] from [老人银行明细]").isNull());
@@ -119,9 +133,8 @@ TEST_F(PaymentSave, TheResidentBankPays)
 
 TEST_F(PaymentSave, TheWayOfPaymentChoosesTheCashBookColumn)
 {
-    const std::pair<PaymentWay, const char*> ways[] = {{PaymentWay::Cash, "现金付款"},
-                                                        {PaymentWay::Card, "刷卡付款"},
-                                                        {PaymentWay::Transfer, "转账付款"}};
+    const std::pair<PaymentWay, const char*> ways[] = {
+        {PaymentWay::Cash, "现金付款"}, {PaymentWay::Card, "刷卡付款"}, {PaymentWay::Transfer, "转账付款"}};
     for (const auto& [way, column] : ways) {
         TestDatabase db;
         insertResident(db, {});
@@ -190,8 +203,8 @@ TEST_F(PaymentSave, AdmissionMovesTheResidentIn)
     for (int mode : {2, 6}) {
         TestDatabase db;
         insertResident(db, {{"状态", "试住"}, {"顺序", 1}, {"初始费", 0}, {"最后缴费时间", QVariant()}});
-        insertRow(db, "房间信息", {{"房间", "101"}, {"1床", "使用"}, {"2床", "试住"}, {"3床", "空闲"},
-                                    {"合同1", "010009"}, {"合同2", "010001"}});
+        insertRow(db, "房间信息",
+                  {{"房间", "101"}, {"1床", "使用"}, {"2床", "试住"}, {"3床", "空闲"}, {"合同1", "010009"}, {"合同2", "010001"}});
         insertRow(db, "房间信息", {{"房间", "102"}, {"2床", "试住"}, {"合同2", "010005"}});
         writeLines(db, {{"入住费", "交款", 566, "2024年3月份剩余17天入住费", 0, "入住费"}});
         Payment p = payment(mode, 566);
@@ -219,7 +232,7 @@ TEST_F(PaymentSave, DischargeFollowsTheDischargeRecord)
         bool placeCleared;
     };
     const Case cases[] = {
-        {"休假", "休假", 7, true}, {"退住", "退住", 5, false}, {"转院", "转院", 6, false},
+        {"休假", "休假", 7, true},  {"退住", "退住", 5, false}, {"转院", "转院", 6, false},
         {"死亡", "死亡", 8, false}, {"", "退住", 5, false},
     };
     for (const Case& c : cases) {

@@ -58,21 +58,17 @@ TEST_F(ExitBackup, PurgeDeletesBackupsOf31DaysAndMore)
 {
     QDir().mkpath(folder());
     const QHash<QString, int> ageInDays{
-        {QStringLiteral("wex110202.pvb"), 31}, {QStringLiteral("other.pvb"), 45},
-        {QStringLiteral("wex110203.pvb"), 30}, {QStringLiteral("wex110305.pvb"), 0},
-        {QStringLiteral("notes.txt"), 90},     {QStringLiteral("wex110101.pvb.bak"), 90},
+        {QStringLiteral("wex110202.pvb"), 31}, {QStringLiteral("other.pvb"), 45}, {QStringLiteral("wex110203.pvb"), 30},
+        {QStringLiteral("wex110305.pvb"), 0},  {QStringLiteral("notes.txt"), 90}, {QStringLiteral("wex110101.pvb.bak"), 90},
     };
     for (auto it = ageInDays.begin(); it != ageInDays.end(); ++it)
         writeFile(inFolder(it.key()), "x");
     QDir().mkpath(inFolder(QStringLiteral("old.pvb")));
     const QDate day = today;
-    PurgeOldBackups(folder(), today, [&](const QFileInfo& file) {
-        return day.addDays(-ageInDays.value(file.fileName(), 365));
-    });
+    PurgeOldBackups(folder(), today, [&](const QFileInfo& file) { return day.addDays(-ageInDays.value(file.fileName(), 365)); });
     QStringList left = QDir(folder()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
-    EXPECT_EQ(left, (QStringList{QStringLiteral("notes.txt"), QStringLiteral("old.pvb"),
-                                 QStringLiteral("wex110101.pvb.bak"), QStringLiteral("wex110203.pvb"),
-                                 QStringLiteral("wex110305.pvb")}));
+    EXPECT_EQ(left, (QStringList{QStringLiteral("notes.txt"), QStringLiteral("old.pvb"), QStringLiteral("wex110101.pvb.bak"),
+                                 QStringLiteral("wex110203.pvb"), QStringLiteral("wex110305.pvb")}));
 }
 
 TEST_F(ExitBackup, FailedCopyPurgesNothing)

@@ -26,14 +26,11 @@ protected:
     void press(int x, int y)
     {
         const QPointF at(x, y);
-        QMouseEvent event(QEvent::MouseButtonPress, at, mainForm->Image5->mapToGlobal(at), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent event(QEvent::MouseButtonPress, at, mainForm->Image5->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
         QCoreApplication::sendEvent(mainForm->Image5, &event);
     }
-    bool showsPicture(QLabel* picture) const
-    {
-        return mainForm->Image5->pixmap().toImage() == picture->pixmap().toImage();
-    }
+    bool showsPicture(QLabel* picture) const { return mainForm->Image5->pixmap().toImage() == picture->pixmap().toImage(); }
 };
 
 TEST_F(MainWindow, MenuBarHoldsEveryItemInOrder)

@@ -71,9 +71,10 @@ TEST_F(CashAndBankTabs, EveryButtonNeedsAResidentAndEditingNeedsItsPermission)
     database.exec("insert into [操作人员] ([操作人员]) values ('王会计')");
     session::SetCurrentOperator("王会计");
     select("010001");
-    const std::pair<int, const char*> refusals[] = {
-        {22, "对不起，您无权进行增加现金记账！"}, {23, "对不起，您无权进行修改现金记账！"},
-        {24, "对不起，您无权进行删除现金记账！"}, {7, "对不起，您无权进行老人银行操作！"}};
+    const std::pair<int, const char*> refusals[] = {{22, "对不起，您无权进行增加现金记账！"},
+                                                    {23, "对不起，您无权进行修改现金记账！"},
+                                                    {24, "对不起，您无权进行删除现金记账！"},
+                                                    {7, "对不起，您无权进行老人银行操作！"}};
     for (const auto& [number, refusal] : refusals) {
         script.messages.clear();
         button(number)->click();

@@ -15,8 +15,12 @@ protected:
     void addResidentInTheHome(const QString& contractNo, const QString& paidUp = "2024-03-01")
     {
         addResident(contractNo, "入住",
-                    {{"入住日期", "2024-01-01"}, {"月费用", 1000.0}, {"日费用", 33.33}, {"床位费", 300.0},
-                     {"最后缴费时间", paidUp}, {"初始费", 1}});
+                    {{"入住日期", "2024-01-01"},
+                     {"月费用", 1000.0},
+                     {"日费用", 33.33},
+                     {"床位费", 300.0},
+                     {"最后缴费时间", paidUp},
+                     {"初始费", 1}});
     }
 };
 
@@ -25,8 +29,7 @@ TEST_F(PendingFeeList, AResidentPaidUpToTheFirstOfThisMonthOwesThisMonth)
     addResidentInTheHome("010001");
     select("010001");
 
-    EXPECT_EQ(rows("select [序号],[类型],[金额],[说明] from [临时缴费明细1]"),
-              QStringList{"1|入住费|1000.00|2024年3月份入住费"});
+    EXPECT_EQ(rows("select [序号],[类型],[金额],[说明] from [临时缴费明细1]"), QStringList{"1|入住费|1000.00|2024年3月份入住费"});
     EXPECT_EQ(page->Label50->text(), "金额合计：1000.00");
     EXPECT_EQ(page->DBGrid2->model()->rowCount(), 1);
     EXPECT_EQ(wexarDMForm->ADODS_tmpjfmx1.recNo(), 0);
@@ -91,9 +94,9 @@ TEST_F(PendingFeeList, ADischargeOfTheShownResidentShowsHimSettling)
 
 TEST_F(PendingFeeList, AnAdmissionPaymentShowsTheResidentInTheHome)
 {
-    addResident("010001", "试住",
-                {{"入住日期", "2024-03-15"}, {"最后缴费时间", "2024-03-15"}, {"月费用", 1000.0}, {"日费用", 33.33},
-                 {"初始费", 1}});
+    addResident(
+        "010001", "试住",
+        {{"入住日期", "2024-03-15"}, {"最后缴费时间", "2024-03-15"}, {"月费用", 1000.0}, {"日费用", 33.33}, {"初始费", 1}});
     select("010001");
     ASSERT_EQ(enabledAmong({1, 2, 3, 5, 6}), (QList<int>{2, 5}));
     onShow["yjForm"] = [] { yjForm->BitBtn1->click(); };
@@ -173,8 +176,14 @@ TEST_F(ResidentEditorFromThePage, AnAdmissionThroughTheButtonPutsTheNewResidentO
 
 TEST_F(ResidentEditorFromThePage, AModificationThroughTheButtonShowsTheChangedRecord)
 {
-    addResident("010001", "入住", {{"姓名", "李奶奶"}, {"手机", "137"}, {"入住日期", "2024-01-02"},
-                                   {"楼宇", "东楼"}, {"房间", "101"}, {"床位", "1"}, {"护理级别", "一级"}});
+    addResident("010001", "入住",
+                {{"姓名", "李奶奶"},
+                 {"手机", "137"},
+                 {"入住日期", "2024-01-02"},
+                 {"楼宇", "东楼"},
+                 {"房间", "101"},
+                 {"床位", "1"},
+                 {"护理级别", "一级"}});
     database.exec("update [房间信息] set [1床]='使用',[合同1]='010001'");
     database.exec("insert into [老人亲属] ([合同号],[姓名],[联系电话]) values ('010001','李家人','139')");
     select("010001");

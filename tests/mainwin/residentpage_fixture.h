@@ -52,8 +52,7 @@ protected:
             params.append(QStringLiteral(":p%1").arg(n));
             values.insert(QStringLiteral("p%1").arg(n), it.value());
         }
-        database.exec(QStringLiteral("insert into [老人信息] (%1) values (%2)").arg(names.join(','), params.join(',')),
-                      values);
+        database.exec(QStringLiteral("insert into [老人信息] (%1) values (%2)").arg(names.join(','), params.join(',')), values);
     }
     // Finds the resident through the page's search box and selects him.
     void select(const QString& contractNo)
@@ -70,10 +69,7 @@ protected:
             contracts.append(list.valueAt(row, QStringLiteral("合同号")).toString());
         return contracts;
     }
-    QToolButton* button(int number) const
-    {
-        return page->findChild<QToolButton*>(QStringLiteral("SpeedButton%1").arg(number));
-    }
+    QToolButton* button(int number) const { return page->findChild<QToolButton*>(QStringLiteral("SpeedButton%1").arg(number)); }
     // The numbers of the given buttons that are enabled.
     QList<int> enabledAmong(const QList<int>& numbers) const
     {

@@ -27,8 +27,7 @@ TEST_F(ResidentSearch, TypingShowsTheResidentsWhoseSearchedColumnsContainTheText
     page->Edit1->setText(" 01 ");
 
     EXPECT_FALSE(page->Panel3->isHidden());
-    EXPECT_EQ(listedContracts(),
-              (QStringList{"036666", "042222", "034444", "035555", "039999", "038888", "037777", "010001"}));
+    EXPECT_EQ(listedContracts(), (QStringList{"036666", "042222", "034444", "035555", "039999", "038888", "037777", "010001"}));
     EXPECT_EQ(page->DBGrid1->model()->rowCount(), 8);
     EXPECT_TRUE(script.messages.isEmpty());
 }
@@ -85,10 +84,10 @@ TEST_F(ResidentSearch, TheListShowsItsColumnsAndColoursTheResidentsInTheHome)
     ui::DBGrid* grid = page->DBGrid1;
     EXPECT_EQ(grid->columnWidth(0), 60);
     EXPECT_EQ(grid->columnWidth(1), 40);
-    EXPECT_TRUE(grid->isColumnHidden(4));   // [媒介渠道]
-    EXPECT_EQ(grid->columnWidth(19), 60);   // [信仰]
+    EXPECT_TRUE(grid->isColumnHidden(4)); // [媒介渠道]
+    EXPECT_EQ(grid->columnWidth(19), 60); // [信仰]
     EXPECT_FALSE(grid->isColumnHidden(19));
-    EXPECT_TRUE(grid->isColumnHidden(20));  // [身份证号] and every later column
+    EXPECT_TRUE(grid->isColumnHidden(20)); // [身份证号] and every later column
     EXPECT_TRUE(grid->isColumnHidden(48));
 
     // Row 0 is on trial, the row of state order 5 has left.

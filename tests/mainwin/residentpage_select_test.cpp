@@ -9,17 +9,35 @@ using ResidentSelection = ResidentPageTest;
 TEST_F(ResidentSelection, TheParticularsFillTheLabelsAndTheRemarksTheMemo)
 {
     addResident("010001", "入住",
-                {{"姓名", "王大爷"},       {"出生日期", "1940-05-06"}, {"手机", "139"},      {"入住日期", "2024-01-02"},
-                 {"身份证号", "110"},      {"户籍", "北京"},           {"自理情况", "自理"}, {"脉搏", "72"},
-                 {"血压", "120/80"},       {"过敏药物", "青霉素"},     {"主要疾病", "高血压"}, {"主治医师", "李医生"},
-                 {"现在病史", "无"},       {"医院电话", "120"},        {"饮食特点", "清淡"}, {"特殊要求", "安静"},
-                 {"异常表现", "夜醒"},     {"护理级别", "一级"},       {"护理员", "刘护工"}, {"楼宇", "东楼"},
-                 {"房间", "101"},          {"床位", "2"},              {"说明", "长住"},     {"备注", "爱下棋"},
+                {{"姓名", "王大爷"},
+                 {"出生日期", "1940-05-06"},
+                 {"手机", "139"},
+                 {"入住日期", "2024-01-02"},
+                 {"身份证号", "110"},
+                 {"户籍", "北京"},
+                 {"自理情况", "自理"},
+                 {"脉搏", "72"},
+                 {"血压", "120/80"},
+                 {"过敏药物", "青霉素"},
+                 {"主要疾病", "高血压"},
+                 {"主治医师", "李医生"},
+                 {"现在病史", "无"},
+                 {"医院电话", "120"},
+                 {"饮食特点", "清淡"},
+                 {"特殊要求", "安静"},
+                 {"异常表现", "夜醒"},
+                 {"护理级别", "一级"},
+                 {"护理员", "刘护工"},
+                 {"楼宇", "东楼"},
+                 {"房间", "101"},
+                 {"床位", "2"},
+                 {"说明", "长住"},
+                 {"备注", "爱下棋"},
                  {"最后缴费时间", "2024-04-01"}});
     select("010001");
 
-    const QStringList expected{"010001", "王大爷", "1940-05-06", "入住", "139",    "2024-01-02",   "110",    "北京",
-                               "自理",   "72",     "120/80",     "青霉素", "高血压", "李医生",     "无",     "120",
+    const QStringList expected{"010001", "王大爷", "1940-05-06", "入住",   "139",    "2024-01-02",   "110", "北京",
+                               "自理",   "72",     "120/80",     "青霉素", "高血压", "李医生",       "无",  "120",
                                "清淡",   "安静",   "夜醒",       "一级",   "刘护工", "东楼 101-2床", "长住"};
     for (int i = 0; i < expected.size(); ++i) {
         const QString name = QStringLiteral("Label%1").arg(25 + i);
@@ -61,16 +79,15 @@ TEST_P(ResidentStateButtons, TheStateEnablesExactlyItsButtons)
 
 const QList<int> kRecordTabsButLeave{34, 35, 36, 37, 12, 13, 14, 15, 16, 17, 20, 21, 22, 23, 24, 25};
 
-INSTANTIATE_TEST_SUITE_P(
-    States, ResidentStateButtons,
-    ::testing::Values(StateCase{"试住", false, QList<int>{1, 2, 5} + kRecordTabsButLeave},
-                      StateCase{"试住", true, QList<int>{2, 5} + kRecordTabsButLeave},
-                      StateCase{"入住", false,
-                                {3, 5, 34, 35, 36, 37, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 20, 21, 22, 23, 24, 25}},
-                      StateCase{"请假", true,
-                                {3, 34, 35, 36, 37, 9, 10, 11, 12, 13, 14, 15, 16, 17, 20, 21, 22, 23, 24, 25}},
-                      StateCase{"结算", true, {6}}, StateCase{"死亡", false, {}}, StateCase{"休假", false, {}},
-                      StateCase{"作废", false, {}}));
+INSTANTIATE_TEST_SUITE_P(States, ResidentStateButtons,
+                         ::testing::Values(StateCase{"试住", false, QList<int>{1, 2, 5} + kRecordTabsButLeave},
+                                           StateCase{"试住", true, QList<int>{2, 5} + kRecordTabsButLeave},
+                                           StateCase{"入住", false, {3,  5,  34, 35, 36, 37, 8,  9,  10, 11, 12,
+                                                                     13, 14, 15, 16, 17, 20, 21, 22, 23, 24, 25}},
+                                           StateCase{"请假", true, {3,  34, 35, 36, 37, 9,  10, 11, 12, 13,
+                                                                    14, 15, 16, 17, 20, 21, 22, 23, 24, 25}},
+                                           StateCase{"结算", true, {6}}, StateCase{"死亡", false, {}},
+                                           StateCase{"休假", false, {}}, StateCase{"作废", false, {}}));
 
 TEST_F(ResidentSelection, EveryRecordTabShowsTheResidentsRecordsNewestFirst)
 {
@@ -132,7 +149,9 @@ INSTANTIATE_TEST_SUITE_P(
                       LayoutCase{ResidentTab::Leave, "DBGrid4", {0, 1, 4, 5, 9}, {{2, 70}, {10, 180}, {14, 70}}},
                       LayoutCase{ResidentTab::Nursing, "DBGrid5", {0, 1}, {{2, 90}, {5, 386}}},
                       LayoutCase{ResidentTab::Incidents, "DBGrid6", {0, 1}, {{4, 125}, {6, 400}}},
-                      LayoutCase{ResidentTab::CashBook, "DBGrid11", {0, 1, 2, 3, 5, 9, 10, 12, 13, 14, 15},
+                      LayoutCase{ResidentTab::CashBook,
+                                 "DBGrid11",
+                                 {0, 1, 2, 3, 5, 9, 10, 12, 13, 14, 15},
                                  {{4, 90}, {8, 134}, {11, 90}, {16, 300}}},
                       LayoutCase{ResidentTab::InitialFees, "DBGrid7", {0}, {{1, 90}, {2, 130}, {6, 324}}},
                       LayoutCase{ResidentTab::Payments, "DBGrid8", {0, 1, 10}, {{2, 70}, {8, 65}, {9, 317}}},
@@ -155,8 +174,8 @@ TEST_F(ResidentSelection, TheTabsComeInTheirOrder)
     QStringList captions;
     for (int i = 0; i < page->PageControl1->count(); ++i)
         captions.append(page->PageControl1->tabText(i));
-    EXPECT_EQ(captions, (QStringList{"待收费用", "特殊服务", "请假管理", "护理记录", "事故记录", "现金记账",
-                                     "入住初始费", "缴费情况", "亲属信息", "老人银行", "备注信息"}));
+    EXPECT_EQ(captions, (QStringList{"待收费用", "特殊服务", "请假管理", "护理记录", "事故记录", "现金记账", "入住初始费",
+                                     "缴费情况", "亲属信息", "老人银行", "备注信息"}));
     EXPECT_EQ(page->PageControl1->currentIndex(), 0);
 }
 

@@ -26,9 +26,10 @@ protected:
     }
     void addPayment(const QString& receipt, const QString& day)
     {
-        database.exec(QStringLiteral("insert into [老人缴费明细] ([合同号],[缴费单号],[日期],[类型],[状态],[老人],[金额],[操作员],"
-                                     "[说明]) values ('010001',:dh,:rq,'月费用','交款','张三',1500,'超级用户','')"),
-                      {{QStringLiteral("dh"), receipt}, {QStringLiteral("rq"), day}});
+        database.exec(
+            QStringLiteral("insert into [老人缴费明细] ([合同号],[缴费单号],[日期],[类型],[状态],[老人],[金额],[操作员],"
+                           "[说明]) values ('010001',:dh,:rq,'月费用','交款','张三',1500,'超级用户','')"),
+            {{QStringLiteral("dh"), receipt}, {QStringLiteral("rq"), day}});
     }
     // The first and last pixel columns of ink in a cell, relative to the cell's left edge.
     static std::pair<int, int> inkSpan(const QImage& image, const QRect& cell)

@@ -33,9 +33,9 @@ const QString kPayment = QStringLiteral("insert into [老人缴费明细] ([合�
 
 void addPayment(db::Connection& connection, const QString& receipt)
 {
-    connection.execute(kPayment, {{QStringLiteral("hth"), QStringLiteral("010001")},
-                                  {QStringLiteral("jfdh"), receipt},
-                                  {QStringLiteral("je"), 100.0}});
+    connection.execute(
+        kPayment,
+        {{QStringLiteral("hth"), QStringLiteral("010001")}, {QStringLiteral("jfdh"), receipt}, {QStringLiteral("je"), 100.0}});
 }
 
 QStringList receipts(db::Connection& connection)

@@ -18,9 +18,9 @@ protected:
         const QString path = dir.path() + QStringLiteral("/e.db");
         Connection::create(path, "k");
         c.open(path, "k");
-        c.executeScript(QStringLiteral(
-            "create table [人] ([编号] INTEGER PRIMARY KEY AUTOINCREMENT, [姓名] TEXT NOT NULL DEFAULT '',"
-            " [金额] REAL NOT NULL DEFAULT 0);"));
+        c.executeScript(
+            QStringLiteral("create table [人] ([编号] INTEGER PRIMARY KEY AUTOINCREMENT, [姓名] TEXT NOT NULL DEFAULT '',"
+                           " [金额] REAL NOT NULL DEFAULT 0);"));
         for (const char* name : {"a", "b", "c"})
             c.execute(QStringLiteral("insert into [人] ([姓名]) values (:xm)"), {{"xm", QString::fromUtf8(name)}});
         ds.setSql(QStringLiteral("select * from [人] order by [编号]"));
@@ -179,8 +179,8 @@ QStringList shownNames(const Dataset& ds)
 TEST_F(DatasetEdges, FilterByShowsTheMatchingRowsAndAnEmptyFilterShowsAll)
 {
     ds.open();
-    ds.filterBy(Filter::custom([](const Filter::FieldLookup& row) { return row("姓名").toString() != "b"; }) &&
-                Filter::atMost("编号", 3));
+    ds.filterBy(Filter::custom([](const Filter::FieldLookup& row) { return row("姓名").toString() != "b"; })
+                && Filter::atMost("编号", 3));
     EXPECT_EQ(shownNames(ds), (QStringList{"a", "c"}));
     ds.filterBy(Filter::contains("姓名", "B") || Filter::equals("姓名", "c"));
     EXPECT_EQ(shownNames(ds), (QStringList{"b", "c"}));
@@ -195,8 +195,7 @@ TEST_F(DatasetEdges, AMissingFieldFailsOnlyWhenARowReachesIt)
     ds.filterBy(Filter::atLeast("金额", 0) || Filter::equals("无此字段", 1));
     EXPECT_EQ(ds.recordCount(), 3);
     EXPECT_THROW(ds.filterBy(Filter::equals("姓名", "b") || Filter::equals("无此字段", 1)), DbError);
-    EXPECT_THROW(ds.filterBy(Filter::custom([](const Filter::FieldLookup& row) { return row("无此字段").isNull(); })),
-                 DbError);
+    EXPECT_THROW(ds.filterBy(Filter::custom([](const Filter::FieldLookup& row) { return row("无此字段").isNull(); })), DbError);
     // The failing filters left the one before them in force.
     EXPECT_TRUE(ds.filtered());
     EXPECT_EQ(ds.recordCount(), 3);

@@ -21,10 +21,10 @@ protected:
         path = dir.path() + QStringLiteral("/t.db");
         Connection::create(path, "k1");
         c.open(path, "k1");
-        c.executeScript(QStringLiteral(
-            "create table [人] ([编号] INTEGER PRIMARY KEY AUTOINCREMENT, [姓名] TEXT NOT NULL DEFAULT '',"
-            " [时间] TEXT, [金额] REAL NOT NULL DEFAULT 0, [在职] INTEGER NOT NULL DEFAULT 0);"
-            "create table [床] ([1c] TEXT NOT NULL DEFAULT '', [ht1] TEXT NOT NULL DEFAULT '');"));
+        c.executeScript(
+            QStringLiteral("create table [人] ([编号] INTEGER PRIMARY KEY AUTOINCREMENT, [姓名] TEXT NOT NULL DEFAULT '',"
+                           " [时间] TEXT, [金额] REAL NOT NULL DEFAULT 0, [在职] INTEGER NOT NULL DEFAULT 0);"
+                           "create table [床] ([1c] TEXT NOT NULL DEFAULT '', [ht1] TEXT NOT NULL DEFAULT '');"));
     }
     void addPerson(const QString& name, const QVariant& time, double amount)
     {
@@ -223,9 +223,8 @@ TEST_F(DatasetTest, OneDayDateTimeRange)
 
 TEST_F(DatasetTest, FailedLastStatementLeavesNothing)
 {
-    c.executeScript(QStringLiteral(
-        "create temp trigger fail_second after insert on [人] when new.[姓名]='boom'"
-        " begin select raise(abort, '写入失败'); end;"));
+    c.executeScript(QStringLiteral("create temp trigger fail_second after insert on [人] when new.[姓名]='boom'"
+                                   " begin select raise(abort, '写入失败'); end;"));
     try {
         db::Transaction t(c);
         addPerson("first", {}, 0);

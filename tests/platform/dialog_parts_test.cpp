@@ -31,8 +31,8 @@ TEST(DialogParts, OkAndCancelAreBitBtn1AndBitBtn2OnTheRightOrCentred)
     delete right;
 
     QHBoxLayout* centred = ui::createOkCancelRow(&dialog, ok, cancel, ui::RowAlign::Centre);
-    EXPECT_EQ(rowOf(centred), (QStringList{QStringLiteral("~"), QStringLiteral("确定"), QStringLiteral("取消"),
-                                           QStringLiteral("~")}));
+    EXPECT_EQ(rowOf(centred),
+              (QStringList{QStringLiteral("~"), QStringLiteral("确定"), QStringLiteral("取消"), QStringLiteral("~")}));
     delete centred;
 }
 

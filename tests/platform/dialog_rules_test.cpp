@@ -40,10 +40,7 @@ protected:
     QComboBox* kind = new QComboBox(&dialog);
 };
 
-TEST_F(DialogRulesTest, ADialogOpensOnItsFirstWritableFieldAsLaidOut)
-{
-    EXPECT_EQ(focusOnShow(), kind);
-}
+TEST_F(DialogRulesTest, ADialogOpensOnItsFirstWritableFieldAsLaidOut) { EXPECT_EQ(focusOnShow(), kind); }
 
 TEST_F(DialogRulesTest, AFocusTheWindowChoseIsKept)
 {

@@ -58,8 +58,7 @@ TEST(Ibus, SwitchesOnceAndBackToTheEngineThatWasActive)
     methods.switchBack();
     methods.switchBack();
     methods.switchTo("a b'c;x");
-    EXPECT_EQ(ibus.calls(),
-              QStringList({"engine|", "engine|libpinyin|", "engine|xkb:us::eng|", "engine|a b'c;x|"}));
+    EXPECT_EQ(ibus.calls(), QStringList({"engine|", "engine|libpinyin|", "engine|xkb:us::eng|", "engine|a b'c;x|"}));
 }
 
 TEST(Ibus, WithoutIbusOrItsDaemonNothingIsListedOrSwitched)

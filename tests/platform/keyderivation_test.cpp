@@ -13,8 +13,7 @@ const QByteArray kPassphrase = "Pass-word 1";
 sqlite3* openWithPassphrase(const QString& path, const QByteArray& passphrase)
 {
     sqlite3* handle = nullptr;
-    EXPECT_EQ(sqlite3_open_v2(QFile::encodeName(path).constData(), &handle,
-                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
+    EXPECT_EQ(sqlite3_open_v2(QFile::encodeName(path).constData(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
               SQLITE_OK);
     EXPECT_EQ(sqlite3_key(handle, passphrase.constData(), int(passphrase.size())), SQLITE_OK);
     return handle;
@@ -25,8 +24,7 @@ TEST(KeyDerivation, AFileKeyedBySqlCipherItselfOpens)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("old.db"));
     sqlite3* handle = openWithPassphrase(path, kPassphrase);
-    ASSERT_EQ(sqlite3_exec(handle, "create table t(x); insert into t values('旧文件')", nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(handle, "create table t(x); insert into t values('旧文件')", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(handle);
 
     db::Connection connection;

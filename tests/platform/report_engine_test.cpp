@@ -41,8 +41,7 @@ protected:
         rep::Band& summary = report.band(BandKind::Summary, 7);
         summary.addFrame({0, 0, 190, 7});
         summary.addLabel(QStringLiteral("QRLabel9"), QString(), {1, 0, 40, 7});
-        summary.addLabel(QStringLiteral("QRLabel10"), QStringLiteral("金额合计："), {60, 0, 30, 7}, {},
-                         rep::Align::Right);
+        summary.addLabel(QStringLiteral("QRLabel10"), QStringLiteral("金额合计："), {60, 0, 30, 7}, {}, rep::Align::Right);
         summary.addSum(QStringLiteral("金额"), {91, 0, 30, 7});
         report.setDataset(&dataset);
     }
@@ -56,7 +55,10 @@ protected:
         transaction.commit();
     }
     static QString rowName(int i) { return QStringLiteral("第%1行").arg(i, 3, 10, QLatin1Char('0')); }
-    static bool isRow(const QString& text) { return text.startsWith(QStringLiteral("第")) && text.endsWith(QStringLiteral("行")); }
+    static bool isRow(const QString& text)
+    {
+        return text.startsWith(QStringLiteral("第")) && text.endsWith(QStringLiteral("行"));
+    }
 
     QTemporaryDir dir;
     db::Connection connection;

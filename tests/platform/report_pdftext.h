@@ -17,7 +17,8 @@ inline const QHash<char16_t, char16_t>& radicalIdeographs()
 {
     static const QHash<char16_t, char16_t> map = [] {
         QHash<char16_t, char16_t> out;
-        for (const QString& family : {rep::installedFamily(QStringLiteral("宋体")), rep::installedFamily(QStringLiteral("华文中宋"))}) {
+        for (const QString& family :
+             {rep::installedFamily(QStringLiteral("宋体")), rep::installedFamily(QStringLiteral("华文中宋"))}) {
             for (bool bold : {false, true}) {
                 QFont font(family);
                 font.setBold(bold);

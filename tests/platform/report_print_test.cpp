@@ -6,9 +6,9 @@
 #include <QFile>
 #include <QPageLayout>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QPrinter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -151,7 +151,11 @@ TEST(ReportPaper, EveryPrintIsOnTheReportsPaperWhateverTheSetUpLeft)
 TEST_F(ReportPrintTest, APrintIntoAnEarlierPrintsFileAsksFirst)
 {
     ASSERT_TRUE(rep::printPages(*pages, settings));
-    const QByteArray first = [&] { QFile f(file); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+    const QByteArray first = [&] {
+        QFile f(file);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
 
     script.answers = {false};
     EXPECT_FALSE(rep::printPages(*pages, settings));

@@ -26,12 +26,12 @@ protected:
         const QString path = dir.path() + QStringLiteral("/g.db");
         db::Connection::create(path, "k");
         c.open(path, "k");
-        c.executeScript(QStringLiteral(
-            "create table [费用] ([编号] INTEGER PRIMARY KEY AUTOINCREMENT, [项目] TEXT NOT NULL DEFAULT '',"
-            " [金额] REAL, [有效] INTEGER);"
-            "insert into [费用] ([项目],[金额],[有效]) values ('床位费', 1500, 1);"
-            "insert into [费用] ([项目],[金额],[有效]) values ('护理费', 20.5, 0);"
-            "insert into [费用] ([项目],[金额],[有效]) values ('', 3, null);"));
+        c.executeScript(
+            QStringLiteral("create table [费用] ([编号] INTEGER PRIMARY KEY AUTOINCREMENT, [项目] TEXT NOT NULL DEFAULT '',"
+                           " [金额] REAL, [有效] INTEGER);"
+                           "insert into [费用] ([项目],[金额],[有效]) values ('床位费', 1500, 1);"
+                           "insert into [费用] ([项目],[金额],[有效]) values ('护理费', 20.5, 0);"
+                           "insert into [费用] ([项目],[金额],[有效]) values ('', 3, null);"));
         ds.setSql(QStringLiteral("select * from [费用] order by [编号]"));
         ds.open();
         grid.setDataset(&ds);
@@ -70,10 +70,10 @@ protected:
     void click(int row, int column)
     {
         const QPoint at = cell(row, column).center();
-        QMouseEvent press(QEvent::MouseButtonPress, at, grid.viewport()->mapToGlobal(at), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, grid.viewport()->mapToGlobal(at), Qt::LeftButton,
-                            Qt::NoButton, Qt::NoModifier);
+        QMouseEvent press(QEvent::MouseButtonPress, at, grid.viewport()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, grid.viewport()->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
         QApplication::sendEvent(grid.viewport(), &press);
         QApplication::sendEvent(grid.viewport(), &release);
     }

@@ -23,7 +23,8 @@ protected:
     }
     QVariant resident(const char* column)
     {
-        return database.scalar(QStringLiteral("select [%1] from [老人信息] where [合同号]='010001'").arg(QString::fromUtf8(column)));
+        return database.scalar(
+            QStringLiteral("select [%1] from [老人信息] where [合同号]='010001'").arg(QString::fromUtf8(column)));
     }
     QVariant room(const char* column)
     {

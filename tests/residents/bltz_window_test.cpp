@@ -33,13 +33,19 @@ protected:
                          [this](const QString& contractNo) { pageWriteBacks.append(contractNo); });
     }
 
-    void resident(const char* contract, const char* state, int order, const char* name, const char* sex,
-                  const char* admitted, const char* room, const char* bed)
+    void resident(const char* contract, const char* state, int order, const char* name, const char* sex, const char* admitted,
+                  const char* room, const char* bed)
     {
         database.exec("insert into [老人信息] ([合同号],[状态],[顺序],[姓名],[性别],[入住日期],[楼宇],[房间],[床位])"
                       " values (:h,:z,:s,:x,:b,:r,'一号楼',:f,:c)",
-                      {{"h", contract}, {"z", QString::fromUtf8(state)}, {"s", order}, {"x", QString::fromUtf8(name)},
-                       {"b", QString::fromUtf8(sex)}, {"r", admitted}, {"f", room}, {"c", bed}});
+                      {{"h", contract},
+                       {"z", QString::fromUtf8(state)},
+                       {"s", order},
+                       {"x", QString::fromUtf8(name)},
+                       {"b", QString::fromUtf8(sex)},
+                       {"r", admitted},
+                       {"f", room},
+                       {"c", bed}});
     }
     QString residentText(const char* contract, const char* column)
     {
@@ -51,8 +57,7 @@ protected:
     QString roomText(const char* room, const char* column)
     {
         return database
-            .scalar(QStringLiteral("select [%1] from [房间信息] where [房间]=:f").arg(QString::fromUtf8(column)),
-                    {{"f", room}})
+            .scalar(QStringLiteral("select [%1] from [房间信息] where [房间]=:f").arg(QString::fromUtf8(column)), {{"f", room}})
             .toString();
     }
     QStringList listed(const char* field = "姓名")
@@ -191,8 +196,9 @@ TEST_F(DischargeWindows, ANewDischargeFromTheListSettlesTheResidentFreesTheBedAn
     bltzForm->NamedButton("SpeedButton4")->click();
 
     EXPECT_EQ(script.questions, QStringList{"退住后将不能返回原状态，老人确定退住吗？"});
-    EXPECT_EQ(database.scalar("select [合同号]||[姓名]||[性别]||[退住日期]||[退住类型]||[入住日期]||[楼宇]||[房间]||[床位]||[说明]"
-                              " from [办理退住] where [合同号]='010001'")
+    EXPECT_EQ(database
+                  .scalar("select [合同号]||[姓名]||[性别]||[退住日期]||[退住类型]||[入住日期]||[楼宇]||[房间]||[床位]||[说明]"
+                          " from [办理退住] where [合同号]='010001'")
                   .toString(),
               "010001张三男2024-05-16转院2024-01-10一号楼1012转院治疗");
     EXPECT_EQ(residentText("010001", "状态"), "结算");
@@ -383,8 +389,7 @@ TEST_F(DischargeWindows, TheResidentPagesButtonDischargesItsResidentWhoCanThenOn
     EXPECT_EQ(page->Label28->text(), "结算");
     EXPECT_EQ(enabledButtons(page), QList<int>{6});
     // The pending fees as of the discharge date: the days of May up to the 16th.
-    EXPECT_EQ(database.scalar("select [说明] from [临时缴费明细1] where [类型]='入住费'").toString(),
-              "2024年5月1日到16日入住费");
+    EXPECT_EQ(database.scalar("select [说明] from [临时缴费明细1] where [类型]='入住费'").toString(), "2024年5月1日到16日入住费");
     EXPECT_TRUE(page->Label50->text().startsWith("金额合计："));
     EXPECT_FALSE(wexarDMForm->ADODS_bltz.isOpen());
 }

@@ -23,8 +23,7 @@ protected:
     QString bed(const QString& room, int n)
     {
         return database
-            .scalar(QStringLiteral("select [%1床] || '/' || [合同%1] from [房间信息] where [房间]=:fj").arg(n),
-                    {{"fj", room}})
+            .scalar(QStringLiteral("select [%1床] || '/' || [合同%1] from [房间信息] where [房间]=:fj").arg(n), {{"fj", room}})
             .toString();
     }
     void reserveBed(const QString& room, int n, int enquiry)
@@ -51,8 +50,7 @@ protected:
     QString enquiryText(int id, const char* columns)
     {
         return database
-            .scalar(QStringLiteral("select %1 from [咨询接待] where [编号]=:bh").arg(QString::fromUtf8(columns)),
-                    {{"bh", id}})
+            .scalar(QStringLiteral("select %1 from [咨询接待] where [编号]=:bh").arg(QString::fromUtf8(columns)), {{"bh", id}})
             .toString();
     }
     // One field of every row a dataset shows, in its order.

@@ -18,10 +18,7 @@ struct CheckCase {
     LeaveRefusal::Input input = LeaveRefusal::Input::From;
 };
 
-void PrintTo(const CheckCase& c, std::ostream* out)
-{
-    *out << (c.adding ? "new " : "recorded ") << c.from << " to " << c.to;
-}
+void PrintTo(const CheckCase& c, std::ostream* out) { *out << (c.adding ? "new " : "recorded ") << c.from << " to " << c.to; }
 
 class LeaveCheck : public ::testing::TestWithParam<CheckCase> {};
 
@@ -44,13 +41,10 @@ INSTANTIATE_TEST_SUITE_P(
     Editor, LeaveCheck,
     ::testing::Values(
         // 30 days ahead and 60 days back are the last days allowed.
-        CheckCase{"张三", true, "2024-06-09", "", ""},
-        CheckCase{"张三", true, "2024-06-10", "", "只能在30天之内预请假！"},
-        CheckCase{"张三", true, "2024-03-11", "", ""},
-        CheckCase{"张三", true, "2024-03-10", "", "只能在60天之内补假！"},
+        CheckCase{"张三", true, "2024-06-09", "", ""}, CheckCase{"张三", true, "2024-06-10", "", "只能在30天之内预请假！"},
+        CheckCase{"张三", true, "2024-03-11", "", ""}, CheckCase{"张三", true, "2024-03-10", "", "只能在60天之内补假！"},
         // A leave already recorded is not held to the limits.
-        CheckCase{"张三", false, "2023-12-01", "2023-12-05", ""},
-        CheckCase{"张三", false, "2024-09-01", "", ""},
+        CheckCase{"张三", false, "2023-12-01", "2023-12-05", ""}, CheckCase{"张三", false, "2024-09-01", "", ""},
         CheckCase{"  ", true, "2024-06-10", "", "请选择请假老人！", Input::Resident},
         CheckCase{"张三", true, "", "", "请输入正确的报假日期！"},
         CheckCase{"张三", false, "2024-02-30", "", "请输入正确的报假日期！"},

@@ -31,13 +31,10 @@ protected:
     }
     void visit(int id, const char* resident, const char* visitor, const char* arrived, const QVariant& left = {})
     {
-        database.exec("insert into [来访登记] ([编号],[合同号],[受访老人],[来访人],[来访时间],[离开时间],[操作员])"
-                      " values (:bh,'010001',:sf,:lf,:sj,:lk,'前台')",
-                      {{"bh", id},
-                       {"sf", QString::fromUtf8(resident)},
-                       {"lf", QString::fromUtf8(visitor)},
-                       {"sj", arrived},
-                       {"lk", left}});
+        database.exec(
+            "insert into [来访登记] ([编号],[合同号],[受访老人],[来访人],[来访时间],[离开时间],[操作员])"
+            " values (:bh,'010001',:sf,:lf,:sj,:lk,'前台')",
+            {{"bh", id}, {"sf", QString::fromUtf8(resident)}, {"lf", QString::fromUtf8(visitor)}, {"sj", arrived}, {"lk", left}});
     }
     QStringList ids() const
     {
@@ -50,8 +47,7 @@ protected:
     QString visitText(int id, const char* columns)
     {
         return database
-            .scalar(QStringLiteral("select %1 from [来访登记] where [编号]=:bh").arg(QString::fromUtf8(columns)),
-                    {{"bh", id}})
+            .scalar(QStringLiteral("select %1 from [来访登记] where [编号]=:bh").arg(QString::fromUtf8(columns)), {{"bh", id}})
             .toString();
     }
     // Runs `inEditor` while the editor is on show, opened by "来访" or by "修改" on the current row.
@@ -169,9 +165,8 @@ TEST_F(VisitorLog, ModifyingRecordsTheDepartureNowUnlessOneIsStored)
     EXPECT_EQ(visitText(1, "[离开时间]||'|'||[操作员]||'|'||[来访人]"), "2024-05-17 09:30:00|前台|张大");
 
     wexarDMForm->ADOQ_lfdj.seek(0);
-    whileEditorShown(false, [] {
-        EXPECT_EQ(lfdjsForm->DateEdit2->text() + " " + lfdjsForm->MaskEdit2->text(), "2024-05-16 10:15:00");
-    });
+    whileEditorShown(false,
+                     [] { EXPECT_EQ(lfdjsForm->DateEdit2->text() + " " + lfdjsForm->MaskEdit2->text(), "2024-05-16 10:15:00"); });
 }
 
 TEST_F(VisitorLog, TheSaveRefusesWhatCannotBeAVisitAndWritesNothing)
@@ -219,9 +214,9 @@ TEST_F(VisitorLog, TheSaveRefusesWhatCannotBeAVisitAndWritesNothing)
 TEST_F(VisitorLog, AVisitMomentNeedsARealDateAndACompleteTime)
 {
     EXPECT_EQ(VisitMoment("2024-05-31", "23:59:59"), QDateTime(QDate(2024, 5, 31), QTime(23, 59, 59)));
-    for (const auto& [date, time] : {std::pair{"2024-05-31", "::"}, std::pair{"2024-05-31", "12:3:"},
-                                     std::pair{"2024-02-30", "08:00:00"}, std::pair{"", "08:00:00"},
-                                     std::pair{"2024-05-31", "23:60:00"}})
+    for (const auto& [date, time] :
+         {std::pair{"2024-05-31", "::"}, std::pair{"2024-05-31", "12:3:"}, std::pair{"2024-02-30", "08:00:00"},
+          std::pair{"", "08:00:00"}, std::pair{"2024-05-31", "23:60:00"}})
         EXPECT_FALSE(VisitMoment(date, time).isValid()) << date << " " << time;
 }
 

@@ -40,15 +40,16 @@ protected:
 
     void resident(const char* contract, const char* state, int order, const char* name, const char* bed)
     {
-        database.exec("insert into [老人信息] ([合同号],[状态],[顺序],[姓名],[楼宇],[房间],[床位])"
-                      " values (:h,:z,:s,:x,'一号楼','101',:c)",
-                      {{"h", contract}, {"z", QString::fromUtf8(state)}, {"s", order}, {"x", QString::fromUtf8(name)},
-                       {"c", bed}});
+        database.exec(
+            "insert into [老人信息] ([合同号],[状态],[顺序],[姓名],[楼宇],[房间],[床位])"
+            " values (:h,:z,:s,:x,'一号楼','101',:c)",
+            {{"h", contract}, {"z", QString::fromUtf8(state)}, {"s", order}, {"x", QString::fromUtf8(name)}, {"c", bed}});
     }
     QString text(const QString& sql) { return database.scalar(sql).toString(); }
     QString residentState(const char* contract)
     {
-        return text(QStringLiteral("select [状态]||'/'||[顺序] from [老人信息] where [合同号]='%1'").arg(QLatin1String(contract)));
+        return text(
+            QStringLiteral("select [状态]||'/'||[顺序] from [老人信息] where [合同号]='%1'").arg(QLatin1String(contract)));
     }
     QString bed(int n) { return text(QStringLiteral("select [%1床]||'/'||[合同%1] from [房间信息]").arg(n)); }
     QStringList listed(const char* field = "老人")
@@ -243,10 +244,10 @@ TEST_F(LeaveWindows, ARefusedSaveNamesTheFieldAndWritesNothing)
         const char* message;
         const char* focus;
     };
-    for (const Case c : {Case{"2024-05-12", "", "请选择请假老人！", "Edit1"},
-                         Case{"2024-06-10", "张三", "只能在30天之内预请假！", "DateEdit1"},
-                         Case{"2024-03-10", "张三", "只能在60天之内补假！", "DateEdit1"},
-                         Case{"", "张三", "请输入正确的报假日期！", "DateEdit1"}}) {
+    for (const Case c :
+         {Case{"2024-05-12", "", "请选择请假老人！", "Edit1"}, Case{"2024-06-10", "张三", "只能在30天之内预请假！", "DateEdit1"},
+          Case{"2024-03-10", "张三", "只能在60天之内补假！", "DateEdit1"},
+          Case{"", "张三", "请输入正确的报假日期！", "DateEdit1"}}) {
         script.messages.clear();
         lrqjForm->OpenFromMenu();
         whileEditorShown(
@@ -419,8 +420,7 @@ TEST_F(LeaveWindows, TheReportPrintsTheRowsTheListShows)
     for (const char* caption : {"老人姓名", "状态", "楼宇", "房间", "报假日期", "销假日期", "天数", "办理人"})
         EXPECT_TRUE(printed.contains(QString::fromUtf8(caption))) << caption;
     EXPECT_TRUE(printed.contains(QRegularExpression("说\\s+明")));
-    EXPECT_TRUE(printed.contains(
-        QRegularExpression("张三\\s+已销假\\s+一号楼\\s+101\\s+2024-05-01\\s+2024-05-04\\s+4\\s+小王")));
+    EXPECT_TRUE(printed.contains(QRegularExpression("张三\\s+已销假\\s+一号楼\\s+101\\s+2024-05-01\\s+2024-05-04\\s+4\\s+小王")));
     EXPECT_TRUE(printed.contains(QRegularExpression("王五\\s+请假\\s+一号楼\\s+101\\s+2024-05-03\\s+回家\\s+小李")));
     EXPECT_TRUE(printed.contains("记录数：2"));
 }

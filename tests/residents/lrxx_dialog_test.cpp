@@ -59,8 +59,7 @@ protected:
     }
     QVariant resident(const QString& column, const QString& contract = "010001")
     {
-        return database.scalar(QString("select [%1] from [老人信息] where [合同号]=:hth").arg(column),
-                               {{"hth", contract}});
+        return database.scalar(QString("select [%1] from [老人信息] where [合同号]=:hth").arg(column), {{"hth", contract}});
     }
     // A stored resident in a state, in room 101 bed 1, with one relative and one fee item.
     void storeResident(const QString& state, bool initialFeesPaid = false)

@@ -52,8 +52,7 @@ protected:
     QString bed(const QString& room, int n)
     {
         return database
-            .scalar(QStringLiteral("select [%1床] || '/' || [合同%1] from [房间信息] where [房间]=:fj").arg(n),
-                    {{"fj", room}})
+            .scalar(QStringLiteral("select [%1床] || '/' || [合同%1] from [房间信息] where [房间]=:fj").arg(n), {{"fj", room}})
             .toString();
     }
 

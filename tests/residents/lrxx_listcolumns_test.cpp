@@ -21,8 +21,7 @@ TEST(SetResidentListColumns, ShowsTheFirstTwentyFourColumnsAndKeepsTheRestReadab
     SetResidentListColumns(&grid);
     residents.reopen();
 
-    const int widths[] = {70, 50, 70, 50, 70, 70, 70, 70, 60, 50, 60, 60,
-                          70, 60, 70, 70, 70, 70, 70, 70, 120, 150, 70, 70};
+    const int widths[] = {70, 50, 70, 50, 70, 70, 70, 70, 60, 50, 60, 60, 70, 60, 70, 70, 70, 70, 70, 70, 120, 150, 70, 70};
     ASSERT_EQ(grid.model()->columnCount(), 49);
     for (int c = 0; c < 49; ++c) {
         EXPECT_EQ(grid.isColumnHidden(c), c >= 24) << c;

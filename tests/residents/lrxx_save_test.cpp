@@ -1,7 +1,7 @@
-#include "residents/lrxxsave.h"
 #include "platform/db/error.h"
 #include "platform/system/clock.h"
 #include "platform/system/money.h"
+#include "residents/lrxxsave.h"
 #include "tests/support/test_database.h"
 
 #include <gtest/gtest.h>
@@ -43,10 +43,9 @@ protected:
         s.adding = true;
         s.shownState = "试住";
         s.operatorName = "张会计";
-        s.fields = {{"姓名", "  王大爷 "}, {"性别", "男"},        {"入住日期", "2024-03-10"},
-                    {"出生日期", "1940-05-01"}, {"楼宇", "东楼"}, {"房间", room},
-                    {"床位", bed},         {"月费用", monthlyFee}, {"床位费", 500.0},
-                    {"护理级别", "一级"}};
+        s.fields = {
+            {"姓名", "  王大爷 "}, {"性别", "男"}, {"入住日期", "2024-03-10"}, {"出生日期", "1940-05-01"}, {"楼宇", "东楼"},
+            {"房间", room},        {"床位", bed},  {"月费用", monthlyFee},     {"床位费", 500.0},          {"护理级别", "一级"}};
         return s;
     }
     // Resident 010001, away on holiday from room 101 bed 1, saved again into that bed.
@@ -66,8 +65,7 @@ protected:
     }
     QString bed(const QString& room, int n)
     {
-        return t.scalar(QString("select [%1床] || '/' || [合同%1] from [房间信息] where [房间]=:fj").arg(n),
-                        {{"fj", room}})
+        return t.scalar(QString("select [%1床] || '/' || [合同%1] from [房间信息] where [房间]=:fj").arg(n), {{"fj", room}})
             .toString();
     }
 
@@ -99,8 +97,7 @@ TEST_F(ResidentSaveTest, FirstAdmissionIntoAnEmptyDatabase)
     EXPECT_EQ(resident("押金合计").toDouble(), 2000.0);
     EXPECT_EQ(resident("老人亲属").toString(), "张一 李二 ");
     EXPECT_EQ(t.scalar("select count(*) from [老人亲属] where [合同号]='010001'").toInt(), 2);
-    EXPECT_EQ(t.scalar("select group_concat([项目] || ':' || [有效], ',') from [老人初始费] where [合同号]='010001'")
-                  .toString(),
+    EXPECT_EQ(t.scalar("select group_concat([项目] || ':' || [有效], ',') from [老人初始费] where [合同号]='010001'").toString(),
               "押金:1,床上用品:0");
     EXPECT_EQ(bed("101", 2), "试住/010001");
     EXPECT_EQ(bed("101", 1), "空闲/");

@@ -27,15 +27,19 @@ protected:
         database.exec(QStringLiteral("insert into [房间信息] ([房间],[1床],[2床],[合同1],[合同2],[床位数]) values"
                                      " ('101','使用','试住','010001','010002',2), ('102','使用','','099999','',1)"));
     }
-    void resident(const char* contract, const char* state, int order, const char* name, const char* sex,
-                  const char* room, const char* bed, int initialFee)
+    void resident(const char* contract, const char* state, int order, const char* name, const char* sex, const char* room,
+                  const char* bed, int initialFee)
     {
         database.exec(QStringLiteral("insert into [老人信息] ([合同号],[状态],[顺序],[姓名],[性别],[房间],[床位],[初始费]) "
                                      "values (:h,:z,:s,:x,:b,:f,:c,:csf)"),
-                      {{QStringLiteral("h"), QString::fromLatin1(contract)}, {QStringLiteral("z"), QString::fromUtf8(state)},
-                       {QStringLiteral("s"), order}, {QStringLiteral("x"), QString::fromUtf8(name)},
-                       {QStringLiteral("b"), QString::fromUtf8(sex)}, {QStringLiteral("f"), QString::fromLatin1(room)},
-                       {QStringLiteral("c"), QString::fromLatin1(bed)}, {QStringLiteral("csf"), initialFee}});
+                      {{QStringLiteral("h"), QString::fromLatin1(contract)},
+                       {QStringLiteral("z"), QString::fromUtf8(state)},
+                       {QStringLiteral("s"), order},
+                       {QStringLiteral("x"), QString::fromUtf8(name)},
+                       {QStringLiteral("b"), QString::fromUtf8(sex)},
+                       {QStringLiteral("f"), QString::fromLatin1(room)},
+                       {QStringLiteral("c"), QString::fromLatin1(bed)},
+                       {QStringLiteral("csf"), initialFee}});
     }
     void open(const char* command, std::function<void()> whileShown)
     {
@@ -128,7 +132,7 @@ TEST_F(ResidentList, VoidingIsForUnpaidTrialsAndFreesTheirBed)
 
 TEST_F(ResidentList, DeletingTakesTheElevenTablesButLeavesEnquiriesReceiptsAndOthersBeds)
 {
-    static const char* const kTables[] = {"办理退住", "来访登记", "老人初始费", "老人护理", "老人缴费明细", "老人亲属",
+    static const char* const kTables[] = {"办理退住", "来访登记", "老人初始费",   "老人护理",     "老人缴费明细", "老人亲属",
                                           "老人请假", "老人事故", "老人特殊服务", "老人现金记账", "老人银行明细"};
     for (const char* table : kTables)
         database.exec(QStringLiteral("insert into [%1] ([合同号]) values ('010005'), ('010001')").arg(QString::fromUtf8(table)));
@@ -152,15 +156,16 @@ TEST_F(ResidentList, DeletingTakesTheElevenTablesButLeavesEnquiriesReceiptsAndOt
     EXPECT_EQ(value(QStringLiteral("select count(*) from [咨询接待]")), QStringLiteral("1"));
     EXPECT_EQ(value(QStringLiteral("select count(*) from [缴费单号]")), QStringLiteral("1"));
     EXPECT_EQ(value(QStringLiteral("select [1床]||'|'||[合同1] from [房间信息] where [房间]='102'")),
-              QStringLiteral("使用|099999")) << "the bed holds another contract now";
+              QStringLiteral("使用|099999"))
+        << "the bed holds another contract now";
 }
 
 TEST_F(ResidentList, AFailedDeleteLeavesEverything)
 {
     database.exec(QStringLiteral("insert into [老人请假] ([合同号]) values ('010002')"));
     open("N16", [&] {
-        wexarDMForm->mainADOC.execute(QStringLiteral(
-            "create temp trigger fail before delete on [老人信息] begin select raise(abort, '删除失败'); end"));
+        wexarDMForm->mainADOC.execute(
+            QStringLiteral("create temp trigger fail before delete on [老人信息] begin select raise(abort, '删除失败'); end"));
         selectContract("010002");
         button("SpeedButton7")->click();
         EXPECT_EQ(script.lastText(), QStringLiteral("删除失败"));

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "common/quixpreview.h"
 #include "platform/db/connection.h"
 #include "platform/db/dataset.h"
-#include "common/quixpreview.h"
 
 #include <QApplication>
 #include <QCoreApplication>

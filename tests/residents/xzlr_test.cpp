@@ -36,14 +36,20 @@ protected:
         database.exec("insert into [员工信息] ([姓名],[状态]) values ('王护理','在职'), ('赵护理','离职')");
     }
 
-    void resident(const char* contract, const char* state, int order, const char* name, const char* sex,
-                  const char* level, const char* nurse, const char* room, const char* relatives)
+    void resident(const char* contract, const char* state, int order, const char* name, const char* sex, const char* level,
+                  const char* nurse, const char* room, const char* relatives)
     {
         database.exec("insert into [老人信息] ([合同号],[状态],[顺序],[姓名],[性别],[护理级别],[护理员],[房间],[老人亲属])"
                       " values (:h,:z,:s,:x,:b,:j,:y,:f,:q)",
-                      {{"h", contract}, {"z", QString::fromUtf8(state)}, {"s", order}, {"x", QString::fromUtf8(name)},
-                       {"b", QString::fromUtf8(sex)}, {"j", QString::fromUtf8(level)}, {"y", QString::fromUtf8(nurse)},
-                       {"f", room}, {"q", QString::fromUtf8(relatives)}});
+                      {{"h", contract},
+                       {"z", QString::fromUtf8(state)},
+                       {"s", order},
+                       {"x", QString::fromUtf8(name)},
+                       {"b", QString::fromUtf8(sex)},
+                       {"j", QString::fromUtf8(level)},
+                       {"y", QString::fromUtf8(nurse)},
+                       {"f", room},
+                       {"q", QString::fromUtf8(relatives)}});
     }
 
     QStringList listed()
@@ -72,8 +78,8 @@ TEST_F(ResidentPicker, EachEditorIsOfferedItsOwnStates)
 {
     const QStringList all3 = {"入住", "试住", "请假"};
     const std::pair<int, QStringList> cases[] = {
-        {1, all3}, {2, {"入住"}}, {3, all3}, {4, {"入住", "试住"}}, {5, all3}, {6, all3},
-        {7, {"入住", "试住", "请假", "结算"}}, {8, all3},
+        {1, all3}, {2, {"入住"}}, {3, all3}, {4, {"入住", "试住"}}, {5, all3}, {6, all3}, {7, {"入住", "试住", "请假", "结算"}},
+        {8, all3},
     };
     for (const auto& [code, states] : cases) {
         pick(code, [&](TxzlrForm& picker) {

@@ -49,10 +49,9 @@ TEST_F(EnquiryList, TheCommandsOpenEveryEnquiryWithTheConditionsReset)
     query();
     QStringList seen;
     script.onShow["zxjdForm"] = [&] {
-        seen.append(ids().join(',') + "|" + zxjdForm->FilterEdit("Edit1")->text() +
-                    zxjdForm->FilterDate("DateEdit3")->text() + "|" +
-                    QString::number(zxjdForm->FilterCheck("CheckBox1")->isChecked()) + "|" +
-                    QString::number(convert()->isEnabled()));
+        seen.append(ids().join(',') + "|" + zxjdForm->FilterEdit("Edit1")->text() + zxjdForm->FilterDate("DateEdit3")->text()
+                    + "|" + QString::number(zxjdForm->FilterCheck("CheckBox1")->isChecked()) + "|"
+                    + QString::number(convert()->isEnabled()));
     };
 
     mainForm->MenuItem("N10")->trigger();
@@ -76,8 +75,7 @@ TEST_F(EnquiryList, BothCommandsOfReceptionCheckTheirPermission)
     logInWith("小王", {});
     mainForm->MenuItem("N10")->trigger();
     mainForm->PictureButton(40)->click();
-    EXPECT_EQ(script.texts(),
-              (QStringList{"对不起，您无权进行咨询接待操作！", "对不起，您无权进行来访登记操作！"}));
+    EXPECT_EQ(script.texts(), (QStringList{"对不起，您无权进行咨询接待操作！", "对不起，您无权进行来访登记操作！"}));
     EXPECT_TRUE(script.shown.isEmpty());
 }
 
@@ -115,12 +113,18 @@ TEST_F(EnquiryList, EachConditionNarrowsTheOpenListLiterally)
         QStringList expected;
     };
     const QList<Case> cases = {
-        {"ComboBox1", "入住", {"2"}},         {"ComboBox2", "甲", {"3"}},
-        {"ComboBox3", "甲", {"3"}},           {"ComboBox4", "甲", {"3"}},
-        {"ComboBox5", "甲", {"3"}},           {"Edit1", "李'", {"3"}},
-        {"Edit2", "o'n", {"1"}},              {"Edit2", "%", {"2"}},
-        {"DateEdit1", "2024-05-10", {"2", "3"}}, {"DateEdit2", "2024-05-10", {"1", "2"}},
-        {"DateEdit3", "2024-06-05", {"2"}},      {"DateEdit4", "2024-06-05", {"1"}},
+        {"ComboBox1", "入住", {"2"}},
+        {"ComboBox2", "甲", {"3"}},
+        {"ComboBox3", "甲", {"3"}},
+        {"ComboBox4", "甲", {"3"}},
+        {"ComboBox5", "甲", {"3"}},
+        {"Edit1", "李'", {"3"}},
+        {"Edit2", "o'n", {"1"}},
+        {"Edit2", "%", {"2"}},
+        {"DateEdit1", "2024-05-10", {"2", "3"}},
+        {"DateEdit2", "2024-05-10", {"1", "2"}},
+        {"DateEdit3", "2024-06-05", {"2"}},
+        {"DateEdit4", "2024-06-05", {"1"}},
     };
     for (const Case& c : cases) {
         zxjdForm->ClearButton->click();
@@ -292,8 +296,8 @@ TEST_F(EnquiryList, PrintCountsAndPrintsOnlyTheFilteredEnquiries)
 
     EXPECT_EQ(zxjdreportForm->QRLabel15->text(), "记录数：1");
     const QString text = previewedText();
-    for (const char* expected : {"咨询接待报表", "状态", "咨询日期", "老人姓名", "联系方式", "李奶奶", "2024-05-01",
-                                 "13900001111", "长住", "记录数：1"})
+    for (const char* expected :
+         {"咨询接待报表", "状态", "咨询日期", "老人姓名", "联系方式", "李奶奶", "2024-05-01", "13900001111", "长住", "记录数：1"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
     EXPECT_FALSE(text.contains("王大爷"));
     EXPECT_FALSE(text.contains("统计日期"));

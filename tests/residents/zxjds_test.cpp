@@ -5,11 +5,11 @@
 #include "residents/zxjds.h"
 #include "tests/residents/enquiry_fixture.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QApplication>
-#include <QKeyEvent>
 
 namespace {
 
@@ -180,8 +180,7 @@ TEST_F(EnquiryEditor, TheSaveChecksComeInOrderAndWriteNothing)
             zxjdsForm->DateEdit1->setText(k <= 4 ? "2024-13-01" : "2024-05-17");
             zxjdsForm->DateEdit2->setText(k == 5 ? "2024-5-2" : "");
             zxjdsForm->BitBtn1->click();
-            EXPECT_EQ(zxjdsForm->focusWidget() ? zxjdsForm->focusWidget()->objectName() : QString(), c.focus)
-                << c.message;
+            EXPECT_EQ(zxjdsForm->focusWidget() ? zxjdsForm->focusWidget()->objectName() : QString(), c.focus) << c.message;
             zxjdsForm->hide();
         });
         ASSERT_EQ(script.texts(), QStringList{QString::fromUtf8(c.message)});

@@ -53,7 +53,8 @@ protected:
     }
     QString itemRow(const char* code)
     {
-        const QStringList rows = tableRows(QStringLiteral("select * from [商品信息] where [商品编号]='%1'").arg(QString::fromUtf8(code)));
+        const QStringList rows = tableRows(
+            QStringLiteral("select * from [商品信息] where [商品编号]='%1'").arg(QString::fromUtf8(code)));
         return rows.value(0);
     }
     QStringList tableRows(const QString& sql)

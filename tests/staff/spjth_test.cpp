@@ -145,11 +145,23 @@ TEST_F(StockDocument, RefusalsWriteNothing)
     };
     const Case cases[] = {
         {"no goods picked", [] {}, {"请选择进退货品！"}},
-        {"not a number", [this] { pick("A01"); spjthForm->Edit1->setText(QStringLiteral("1.2.3")); },
+        {"not a number",
+         [this] {
+             pick("A01");
+             spjthForm->Edit1->setText(QStringLiteral("1.2.3"));
+         },
          {"数量必须是一个数字！"}},
-        {"cancelled", [this] { pick("A01"); script.answers = {false}; }, {}},
+        {"cancelled",
+         [this] {
+             pick("A01");
+             script.answers = {false};
+         },
+         {}},
         {"item removed after the pick",
-         [this] { pick("C03"); database.exec(QStringLiteral("delete from [商品信息] where [商品编号]='C03'")); },
+         [this] {
+             pick("C03");
+             database.exec(QStringLiteral("delete from [商品信息] where [商品编号]='C03'"));
+         },
          {"该货品已不在货品档案中，不能保存！"}},
     };
     for (const Case& c : cases) {

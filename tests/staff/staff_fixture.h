@@ -23,7 +23,8 @@ protected:
     {
         database.exec(QStringLiteral("insert into [员工信息] ([状态],[姓名],[性别],[出生日期],[入职日期],[部门],[婚姻]) "
                                      "values (:zt,:xm,:xb,:csrq,'2020-01-01',:bm,'已婚')"),
-                      {{QStringLiteral("zt"), QString::fromUtf8(state)}, {QStringLiteral("xm"), QString::fromUtf8(name)},
+                      {{QStringLiteral("zt"), QString::fromUtf8(state)},
+                       {QStringLiteral("xm"), QString::fromUtf8(name)},
                        {QStringLiteral("xb"), QString::fromUtf8(sex)},
                        {QStringLiteral("csrq"), born ? QVariant(QString::fromLatin1(born)) : QVariant()},
                        {QStringLiteral("bm"), QString::fromUtf8(department)}});

@@ -16,14 +16,19 @@ protected:
               double selling)
     {
         database.exec(QStringLiteral("insert into [商品信息] values (:spbh,:spmc,:ggxh,:dw,:kcsl,:ysjj,:yscj,'','')"),
-                      {{QStringLiteral("spbh"), QString::fromUtf8(code)}, {QStringLiteral("spmc"), QString::fromUtf8(name)},
-                       {QStringLiteral("ggxh"), QString::fromUtf8(model)}, {QStringLiteral("dw"), QString::fromUtf8(unit)},
-                       {QStringLiteral("kcsl"), stock}, {QStringLiteral("ysjj"), buying}, {QStringLiteral("yscj"), selling}});
+                      {{QStringLiteral("spbh"), QString::fromUtf8(code)},
+                       {QStringLiteral("spmc"), QString::fromUtf8(name)},
+                       {QStringLiteral("ggxh"), QString::fromUtf8(model)},
+                       {QStringLiteral("dw"), QString::fromUtf8(unit)},
+                       {QStringLiteral("kcsl"), stock},
+                       {QStringLiteral("ysjj"), buying},
+                       {QStringLiteral("yscj"), selling}});
     }
     double stockOf(const char* code)
     {
-        return database.scalar(QStringLiteral("select [库存数量] from [商品信息] where [商品编号]=:spbh"),
-                               {{QStringLiteral("spbh"), QString::fromUtf8(code)}})
+        return database
+            .scalar(QStringLiteral("select [库存数量] from [商品信息] where [商品编号]=:spbh"),
+                    {{QStringLiteral("spbh"), QString::fromUtf8(code)}})
             .toDouble();
     }
     QStringList documents()

@@ -83,8 +83,7 @@ TEST_F(StaffRecords, ANameOfBlanksOrAnEmptyJoiningDateIsRefused)
         const char* message;
         const char* focused;
     };
-    const Case cases[] = {{"  ", "2024-05-17", "员工姓名不能为空！", "Edit1"},
-                          {"李娜", "", "入职日期不正确！", "DateEdit2"}};
+    const Case cases[] = {{"  ", "2024-05-17", "员工姓名不能为空！", "Edit1"}, {"李娜", "", "入职日期不正确！", "DateEdit2"}};
     open([&] {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.message);

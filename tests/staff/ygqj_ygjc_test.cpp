@@ -23,9 +23,10 @@ protected:
     {
         StaffTest::SetUp();
         sys::setFixedNow(QDateTime(QDate(2024, 3, 15), QTime(9, 0)));
-        database.exec(QStringLiteral("insert into [员工请假] ([员工姓名],[请假日期],[请假事由],[操作员],[操作日期]) values"
-                                     " ('王芳','2024-02-29','病假','甲','2024-02-29'), ('王强','2024-03-01','事假','甲','2024-03-01'),"
-                                     " ('王丽','2024-03-15','事假','甲','2024-03-15'), ('张伟','2024-03-16','事假','甲','2024-03-16')"));
+        database.exec(
+            QStringLiteral("insert into [员工请假] ([员工姓名],[请假日期],[请假事由],[操作员],[操作日期]) values"
+                           " ('王芳','2024-02-29','病假','甲','2024-02-29'), ('王强','2024-03-01','事假','甲','2024-03-01'),"
+                           " ('王丽','2024-03-15','事假','甲','2024-03-15'), ('张伟','2024-03-16','事假','甲','2024-03-16')"));
     }
     void open(std::function<void()> whileShown) { StaffTest::open("N31", ygqjForm, std::move(whileShown)); }
 };
@@ -80,8 +81,9 @@ TEST_F(StaffLeave, AModifyTheNextDayByAnotherOperatorKeepsWhoAndWhenAndAFormerEm
         EXPECT_EQ(script.texts(), QStringList{});
         EXPECT_EQ(script.shown, (QStringList{"ygqjForm", "ygqjsForm"}));
     });
-    EXPECT_EQ(rows(QStringLiteral("select [员工姓名],[销假日期],[操作员],[操作日期] from [员工请假] where [请假日期]='2024-03-15'")),
-              QStringList{"王丽|2024-03-16|甲|2024-03-15"});
+    EXPECT_EQ(
+        rows(QStringLiteral("select [员工姓名],[销假日期],[操作员],[操作日期] from [员工请假] where [请假日期]='2024-03-15'")),
+        QStringList{"王丽|2024-03-16|甲|2024-03-15"});
 }
 
 TEST_F(StaffLeave, TheChecksComeInOrder)

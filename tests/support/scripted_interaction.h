@@ -54,11 +54,11 @@ public:
 
     QList<Message> messages;
     QStringList questions;
-    QStringList questionTitles; // the title of each question, in order
-    QList<bool> answers;       // answers to the next questions, in order
-    bool defaultAnswer = true; // when the script runs out
-    QStringList shown;         // objectNames of the dialogs shown modally
-    QStringList waited;        // windows whose closing was awaited (previews)
+    QStringList questionTitles;           // the title of each question, in order
+    QList<bool> answers;                  // answers to the next questions, in order
+    bool defaultAnswer = true;            // when the script runs out
+    QStringList shown;                    // objectNames of the dialogs shown modally
+    QStringList waited;                   // windows whose closing was awaited (previews)
     std::function<int(QDialog*)> onModal; // acts on a modal dialog instead of blocking
     // Without onModal: what happens while a dialog of that objectName is shown; the
     // dialog's own result is returned (Rejected for a dialog not listed).
