@@ -32,12 +32,22 @@
 #include "fees/sfreport.h"
 #include "fees/yj.h"
 #include "mainwin/main.h"
+#include "mainwin/residentpage.h"
 #include "residents/bltz.h"
 #include "residents/bltzreport.h"
 #include "residents/bltzs.h"
+#include "residents/hljl.h"
+#include "residents/hljlreport.h"
+#include "residents/hljls.h"
+#include "residents/lrsgreport.h"
 #include "residents/lrxx.h"
 #include "residents/qsxx.h"
 #include "residents/quixpreview.h"
+#include "residents/sgjl.h"
+#include "residents/sgjls.h"
+#include "residents/tsfw.h"
+#include "residents/tsfwreport.h"
+#include "residents/tsfws.h"
 #include "residents/xzfj.h"
 #include "residents/xzlr.h"
 
@@ -95,18 +105,18 @@ const std::vector<WindowClass>& windowClasses()
         planned("TlrqjForm"),
         planned("TlrqjreportForm"),
         planned("TlrqjsForm"),
-        planned("TtsfwForm"),
-        planned("TtsfwreportForm"),
-        planned("TtsfwsForm"),
+        built("TtsfwForm", tsfwForm),
+        built("TtsfwreportForm", tsfwreportForm),
+        built("TtsfwsForm", tsfwsForm),
         built("TbltzForm", bltzForm),
         built("TbltzreportForm", bltzreportForm),
         built("TbltzsForm", bltzsForm),
-        planned("ThljlForm"),
-        planned("ThljlreportForm"),
-        planned("ThljlsForm"),
-        planned("TsgjlForm"),
-        planned("TlrsgreportForm"),
-        planned("TsgjlsForm"),
+        built("ThljlForm", hljlForm),
+        built("ThljlreportForm", hljlreportForm),
+        built("ThljlsForm", hljlsForm),
+        built("TsgjlForm", sgjlForm),
+        built("TlrsgreportForm", lrsgreportForm),
+        built("TsgjlsForm", sgjlsForm),
         planned("TfyjsForm"),
         built("TyjForm", yjForm),
         built("TsfreportForm", sfreportForm),
@@ -238,6 +248,8 @@ ProgramObjects::ProgramObjects(const QString& databasePath, const QByteArray& ke
         // Windows read the database while they are created.
         ConnectDatabase(databasePath, key);
         registry::createWindows();
+        if (mainForm)
+            mainForm->ResidentPage->FollowServiceEditors();
     } catch (...) {
         delete wexarDMForm;
         wexarDMForm = nullptr;

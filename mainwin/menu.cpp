@@ -15,6 +15,9 @@
 #include "fees/lrqfqd.h"
 #include "platform/widgets/interaction.h"
 #include "residents/bltz.h"
+#include "residents/hljl.h"
+#include "residents/sgjl.h"
+#include "residents/tsfw.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -184,6 +187,7 @@ void TmainForm::N18Click()
 {
     if (!CommandPermitted(QStringLiteral("N18")))
         return;
+    tsfwForm->ShowFromMenu();
 }
 
 void TmainForm::N19Click()
@@ -197,12 +201,14 @@ void TmainForm::N20Click()
 {
     if (!CommandPermitted(QStringLiteral("N20")))
         return;
+    hljlForm->ShowFromMenu();
 }
 
 void TmainForm::N21Click()
 {
     if (!CommandPermitted(QStringLiteral("N21")))
         return;
+    sgjlForm->ShowFromMenu();
 }
 
 void TmainForm::N6Click()

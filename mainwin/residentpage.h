@@ -160,6 +160,24 @@ public slots:
     void SpeedButton3Click();
     void SpeedButton4Click();
     void SpeedButton6Click();
+    // The special-services, nursing and incidents tabs (residentpage_services.cpp).
+    void SpeedButton34Click();
+    void SpeedButton35Click();
+    void SpeedButton36Click();
+    void SpeedButton37Click();
+    void DBGrid3DblClick();
+    void SpeedButton12Click();
+    void SpeedButton13Click();
+    void SpeedButton14Click();
+    void SpeedButton15Click();
+    void DBGrid5DblClick();
+    void SpeedButton16Click();
+    void SpeedButton17Click();
+    void SpeedButton20Click();
+    void SpeedButton21Click();
+    void DBGrid6DblClick();
+    // Shows on these tabs what their editors save; once the editors exist.
+    void FollowServiceEditors();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -173,6 +191,7 @@ private:
     void createSearchPanel();
     void placeSearchPanel();
     QToolButton* tabButton(QWidget* parent, int number, const char* caption);
+    void connectServiceTabs();
 
     // Shows the resident of the row (the search list's or a fresh read) with his records.
     void showResident(const db::Dataset& row);
