@@ -27,6 +27,8 @@
 #include "app/srf.h"
 #include "app/wexardm.h"
 #include "fees/dsfyreport.h"
+#include "fees/jfmxcx.h"
+#include "fees/jfmxcxreport.h"
 #include "fees/lrqfqd.h"
 #include "fees/lrqfqdreport.h"
 #include "fees/sfreport.h"
@@ -41,10 +43,13 @@
 #include "residents/hljls.h"
 #include "residents/lrsgreport.h"
 #include "residents/lrxx.h"
+#include "residents/mjqddb.h"
 #include "residents/qsxx.h"
 #include "residents/quixpreview.h"
 #include "residents/sgjl.h"
 #include "residents/sgjls.h"
+#include "residents/srtx.h"
+#include "residents/srtxreport.h"
 #include "residents/tsfw.h"
 #include "residents/tsfwreport.h"
 #include "residents/tsfws.h"
@@ -135,8 +140,8 @@ const std::vector<WindowClass>& windowClasses()
         planned("TygjcForm"),
         planned("TygjcreportForm"),
         planned("TygjcsForm"),
-        planned("TsrtxForm"),
-        planned("TsrtxreportForm"),
+        built("TsrtxForm", srtxForm),
+        built("TsrtxreportForm", srtxreportForm),
         planned("ThpdaForm"),
         planned("TspxxForm"),
         planned("TspxxreportForm"),
@@ -155,12 +160,12 @@ const std::vector<WindowClass>& windowClasses()
         planned("TlryhmxForm"),
         planned("TlryhqdForm"),
         planned("TlryhqdreportForm"),
-        planned("TjfmxcxForm"),
-        planned("TjfmxcxreportForm"),
+        built("TjfmxcxForm", jfmxcxForm),
+        built("TjfmxcxreportForm", jfmxcxreportForm),
         built("TlrqfqdForm", lrqfqdForm),
         built("TlrqfqdreportForm", lrqfqdreportForm),
         built("TdsfyreportForm", dsfyreportForm),
-        planned("TmjqddbForm"),
+        built("TmjqddbForm", mjqddbForm),
         built("TysgcForm", ysgcForm),
         built("TxtjsForm", xtjsForm),
         built("TuserinfoForm", userinfoForm),

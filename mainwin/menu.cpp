@@ -12,11 +12,14 @@
 #include "admin/sjys.h"
 #include "admin/xtjs.h"
 #include "app/srf.h"
+#include "fees/jfmxcx.h"
 #include "fees/lrqfqd.h"
 #include "platform/widgets/interaction.h"
 #include "residents/bltz.h"
 #include "residents/hljl.h"
+#include "residents/mjqddb.h"
 #include "residents/sgjl.h"
+#include "residents/srtx.h"
 #include "residents/tsfw.h"
 
 #include <QAction>
@@ -215,12 +218,16 @@ void TmainForm::N6Click()
 {
     if (!CommandPermitted(QStringLiteral("N6")))
         return;
+    srtxForm->OpenFromMenu();
+    ui::showModal(srtxForm);
 }
 
 void TmainForm::N15Click()
 {
     if (!CommandPermitted(QStringLiteral("N15")))
         return;
+    mjqddbForm->OpenFromMenu();
+    ui::showModal(mjqddbForm);
 }
 
 void TmainForm::N22Click()
@@ -263,6 +270,7 @@ void TmainForm::N28Click()
 {
     if (!CommandPermitted(QStringLiteral("N28")))
         return;
+    jfmxcxForm->ShowFromMenu();
 }
 
 void TmainForm::N29Click()

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QDialog>
+#include <QList>
+#include <QString>
+
+class QChartView;
+class QFrame;
+class QLabel;
+class QPieSeries;
+class QPushButton;
+class QRadioButton;
+
+namespace db {
+class Dataset;
+}
+namespace ui {
+class DateEdit;
+}
+
+namespace channels {
+
+// One slice: a referral channel and its number of admissions or enquiries.
+struct ChannelCount {
+    QString channel;
+    int count = 0;
+};
+
+// The rows of a statistic query ([媒介渠道], [人数]) in their order; a Null and
+// an empty channel are the one channel without a name.
+QList<ChannelCount> countsPerChannel(const db::Dataset& query);
+
+// The channel and its share of the total in percent, two decimals at most: "A 50%".
+QString sliceLabel(const QString& channel, int count, int total);
+
+} // namespace channels
+
+// "媒介渠道对比": how the admissions or the enquiries of a period divide among the
+// referral channels, as a pie. It only reads.
+class TmjqddbForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TmjqddbForm(QWidget* parent = nullptr);
+
+    // The menu command's preparation: the month range and "入住情况"; the chart
+    // stays empty until "统计".
+    void OpenFromMenu();
+
+    QFrame* Panel1; // header
+    QLabel* Image1;
+    QFrame* Panel2;
+    ui::DateEdit* DateEdit1;
+    ui::DateEdit* DateEdit2;
+    QRadioButton* RadioButton1; // "入住情况"
+    QRadioButton* RadioButton2; // "咨询情况"
+    QPushButton* BitBtn1;       // "统计"
+    QPushButton* BitBtn2;       // "关闭"
+    QChartView* DBChart1;
+
+    // The pie of the last "统计"; nullptr before it and after closing.
+    QPieSeries* channelSeries() const { return ChannelSeries; }
+
+public slots:
+    void BitBtn1Click();
+    void BitBtn2Click();
+
+protected:
+    void done(int result) override;
+
+private:
+    void clearChart();
+
+    QPieSeries* ChannelSeries = nullptr;
+};
+
+extern TmjqddbForm* mjqddbForm;
