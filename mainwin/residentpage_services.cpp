@@ -103,20 +103,18 @@ void TResidentPage::connectServiceTabs()
 
 void TResidentPage::FollowServiceEditors()
 {
-    // A save from the list window shows too when the page has a resident: the
-    // record may have joined or left his tab.
-    auto follow = [this](ResidentTab tab) {
-        return [this, tab] {
+    const std::pair<ResidentRecordEditor*, ResidentTab> editors[] = {
+        {tsfwsForm, ResidentTab::SpecialServices}, {hljlsForm, ResidentTab::Nursing}, {sgjlsForm, ResidentTab::Incidents}};
+    for (const auto& [editor, tab] : editors) {
+        if (!editor)
+            continue;
+        // A save from the list window shows too when the page has a resident:
+        // the record may have joined or left his tab.
+        connect(editor, &ResidentRecordEditor::Saved, this, [this, tab] {
             if (!Label25->text().isEmpty())
                 run([&] { RefreshResidentTab(tab, Label25->text()); });
-        };
-    };
-    if (tsfwsForm)
-        connect(tsfwsForm, &TtsfwsForm::Saved, this, follow(ResidentTab::SpecialServices));
-    if (hljlsForm)
-        connect(hljlsForm, &ThljlsForm::Saved, this, follow(ResidentTab::Nursing));
-    if (sgjlsForm)
-        connect(sgjlsForm, &TsgjlsForm::Saved, this, follow(ResidentTab::Incidents));
+        });
+    }
 }
 
 void TResidentPage::SpeedButton34Click()

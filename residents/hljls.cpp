@@ -5,26 +5,18 @@
 #include "residents/hljl.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 ThljlsForm* hljlsForm = nullptr;
 
-ThljlsForm::ThljlsForm(QWidget* parent) : RecordEditor(parent)
+ThljlsForm::ThljlsForm(QWidget* parent) : ResidentRecordEditor(5, parent)
 {
     setObjectName(QStringLiteral("hljlsForm"));
     setWindowTitle(QStringLiteral("护理记录"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setReadOnly(true);
-    Edit1->setStyleSheet(QStringLiteral("QLineEdit { color: navy; }"));
-    CreatePickerButton();
-    connect(SpeedButton1, &QToolButton::clicked, this, &ThljlsForm::SpeedButton1Click);
+    QLayout* resident = ResidentRow();
     DateEdit1 = new ui::DateEdit(this);
     DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
     Edit2 = new QLineEdit(this);
@@ -34,9 +26,6 @@ ThljlsForm::ThljlsForm(QWidget* parent) : RecordEditor(parent)
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setTabChangesFocus(true);
 
-    auto* resident = new QHBoxLayout;
-    resident->addWidget(Edit1);
-    resident->addWidget(SpeedButton1);
     auto* fields = new QFormLayout;
     fields->addRow(QStringLiteral("老人姓名："), resident);
     fields->addRow(QStringLiteral("护理日期："), DateEdit1);
@@ -68,14 +57,6 @@ void ThljlsForm::OpenForEdit(const db::Dataset& row, int callerCode)
     Edit2->setFocus();
 }
 
-void ThljlsForm::ResidentPicked(const db::Dataset& resident)
-{
-    Edit1->setText(resident.text(QStringLiteral("姓名")));
-    ContractNo = resident.text(QStringLiteral("合同号"));
-}
-
-void ThljlsForm::SpeedButton1Click() { PickResident(this, 5); }
-
 bool ThljlsForm::CheckInput()
 {
     if (Edit1->text().trimmed().isEmpty())
@@ -101,12 +82,6 @@ void ThljlsForm::Save()
                  {QStringLiteral("lr"), Edit1->text().trimmed()},
                  {QStringLiteral("jkqk"), Edit2->text().trimmed()},
                  {QStringLiteral("hlyy"), Memo1->toPlainText().trimmed()}});
-}
-
-void ThljlsForm::RefreshCaller()
-{
-    RecordEditor::RefreshCaller();
-    emit Saved(ContractNo);
 }
 
 RecordListForm* ThljlsForm::ListWindow() const { return hljlForm; }

@@ -12,7 +12,6 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTime>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 TsgjlsForm* sgjlsForm = nullptr;
@@ -25,15 +24,14 @@ QString IncidentKindsSql() { return QStringLiteral("select [内容] from [事故
 
 bool IsTimeOfDay(const QString& text)
 {
-    static const QRegularExpression form(QStringLiteral(R"(^\d\d:\d\d:\d\d$)"));
+    static const QRegularExpression form(QStringLiteral(R"(^[0-9]{2}:[0-9]{2}:[0-9]{2}$)"));
     return form.match(text).hasMatch() && QTime::fromString(text, kTimeFormat).isValid();
 }
 
-TsgjlsForm::TsgjlsForm(QWidget* parent) : RecordEditor(parent)
+TsgjlsForm::TsgjlsForm(QWidget* parent) : ResidentRecordEditor(6, parent)
 {
     setObjectName(QStringLiteral("sgjlsForm"));
     setWindowTitle(QStringLiteral("事故记录"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
     ComboBox1 = new ui::PickList(this);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
@@ -43,12 +41,7 @@ TsgjlsForm::TsgjlsForm(QWidget* parent) : RecordEditor(parent)
     MaskEdit1->setObjectName(QStringLiteral("MaskEdit1"));
     MaskEdit1->setInputMask(QStringLiteral("99:99:99;_"));
     MaskEdit1->setFixedWidth(70);
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setReadOnly(true);
-    Edit1->setStyleSheet(QStringLiteral("QLineEdit { color: navy; }"));
-    CreatePickerButton();
-    connect(SpeedButton1, &QToolButton::clicked, this, &TsgjlsForm::SpeedButton1Click);
+    QLayout* resident = ResidentRow();
     Edit2 = new QLineEdit(this);
     Edit2->setObjectName(QStringLiteral("Edit2"));
     Memo1 = new QPlainTextEdit(this);
@@ -58,9 +51,6 @@ TsgjlsForm::TsgjlsForm(QWidget* parent) : RecordEditor(parent)
     auto* when = new QHBoxLayout;
     when->addWidget(DateEdit1);
     when->addWidget(MaskEdit1);
-    auto* resident = new QHBoxLayout;
-    resident->addWidget(Edit1);
-    resident->addWidget(SpeedButton1);
     auto* fields = new QFormLayout;
     fields->addRow(QStringLiteral("事故类型："), ComboBox1);
     fields->addRow(QStringLiteral("时间："), when);
@@ -109,12 +99,9 @@ void TsgjlsForm::OpenForEdit(const db::Dataset& row, int callerCode)
 
 void TsgjlsForm::ResidentPicked(const db::Dataset& resident)
 {
-    Edit1->setText(resident.text(QStringLiteral("姓名")));
+    ResidentRecordEditor::ResidentPicked(resident);
     Edit2->setText(resident.text(QStringLiteral("护理员")));
-    ContractNo = resident.text(QStringLiteral("合同号"));
 }
-
-void TsgjlsForm::SpeedButton1Click() { PickResident(this, 6); }
 
 bool TsgjlsForm::CheckInput()
 {
@@ -147,12 +134,6 @@ void TsgjlsForm::Save()
                  {QStringLiteral("sj"), sys::dateText(DateEdit1->date()) + QLatin1Char(' ') + MaskEdit1->text()},
                  {QStringLiteral("sglx"), ComboBox1->text().trimmed()},
                  {QStringLiteral("sgyy"), Memo1->toPlainText().trimmed()}});
-}
-
-void TsgjlsForm::RefreshCaller()
-{
-    RecordEditor::RefreshCaller();
-    emit Saved(ContractNo);
 }
 
 RecordListForm* TsgjlsForm::ListWindow() const { return sgjlForm; }

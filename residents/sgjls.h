@@ -1,7 +1,6 @@
 #pragma once
 
-#include "residents/recordlisteditor.h"
-#include "residents/xzlr.h"
+#include "residents/residentrecordeditor.h"
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -19,7 +18,7 @@ bool IsTimeOfDay(const QString& text);
 // "事故记录": an accident that befell a resident, when, of what kind, who is held
 // responsible and why. Opened from the list window (the picker chooses the
 // resident and proposes his nurse) and from the resident page's tab.
-class TsgjlsForm : public RecordEditor, public ResidentPickTarget {
+class TsgjlsForm : public ResidentRecordEditor {
     Q_OBJECT
 public:
     explicit TsgjlsForm(QWidget* parent = nullptr);
@@ -27,7 +26,6 @@ public:
     ui::PickList* ComboBox1; // 事故类型
     ui::DateEdit* DateEdit1; // 时间: the day
     QLineEdit* MaskEdit1;    // 时间: "hh:nn:ss"
-    QLineEdit* Edit1;        // 老人姓名, read-only
     QLineEdit* Edit2;        // 责任人
     QPlainTextEdit* Memo1;   // 事故原因; Enter starts a new line
 
@@ -37,19 +35,12 @@ public:
     // The incident the dataset stands on, its kind chosen again when still listed.
     void OpenForEdit(const db::Dataset& row, int callerCode);
 
+    // Also proposes the resident's nurse as the person responsible.
     void ResidentPicked(const db::Dataset& resident) override;
-
-signals:
-    // After every save, with the resident the record now belongs to.
-    void Saved(const QString& contractNo);
-
-public slots:
-    void SpeedButton1Click();
 
 protected:
     bool CheckInput() override;
     void Save() override;
-    void RefreshCaller() override;
     RecordListForm* ListWindow() const override;
 
 private:

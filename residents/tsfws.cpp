@@ -11,27 +11,19 @@
 #include "residents/tsfw.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 TtsfwsForm* tsfwsForm = nullptr;
 
 QString ServiceItemsSql() { return QStringLiteral("select [项目] from [特殊费用信息] order by [编码]"); }
 
-TtsfwsForm::TtsfwsForm(QWidget* parent) : RecordEditor(parent)
+TtsfwsForm::TtsfwsForm(QWidget* parent) : ResidentRecordEditor(1, parent)
 {
     setObjectName(QStringLiteral("tsfwsForm"));
     setWindowTitle(QStringLiteral("特殊服务"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setReadOnly(true);
-    Edit1->setStyleSheet(QStringLiteral("QLineEdit { color: navy; }"));
-    CreatePickerButton();
-    connect(SpeedButton1, &QToolButton::clicked, this, &TtsfwsForm::SpeedButton1Click);
+    QLayout* resident = ResidentRow();
     DateEdit1 = new ui::DateEdit(this);
     DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
     ComboBox1 = new ui::PickList(this);
@@ -42,9 +34,6 @@ TtsfwsForm::TtsfwsForm(QWidget* parent) : RecordEditor(parent)
     Edit2 = new QLineEdit(this);
     Edit2->setObjectName(QStringLiteral("Edit2"));
 
-    auto* resident = new QHBoxLayout;
-    resident->addWidget(Edit1);
-    resident->addWidget(SpeedButton1);
     auto* fields = new QFormLayout;
     fields->addRow(QStringLiteral("老人姓名："), resident);
     fields->addRow(QStringLiteral("服务日期："), DateEdit1);
@@ -86,14 +75,6 @@ void TtsfwsForm::OpenForEdit(const db::Dataset& row, int callerCode)
     HandOverRow(row, callerCode, true);
     ComboBox1->setFocus();
 }
-
-void TtsfwsForm::ResidentPicked(const db::Dataset& resident)
-{
-    Edit1->setText(resident.text(QStringLiteral("姓名")));
-    ContractNo = resident.text(QStringLiteral("合同号"));
-}
-
-void TtsfwsForm::SpeedButton1Click() { PickResident(this, 1); }
 
 void TtsfwsForm::ComboBox1Change()
 {
@@ -150,12 +131,6 @@ void TtsfwsForm::Save()
                 QStringLiteral("update [老人特殊服务] set [合同号]=:hth,[服务日期]=:fwrq,[老人]=:lr,[服务项目]=:fwxm,"
                                "[金额]=:je,[说明]=:sm where [编号]=:bh"),
                 values);
-}
-
-void TtsfwsForm::RefreshCaller()
-{
-    RecordEditor::RefreshCaller();
-    emit Saved(ContractNo);
 }
 
 RecordListForm* TtsfwsForm::ListWindow() const { return tsfwForm; }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "residents/recordlisteditor.h"
-#include "residents/xzlr.h"
+#include "residents/residentrecordeditor.h"
 
 class QLineEdit;
 
@@ -17,12 +16,11 @@ QString ServiceItemsSql();
 // "特殊服务": records one special service rendered to a resident. Opened from the
 // list window (the picker chooses the resident) and from the resident page's
 // tab (the page's resident, fixed); a settled service opens for viewing only.
-class TtsfwsForm : public RecordEditor, public ResidentPickTarget {
+class TtsfwsForm : public ResidentRecordEditor {
     Q_OBJECT
 public:
     explicit TtsfwsForm(QWidget* parent = nullptr);
 
-    QLineEdit* Edit1;               // 老人姓名, read-only
     ui::DateEdit* DateEdit1;        // 服务日期
     ui::PickList* ComboBox1;        // 服务内容
     ui::CurrencyEdit* CurrencyEdit1; // 金额
@@ -33,21 +31,13 @@ public:
     // The service the dataset stands on, its item chosen again when still priced.
     void OpenForEdit(const db::Dataset& row, int callerCode);
 
-    void ResidentPicked(const db::Dataset& resident) override;
-
-signals:
-    // After every save, with the resident the service now belongs to.
-    void Saved(const QString& contractNo);
-
 public slots:
-    void SpeedButton1Click();
     // The operator's choice of an item: its price and remark are proposed.
     void ComboBox1Change();
 
 protected:
     bool CheckInput() override;
     void Save() override;
-    void RefreshCaller() override;
     RecordListForm* ListWindow() const override;
 
 private:
