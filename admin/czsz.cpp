@@ -144,7 +144,7 @@ void TczszForm::BitBtn2Click()
     db::Dataset& operators = wexarDMForm->ADODS_gzry;
     if (!operators.isOpen() || operators.isEmpty())
         return;
-    if (!ui::ask(QStringLiteral("您确定删除本记录吗？")))
+    if (!ui::ask(QStringLiteral("您确定删除本记录吗？"), QStringLiteral("删除")))
         return;
     try {
         DeleteCurrentOperator();

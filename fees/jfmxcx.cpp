@@ -1,10 +1,8 @@
 #include "fees/jfmxcx.h"
 
 #include "fees/jfmxcxreport.h"
-#include "platform/db/error.h"
 #include "platform/system/money.h"
 #include "platform/widgets/dateedit.h"
-#include "platform/widgets/interaction.h"
 
 TjfmxcxForm* jfmxcxForm = nullptr;
 
@@ -39,7 +37,8 @@ RecordListForm::Description paymentDetailList()
     };
     d.columns = {ui::GridColumn::hide(), ui::GridColumn::hide(), 80, 80, 80, 60, 60,
                  ui::GridColumn(70).money(), 70, 300, ui::GridColumn::hide()};
-    d.actions = {RecordListForm::Action::Print, RecordListForm::Action::Exit};
+    d.buttons = {RecordListForm::Button::print(), RecordListForm::Button::exit()};
+    d.doubleClick.clear();
     return d;
 }
 
@@ -73,21 +72,17 @@ TjfmxcxForm::TjfmxcxForm(QWidget* parent) : RecordListForm(paymentDetailList(), 
     });
 }
 
-// The totals over the whole period, then the list's own labels.
-ListReport* TjfmxcxForm::Report() const
+ListReport* TjfmxcxForm::Report() const { return jfmxcxreportForm; }
+
+// The totals over the whole period, beside the list's own labels.
+void TjfmxcxForm::FillReport(ListReport&)
 {
     db::Dataset& change = wexarDMForm->ADOQ_change;
     const QString from = DateEdit1->text();
     const QString to = DateEdit2->text();
-    try {
-        const QString paid = LedgerStateTotal(change, from, to, QStringLiteral("交款"));
-        const QString onAccount = LedgerStateTotal(change, from, to, kOnAccount);
-        const QString waived = LedgerStateTotal(change, from, to, kWaived);
-        jfmxcxreportForm->QRLabel13->setText(QStringLiteral("交款合计：") + paid + QStringLiteral("    挂账合计：")
-                                             + onAccount + QStringLiteral("    免除合计：") + waived);
-    } catch (const db::DbError& e) {
-        ui::showError(e.message());
-        return nullptr;
-    }
-    return jfmxcxreportForm;
+    const QString paid = LedgerStateTotal(change, from, to, QStringLiteral("交款"));
+    const QString onAccount = LedgerStateTotal(change, from, to, kOnAccount);
+    const QString waived = LedgerStateTotal(change, from, to, kWaived);
+    jfmxcxreportForm->QRLabel13->setText(QStringLiteral("交款合计：") + paid + QStringLiteral("    挂账合计：")
+                                         + onAccount + QStringLiteral("    免除合计：") + waived);
 }

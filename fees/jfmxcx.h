@@ -22,6 +22,7 @@ public:
 
 protected:
     ListReport* Report() const override;
+    void FillReport(ListReport& report) override;
 };
 
 extern TjfmxcxForm* jfmxcxForm;

@@ -5,29 +5,31 @@
 #include "fees/lrqfqdreport.h"
 
 #include <QApplication>
-#include <QBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QScopeGuard>
-#include <span>
 
 TlrqfqdForm* lrqfqdForm = nullptr;
 
 namespace {
 
-// The columns a search looks in, in this order.
-const char* const kSearchedColumns[] = {"合同号", "老人", "楼宇", "房间", "床位"};
-
 RecordListForm::Description arrearsList()
 {
+    using Button = RecordListForm::Button;
     RecordListForm::Description d;
     d.name = QStringLiteral("lrqfqdForm");
     d.caption = QStringLiteral("老人欠费清单");
     d.size = {860, 500};
     d.dataset = &TwexarDMForm::ADODS_lrqfqd;
     d.dateRange = false;
+    // The typed text is looked for in these columns, in this order.
+    d.quickSearch = records::FilterField::text(QStringLiteral("Edit1"), QStringLiteral("老人查询："),
+                                               QStringLiteral("合同号"))
+                        .orIn({QStringLiteral("老人"), QStringLiteral("楼宇"), QStringLiteral("房间"),
+                               QStringLiteral("床位")})
+                        .wide(120);
     d.columns = {ui::GridColumn::hide(), 80, 80, 50, 80, 70, 50, ui::GridColumn(80).money(), 310};
-    d.actions = {RecordListForm::Action::Print, RecordListForm::Action::Exit};
+    d.buttons = {Button::print(), Button::exit()};
+    d.doubleClick.clear();
     return d;
 }
 
@@ -42,25 +44,7 @@ int RefundThreshold()
 
 } // namespace
 
-TlrqfqdForm::TlrqfqdForm(QWidget* parent) : RecordListForm(arrearsList(), parent)
-{
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setFixedWidth(120);
-    // The search stands beside the tool bar, which leads the window's rows.
-    auto* rows = static_cast<QBoxLayout*>(layout());
-    QWidget* toolBar = rows->itemAt(0)->widget();
-    rows->removeWidget(toolBar);
-    auto* top = new QHBoxLayout;
-    top->addWidget(toolBar);
-    top->addSpacing(16);
-    top->addWidget(new QLabel(QStringLiteral("老人查询："), this));
-    top->addWidget(Edit1);
-    top->addStretch(1);
-    rows->insertLayout(0, top);
-
-    connect(Edit1, &QLineEdit::textChanged, this, &TlrqfqdForm::Edit1Change);
-}
+TlrqfqdForm::TlrqfqdForm(QWidget* parent) : RecordListForm(arrearsList(), parent), Edit1(QuickSearch) {}
 
 void TlrqfqdForm::RebuildFromMenu()
 {
@@ -73,21 +57,6 @@ void TlrqfqdForm::RebuildFromMenu()
         RefillArrearsList(refundDays);
     }
     Edit1->clear();
-}
-
-// The typed text is a literal in each of the five columns: quotes and wildcards included.
-void TlrqfqdForm::Edit1Change()
-{
-    db::Dataset& list = Dataset();
-    list.setFiltered(false);
-    const QString text = Edit1->text().trimmed();
-    if (text.isEmpty())
-        return;
-    db::Filter filter = db::Filter::contains(QString::fromUtf8(kSearchedColumns[0]), text);
-    for (const char* column : std::span(kSearchedColumns).subspan(1))
-        filter = filter || db::Filter::contains(QString::fromUtf8(column), text);
-    list.setFilter(filter);
-    list.setFiltered(true);
 }
 
 ListReport* TlrqfqdForm::Report() const { return lrqfqdreportForm; }

@@ -15,10 +15,7 @@ public:
     // the hourglass, for the refund threshold of [系统参数]; the search emptied.
     void RebuildFromMenu();
 
-    QLineEdit* Edit1;
-
-public slots:
-    void Edit1Change();
+    QLineEdit* const Edit1; // the quick search beside the tool bar
 
 protected:
     ListReport* Report() const override;

@@ -13,6 +13,7 @@
 #include "residents/bltzs.h"
 #include "residents/lrxx.h"
 #include "residents/recordlist.h"
+#include "residents/recordlisteditor.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -158,6 +159,10 @@ TResidentPage::TResidentPage(QWidget* parent) : QWidget(parent)
     ResidentPageDischarged = [this](const QString& contractNo) { run([&] { residentDischarged(contractNo); }); };
     ShowPaymentOnResidentPage = [this](const ResidentPageUpdate& update) { run([&] { paymentSaved(update); }); };
     maintenance::AfterDatabaseReplaced = [this] { run([this] { ClearResidentPage(); }); };
+    RefreshResidentPageTab = [this](ResidentTab tab, const QString& contractNo) {
+        if (!contractNo.isEmpty() && Label25->text() == contractNo)
+            run([&] { RefreshResidentTab(tab, contractNo); });
+    };
 }
 
 TResidentPage::~TResidentPage()
@@ -166,6 +171,7 @@ TResidentPage::~TResidentPage()
     ResidentPageDischarged = nullptr;
     ShowPaymentOnResidentPage = nullptr;
     maintenance::AfterDatabaseReplaced = nullptr;
+    RefreshResidentPageTab = nullptr;
 }
 
 QWidget* TResidentPage::createTopRow()

@@ -17,9 +17,8 @@ RecordListForm::Description dischargeList()
     d.dataset = &TwexarDMForm::ADODS_bltz;
     d.dateRange = false;
     d.columns = {70, 70, 50, 70, 70, 70, 70, 70, 50, 150};
-    d.addCaption = QStringLiteral("办理");
-    d.actions = {RecordListForm::Action::Add, RecordListForm::Action::Modify, RecordListForm::Action::Print,
-                 RecordListForm::Action::Exit};
+    using Button = RecordListForm::Button;
+    d.buttons = {Button::add(QStringLiteral("办理")), Button::modify(), Button::print(), Button::exit()};
     return d;
 }
 

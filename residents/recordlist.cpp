@@ -47,6 +47,30 @@ FilterField FilterField::list(const QString& control, const QString& caption, co
     return field;
 }
 
+FilterField FilterField::dateFrom(const QString& control, const QString& caption, const QString& column,
+                                  DateForm form)
+{
+    FilterField field = text(control, caption, column);
+    field.kind = Kind::DateFrom;
+    field.dateForm = form;
+    return field;
+}
+
+FilterField FilterField::dateTo(const QString& control, const QString& caption, const QString& column, DateForm form)
+{
+    FilterField field = dateFrom(control, caption, column, form);
+    field.kind = Kind::DateTo;
+    return field;
+}
+
+FilterField FilterField::check(const QString& control, const QString& caption, std::function<db::Filter()> condition)
+{
+    FilterField field = text(control, caption, QString());
+    field.kind = Kind::Check;
+    field.checked = std::move(condition);
+    return field;
+}
+
 FilterField FilterField::withItems(const QStringList& fixed) const
 {
     FilterField field = *this;
@@ -68,14 +92,75 @@ FilterField FilterField::atOnce() const
     return field;
 }
 
+FilterField FilterField::orIn(const QStringList& columns) const
+{
+    FilterField field = *this;
+    field.orColumns = columns;
+    return field;
+}
+
+FilterField FilterField::at(int row, int cell) const
+{
+    FilterField field = *this;
+    field.row = row;
+    field.cell = cell;
+    return field;
+}
+
+FilterField FilterField::wide(int width) const
+{
+    FilterField field = *this;
+    field.width = width;
+    return field;
+}
+
+namespace {
+
+// A stored date that is Null or empty lies outside every bound.
+db::Filter dated(const QString& column)
+{
+    return db::Filter::custom([column](const db::Filter::FieldLookup& row) {
+        const QVariant v = row(column);
+        return !v.isNull() && !v.toString().isEmpty();
+    });
+}
+
+db::Filter containsAny(const FilterField& field, const QString& text)
+{
+    db::Filter any = db::Filter::contains(field.column, text);
+    for (const QString& column : field.orColumns)
+        any = any || db::Filter::contains(column, text);
+    return any;
+}
+
+} // namespace
+
 db::Filter condition(const FilterField& field, const FilterInput& input)
 {
-    if (field.kind == FilterField::Kind::Text) {
+    switch (field.kind) {
+    case FilterField::Kind::Text: {
         const QString text = input.text.trimmed();
-        return text.isEmpty() ? db::Filter() : db::Filter::contains(field.column, text);
+        return text.isEmpty() ? db::Filter() : containsAny(field, text);
     }
-    const bool chosen = field.allItem.isEmpty() ? input.index >= 0 && !input.text.isEmpty() : input.index > 0;
-    return chosen ? db::Filter::equals(field.column, input.text) : db::Filter();
+    case FilterField::Kind::List: {
+        const bool chosen =
+            field.allItem.isEmpty() ? input.index >= 0 && !input.text.isEmpty() : input.index > 0;
+        return chosen ? db::Filter::equals(field.column, input.text) : db::Filter();
+    }
+    case FilterField::Kind::DateFrom: {
+        const QString date = input.text.trimmed();
+        return date.isEmpty() ? db::Filter()
+                              : dated(field.column) && db::Filter::atLeast(field.column, lowerBound(field.dateForm, date));
+    }
+    case FilterField::Kind::DateTo: {
+        const QString date = input.text.trimmed();
+        return date.isEmpty() ? db::Filter()
+                              : dated(field.column) && db::Filter::atMost(field.column, upperBound(field.dateForm, date));
+    }
+    case FilterField::Kind::Check:
+        return input.ticked && field.checked ? field.checked() : db::Filter();
+    }
+    return db::Filter();
 }
 
 db::Filter panelFilter(const QList<FilterField>& fields, const QList<FilterInput>& inputs)

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace db {
 class Dataset;
@@ -35,36 +36,59 @@ QString upperBound(DateForm form, const QString& to);   // to, or to + " 23:59:5
 // The client filter is left as it stands.
 void openRange(db::Dataset& dataset, DateForm form, const DateRange& range);
 
-// One condition of a filter panel. A text field matches rows whose column
-// contains the trimmed text; a list matches rows whose column equals the chosen
-// item, unless its "all" item is chosen (a list without one applies whenever an
-// item is chosen).
+// One condition of a filter panel, by the kind of its control:
+// - Text: rows whose column (or any of `orColumns`) contains the trimmed text;
+// - List: rows whose column equals the chosen item, unless its "all" item is
+//   chosen (a list without one applies whenever an item is chosen);
+// - DateFrom / DateTo: rows whose date column is on or after / on or before the
+//   edit's date (a date-and-time column takes in the whole day); an empty edit
+//   sets no bound, and a row whose date is Null or empty never passes a bound;
+// - Check: the field's own condition, built when the box is ticked.
+// Typed text is always literal: quotes and wildcards match themselves.
 struct FilterField {
-    enum class Kind { Text, List };
+    enum class Kind { Text, List, DateFrom, DateTo, Check };
 
     Kind kind = Kind::Text;
-    QString control; // "Edit1", "ComboBox1"
-    QString caption; // "老人姓名："
+    QString control; // "Edit1", "ComboBox1", "DateEdit3", "CheckBox1"
+    QString caption; // "老人姓名：", "至", "有效预订"
     QString column;  // the column filtered
     int width = 90;
+    // Where the condition group places it: fields of one row and column share a cell.
+    int row = 0;
+    int cell = 0;
+    // Text only: further columns, any of which may contain the text.
+    QStringList orColumns;
     // Lists only.
     QString allItem;      // "所有状态"; empty: no "all" item
     QStringList items;    // fixed items after the "all" item, filled when the window is created
     QString itemsSql;     // or a one-column select whose values the opening command fills in
     bool filtersAtOnce = false; // choosing an item filters the open list at once
+    // Dates only.
+    DateForm dateForm = DateForm::Dates;
+    // Check boxes only: the condition of a ticked box (built at query time, so it may use today).
+    std::function<db::Filter()> checked;
 
     static FilterField text(const QString& control, const QString& caption, const QString& column);
     static FilterField list(const QString& control, const QString& caption, const QString& column,
                             const QString& allItem);
+    static FilterField dateFrom(const QString& control, const QString& caption, const QString& column,
+                                DateForm form = DateForm::Dates);
+    static FilterField dateTo(const QString& control, const QString& caption, const QString& column,
+                              DateForm form = DateForm::Dates);
+    static FilterField check(const QString& control, const QString& caption, std::function<db::Filter()> condition);
     FilterField withItems(const QStringList& fixed) const;
     FilterField itemsFrom(const QString& sql) const;
     FilterField atOnce() const;
+    FilterField orIn(const QStringList& columns) const;
+    FilterField at(int row, int cell) const;
+    FilterField wide(int width) const;
 };
 
 // What the operator has put into one field: the text, and for a list the chosen index.
 struct FilterInput {
     QString text;
-    int index = -1;
+    int index = -1;     // lists: the chosen index
+    bool ticked = false; // check boxes
 };
 
 // The field's condition; an empty filter when it does not apply.

@@ -89,10 +89,14 @@ void RecordEditor::RefreshCaller()
     if (CallerCode == FromList) {
         if (RecordListForm* list = ListWindow())
             list->Requery();
-    } else if (CallerCode == FromResidentPage) {
-        RefreshResidentPage();
     }
+    if (const std::optional<ResidentTab> tab = PageTab(); tab && RefreshResidentPageTab)
+        RefreshResidentPageTab(*tab, ContractNo);
+    if (CallerCode == FromResidentPage)
+        RefreshResidentPage();
 }
+
+std::optional<ResidentTab> RecordEditor::PageTab() const { return std::nullopt; }
 
 void RecordEditor::RefreshResidentPage() {}
 
@@ -102,7 +106,7 @@ void RecordEditor::WriteRecord(const QString& insertSql, const QString& updateSq
     change.setSql(AddMode ? insertSql : updateSql);
     for (auto it = values.begin(); it != values.end(); ++it)
         change.setParam(it.key(), it.value());
-    if (!AddMode)
+    if (!AddMode && change.parameterNames().contains(QStringLiteral("bh")))
         change.setParam(QStringLiteral("bh"), RecordId);
     change.execute();
 }

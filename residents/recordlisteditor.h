@@ -5,10 +5,13 @@
 
 #include <QDialog>
 #include <QString>
+#include <functional>
+#include <optional>
 
 class QPushButton;
 class QToolButton;
 class RecordListForm;
+enum class ResidentTab;
 
 namespace db {
 class Dataset;
@@ -17,6 +20,13 @@ class Dataset;
 // The editor of one record of a list window, also opened from the main window's
 // resident page. Its opener hands it over with the fields below before every
 // showing; "确定" checks the input, saves, refreshes the opener and closes.
+// Enter moves to the next control (a memo keeps it for its new line). An editor
+// overrides CheckInput, Save and ListWindow, and names its resident-page tab:
+//
+//   bool CheckInput() override { return !Edit1->text().trimmed().isEmpty() || Refuse(Edit1, "请选择服务老人！"); }
+//   void Save() override { WriteRecord(insertSql, updateSql, {{"hth", ContractNo}, ...}); }
+//   RecordListForm* ListWindow() const override { return tsfwForm; }
+//   std::optional<ResidentTab> PageTab() const override { return ResidentTab::SpecialServices; }
 class RecordEditor : public QDialog {
     Q_OBJECT
 public:
@@ -52,14 +62,18 @@ protected:
     virtual bool CheckInput() = 0;
     // Writes the record; the database's error is shown and the editor stays open.
     virtual void Save() = 0;
-    // After the save: the list window reopened for its range (CallerCode 1), or
-    // the resident page's tab (CallerCode 2, RefreshResidentPage).
+    // After the save: the list window reopened for its range (CallerCode 1), and
+    // the record kind's tab of the resident page whenever the page shows the
+    // record's resident; from the page (CallerCode 2) also RefreshResidentPage.
     virtual void RefreshCaller();
     virtual RecordListForm* ListWindow() const = 0;
+    // The resident page's tab that lists this kind of record; none by default.
+    virtual std::optional<ResidentTab> PageTab() const;
+    // What else an editor opened from the page writes back there (labels, buttons).
     virtual void RefreshResidentPage();
 
-    // The insert (AddMode) or the update "... where [编号]=:bh" with :bh = RecordId,
-    // through the data module's scratch query.
+    // The insert (AddMode) or the update, through the data module's scratch
+    // query; an update that names :bh gets RecordId.
     void WriteRecord(const QString& insertSql, const QString& updateSql, const db::Params& values);
     // Shows the refusal, focuses the control and gives false for CheckInput to return.
     static bool Refuse(QWidget* control, const QString& text, ui::Icon icon = ui::Icon::Warning);
@@ -68,3 +82,7 @@ protected:
     // "确定" and "取消" in a row, for the editor's layout.
     QWidget* ButtonRow();
 };
+
+// Reopens a tab of the resident page for a contract number when the page shows
+// that resident; the resident page installs it, until then nothing runs.
+inline std::function<void(ResidentTab tab, const QString& contractNo)> RefreshResidentPageTab;

@@ -38,9 +38,9 @@ public:
         box.exec();
     }
 
-    bool question(const QString& text) override
+    bool question(const QString& text, const QString& title) override
     {
-        QMessageBox box(QMessageBox::Question, QString::fromUtf8(kMessageTitle), text,
+        QMessageBox box(QMessageBox::Question, title, text,
                         QMessageBox::Ok | QMessageBox::Cancel, activeParent());
         box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
         box.button(QMessageBox::Cancel)->setText(QStringLiteral("取消"));

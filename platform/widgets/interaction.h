@@ -12,13 +12,13 @@ enum class Icon { Error, Warning, Question, Information };
 
 // The one seam through which the program talks to the operator modally: message
 // boxes, questions, modal dialogs, file and folder pickers. The real one shows
-// Qt dialogs titled "提示信息"; tests install a scripted one.
+// Qt dialogs titled "提示信息" (a question may name its own); tests install a scripted one.
 class Interaction {
 public:
     virtual ~Interaction() = default;
     virtual void message(const QString& text, Icon icon) = 0;
-    // OK/Cancel question: true for OK.
-    virtual bool question(const QString& text) = 0;
+    // OK/Cancel question under its title: true for OK.
+    virtual bool question(const QString& text, const QString& title) = 0;
     // Shows a dialog modally; returns its result code.
     virtual int showModal(QDialog* dialog) = 0;
     // Runs a modeless window until it closes (the print preview); returns at once in tests.
@@ -36,10 +36,13 @@ void setInteraction(Interaction* replacement);
 inline void showError(const QString& text) { interaction().message(text, Icon::Error); }
 inline void showWarning(const QString& text) { interaction().message(text, Icon::Warning); }
 inline void showInformation(const QString& text) { interaction().message(text, Icon::Information); }
-inline bool ask(const QString& text) { return interaction().question(text); }
-inline int showModal(QDialog* dialog) { return interaction().showModal(dialog); }
-
-// The title of every message box of the system.
+// The title of every message box of the system, unless a question names its own.
 inline const char* const kMessageTitle = "提示信息";
+
+inline bool ask(const QString& text, const QString& title = QString::fromUtf8(kMessageTitle))
+{
+    return interaction().question(text, title);
+}
+inline int showModal(QDialog* dialog) { return interaction().showModal(dialog); }
 
 } // namespace ui

@@ -229,6 +229,7 @@ TEST_F(Operators, DeletingAsksAndTakesThePermissionRowsAlong)
     script.answers = {false};
     czszForm->BitBtn2Click();
     EXPECT_EQ(script.questions, QStringList{QStringLiteral("您确定删除本记录吗？")});
+    EXPECT_EQ(script.questionTitles, QStringList{QStringLiteral("删除")});
     EXPECT_EQ(listedOperators().size(), 2);
 
     czszForm->BitBtn2Click();

@@ -38,7 +38,7 @@ public:
     {
         messages.append({text, icon, splashForm && splashForm->isVisible()});
     }
-    bool question(const QString&) override { return false; }
+    bool question(const QString&, const QString&) override { return false; }
     int showModal(QDialog*) override { return QDialog::Rejected; }
     void waitUntilClosed(QWidget*) override {}
     QString openFileName(const QString&, const QString&, const QString&) override { return {}; }

@@ -102,7 +102,7 @@ protected:
 
     QString printedText()
     {
-        jfmxcxForm->SpeedButton1->click();
+        jfmxcxForm->NamedButton("SpeedButton1")->click();
         const auto previews = openPreviews();
         if (previews.size() != 1)
             return QString();
@@ -133,15 +133,15 @@ TEST_F(PaymentDetailQuery, OpensOnTheMonthSoFarInReceiptOrder)
             items.append(operators->itemText(i));
         EXPECT_EQ(items.first(), QStringLiteral("所有人员"));
         EXPECT_TRUE(items.contains(QStringLiteral("王会计")));
-        EXPECT_EQ(jfmxcxForm->SpeedButton4, nullptr);
-        EXPECT_EQ(jfmxcxForm->SpeedButton5, nullptr);
-        EXPECT_EQ(jfmxcxForm->SpeedButton6, nullptr);
+        EXPECT_EQ(jfmxcxForm->NamedButton("SpeedButton4"), nullptr);
+        EXPECT_EQ(jfmxcxForm->NamedButton("SpeedButton5"), nullptr);
+        EXPECT_EQ(jfmxcxForm->NamedButton("SpeedButton6"), nullptr);
         QList<int> widths;
         for (int c = 0; c < jfmxcxForm->DBGrid1->model()->columnCount(); ++c)
             widths.append(jfmxcxForm->DBGrid1->isColumnHidden(c) ? 0 : 1);
         EXPECT_EQ(widths, (QList<int>{0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 0}));
         EXPECT_EQ(jfmxcxForm->DBGrid1->datasetModel()->displayText(3, 7), QStringLiteral("40.50"));
-        jfmxcxForm->SpeedButton3->click();
+        jfmxcxForm->NamedButton("SpeedButton3")->click();
         EXPECT_FALSE(wexarDMForm->ADOQ_jfmxcx.isOpen()) << "退出 closes the list";
     });
     EXPECT_TRUE(shown);
@@ -171,7 +171,7 @@ TEST_F(PaymentDetailQuery, TheConditionsNarrowTheListLiterally)
             choose("ComboBox1", c.kind);
             choose("ComboBox2", c.state);
             choose("ComboBox3", c.operatorName);
-            jfmxcxForm->BitBtn2->click();
+            jfmxcxForm->QueryButton->click();
             EXPECT_EQ(shownReceipts(), c.receipts);
         }
     });
@@ -181,7 +181,7 @@ TEST_F(PaymentDetailQuery, ThePrintCountsTheShownRowsAndTotalsTheWholePeriodPerS
 {
     open([&] {
         jfmxcxForm->FilterEdit(QStringLiteral("Edit1"))->setText(QStringLiteral("张三"));
-        jfmxcxForm->BitBtn2->click();
+        jfmxcxForm->QueryButton->click();
         const QString text = printedText();
         EXPECT_EQ(text.count(QLatin1Char('\f')), 1);
         EXPECT_TRUE(text.contains(QStringLiteral("老人缴费明细查询报表")));
@@ -194,7 +194,7 @@ TEST_F(PaymentDetailQuery, ThePrintCountsTheShownRowsAndTotalsTheWholePeriodPerS
 
         jfmxcxForm->DateEdit1->setText(QStringLiteral("2024-06-01"));
         jfmxcxForm->DateEdit2->setText(QStringLiteral("2024-06-30"));
-        jfmxcxForm->BitBtn2->click();
+        jfmxcxForm->QueryButton->click();
         const QString empty = printedText();
         EXPECT_TRUE(empty.contains(QStringLiteral("记录数：0")));
         EXPECT_TRUE(empty.contains(QRegularExpression(

@@ -107,13 +107,13 @@ TEST_F(ArrearsWindow, ItsToolBarSearchFieldAndGrid)
 {
     EXPECT_EQ(form->objectName(), QStringLiteral("lrqfqdForm"));
     EXPECT_EQ(form->windowTitle(), QStringLiteral("老人欠费清单"));
-    EXPECT_EQ(form->SpeedButton1->text(), QStringLiteral("打印"));
-    EXPECT_EQ(form->SpeedButton3->text(), QStringLiteral("退出"));
-    EXPECT_EQ(form->SpeedButton1->size(), QSize(56, 56));
-    EXPECT_EQ(form->SpeedButton4, nullptr);
-    EXPECT_EQ(form->SpeedButton5, nullptr);
-    EXPECT_EQ(form->SpeedButton6, nullptr);
-    EXPECT_EQ(form->BitBtn2, nullptr);
+    EXPECT_EQ(form->NamedButton("SpeedButton1")->text(), QStringLiteral("打印"));
+    EXPECT_EQ(form->NamedButton("SpeedButton3")->text(), QStringLiteral("退出"));
+    EXPECT_EQ(form->NamedButton("SpeedButton1")->size(), QSize(56, 56));
+    EXPECT_EQ(form->NamedButton("SpeedButton4"), nullptr);
+    EXPECT_EQ(form->NamedButton("SpeedButton5"), nullptr);
+    EXPECT_EQ(form->NamedButton("SpeedButton6"), nullptr);
+    EXPECT_EQ(form->QueryButton, nullptr);
     EXPECT_EQ(form->DateEdit1, nullptr);
     QStringList labels;
     for (const QLabel* label : form->findChildren<QLabel*>())
@@ -159,7 +159,7 @@ TEST_F(ArrearsWindow, TheSearchLooksForTheTypedTextInFiveColumns)
 TEST_F(ArrearsWindow, PrintingWhileFilteredCountsAndSumsTheShownRows)
 {
     form->Edit1->setText(QStringLiteral("一号楼"));
-    form->SpeedButton1->click();
+    form->NamedButton("SpeedButton1")->click();
 
     EXPECT_EQ(report->QRLabel10->text(), QStringLiteral("记录数：3"));
     EXPECT_EQ(script.waited, QStringList{"QuixPreview"});
@@ -175,7 +175,7 @@ TEST_F(ArrearsWindow, PrintingWhileFilteredCountsAndSumsTheShownRows)
 TEST_F(ArrearsWindow, AnEmptyListPrintsItsTitleHeaderAndSummary)
 {
     form->Edit1->setText(QStringLiteral("无此人"));
-    form->SpeedButton1Click();
+    form->PrintClick();
     EXPECT_EQ(report->QRLabel10->text(), QStringLiteral("记录数：0"));
     const QString text = previewedText();
     EXPECT_EQ(text.count(QLatin1Char('\f')), 1);
@@ -193,7 +193,7 @@ TEST_F(ArrearsWindow, ExitAndTheCloseBoxSwitchTheFilterOffAndCloseTheList)
         form->Edit1->setText(QStringLiteral("李四"));
         form->show();
         if (viaExit)
-            form->SpeedButton3->click();
+            form->NamedButton("SpeedButton3")->click();
         else
             form->close();
         EXPECT_FALSE(form->isVisible());

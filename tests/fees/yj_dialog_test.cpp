@@ -39,7 +39,7 @@ public:
     PreviewProbe() { ui::setInteraction(this); }
     ~PreviewProbe() override { ui::setInteraction(nullptr); }
     void message(const QString& text, ui::Icon icon) override { script.message(text, icon); }
-    bool question(const QString& text) override { return script.question(text); }
+    bool question(const QString& text, const QString& title) override { return script.question(text, title); }
     int showModal(QDialog* dialog) override { return script.showModal(dialog); }
     void waitUntilClosed(QWidget* window) override
     {

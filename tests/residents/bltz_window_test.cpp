@@ -101,7 +101,7 @@ protected:
                 dialog.BitBtn1->click();
             },
             QStringLiteral("张三"));
-        bltzForm->SpeedButton4->click();
+        bltzForm->NamedButton("SpeedButton4")->click();
     }
 
     // The main window's resident page showing the resident.
@@ -151,13 +151,13 @@ TEST_F(DischargeWindows, TheMenuCommandShowsEveryPendingRecordInContractOrder)
     EXPECT_EQ(script.shown, QStringList{"bltzForm"});
 
     EXPECT_EQ(bltzForm->windowTitle(), "办理退住");
-    EXPECT_EQ(bltzForm->SpeedButton4->text(), "办理");
-    EXPECT_EQ(bltzForm->SpeedButton5->text(), "修改");
-    EXPECT_EQ(bltzForm->SpeedButton1->text(), "打印");
-    EXPECT_EQ(bltzForm->SpeedButton3->text(), "退出");
-    EXPECT_EQ(bltzForm->SpeedButton6, nullptr);
+    EXPECT_EQ(bltzForm->NamedButton("SpeedButton4")->text(), "办理");
+    EXPECT_EQ(bltzForm->NamedButton("SpeedButton5")->text(), "修改");
+    EXPECT_EQ(bltzForm->NamedButton("SpeedButton1")->text(), "打印");
+    EXPECT_EQ(bltzForm->NamedButton("SpeedButton3")->text(), "退出");
+    EXPECT_EQ(bltzForm->NamedButton("SpeedButton6"), nullptr);
     EXPECT_EQ(bltzForm->DateEdit1, nullptr);
-    EXPECT_EQ(bltzForm->BitBtn2, nullptr);
+    EXPECT_EQ(bltzForm->QueryButton, nullptr);
     const int widths[] = {70, 70, 50, 70, 70, 70, 70, 70, 50, 150};
     for (int column = 0; column < 10; ++column) {
         EXPECT_FALSE(bltzForm->DBGrid1->isColumnHidden(column));
@@ -197,7 +197,7 @@ TEST_F(DischargeWindows, ANewDischargeFromTheListSettlesTheResidentFreesTheBedAn
             EXPECT_EQ(dialog.result(), QDialog::Accepted);
         },
         QStringLiteral("张三"));
-    bltzForm->SpeedButton4->click();
+    bltzForm->NamedButton("SpeedButton4")->click();
 
     EXPECT_EQ(script.questions, QStringList{"退住后将不能返回原状态，老人确定退住吗？"});
     EXPECT_EQ(database.scalar("select [合同号]||[姓名]||[性别]||[退住日期]||[退住类型]||[入住日期]||[楼宇]||[房间]||[床位]||[说明]"
@@ -230,7 +230,7 @@ TEST_F(DischargeWindows, ThePickerOffersOnlyResidentsInResidenceOrOnTrial)
         dialog.SpeedButton1->click();
         EXPECT_TRUE(dialog.Edit1->text().isEmpty());
     });
-    bltzForm->SpeedButton4->click();
+    bltzForm->NamedButton("SpeedButton4")->click();
 }
 
 TEST_F(DischargeWindows, CancelAtTheQuestionWritesNothing)
@@ -275,7 +275,7 @@ TEST_F(DischargeWindows, TheChecksComeBeforeTheQuestionEachFocusingItsField)
             EXPECT_TRUE(script.questions.isEmpty());
         },
         QStringLiteral("张三"));
-    bltzForm->SpeedButton4->click();
+    bltzForm->NamedButton("SpeedButton4")->click();
     EXPECT_EQ(script.messages.size(), 4);
     EXPECT_EQ(database.count("[办理退住]"), 0);
     EXPECT_EQ(residentText("010001", "状态"), "入住");
@@ -316,7 +316,7 @@ TEST_F(DischargeWindows, ACorrectionKeepsTheResidentMovesTheDatesAndAsksNothing)
 TEST_F(DischargeWindows, ModifyOnAnEmptyListDoesNothing)
 {
     bltzForm->OpenFromMenu();
-    bltzForm->SpeedButton5->click();
+    bltzForm->NamedButton("SpeedButton5")->click();
     bltzForm->DBGrid1DblClick();
     EXPECT_TRUE(script.shown.isEmpty());
 }
@@ -419,7 +419,7 @@ TEST_F(DischargeWindows, PrintCountsThePendingRecords)
     dischargeFromList();
     database.exec("insert into [办理退住] ([合同号],[姓名],[说明]) values ('010003','王五','回家')");
     bltzForm->OpenFromMenu();
-    bltzForm->SpeedButton1->click();
+    bltzForm->NamedButton("SpeedButton1")->click();
 
     EXPECT_EQ(bltzreportForm->QRLabel12->text(), "记录数：2");
     EXPECT_EQ(bltzreportForm->caption(), "办理退住报表");
@@ -438,7 +438,7 @@ TEST_F(DischargeWindows, PrintCountsThePendingRecords)
 TEST_F(DischargeWindows, ExitSwitchesTheFilterOffAndClosesTheList)
 {
     bltzForm->OpenFromMenu();
-    bltzForm->SpeedButton3->click();
+    bltzForm->NamedButton("SpeedButton3")->click();
     EXPECT_FALSE(wexarDMForm->ADODS_bltz.isOpen());
 }
 

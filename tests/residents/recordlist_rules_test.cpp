@@ -110,6 +110,97 @@ TEST(RecordListRules, OnlyASettledRowIsLocked)
     EXPECT_TRUE(records::isSettled(ds));
 }
 
+// Rows of a table with a date column and a date-and-time column, some of them Null or empty.
+class DateBounds : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (auto [name, born, at] : {std::tuple{"甲", "2024-03-01", "2024-03-01 00:00:00"},
+                                      {"乙", "2024-03-15", "2024-03-15 23:59:59"},
+                                      {"丙", "2024-03-31", "2024-03-31 12:00:00"},
+                                      {"丁", "", ""},
+                                      {"戊", nullptr, nullptr}})
+            database.exec("insert into [员工信息] ([姓名],[出生日期],[入职日期]) values (:n,:d,:t)",
+                          {{"n", QString::fromUtf8(name)},
+                           {"d", born ? QVariant(QString::fromLatin1(born)) : QVariant()},
+                           {"t", at ? QVariant(QString::fromLatin1(at)) : QVariant()}});
+        ds.setSql("select * from [员工信息] order by [编号]");
+        ds.open();
+    }
+
+    // The names the two bounds let through: on [出生日期] for dates, on [入职日期] holding date-times.
+    QStringList names(DateForm form, const QString& from, const QString& to)
+    {
+        const QString dated = form == DateForm::Dates ? QStringLiteral("出生日期") : QStringLiteral("入职日期");
+        const QList<FilterField> fields = {FilterField::dateFrom("DateEdit1", "日期：", dated, form),
+                                           FilterField::dateTo("DateEdit2", "至", dated, form)};
+        records::applyFilter(ds, records::panelFilter(fields, {{from}, {to}}));
+        return column(ds, "姓名");
+    }
+
+    TestDatabase database;
+    db::Dataset ds{&database.connection};
+};
+
+TEST_F(DateBounds, AnEmptyEditSetsNoBoundAndOnlyTheFilledOneApplies)
+{
+    EXPECT_EQ(names(DateForm::Dates, "", ""), QStringList({"甲", "乙", "丙", "丁", "戊"}));
+    EXPECT_FALSE(ds.filtered());
+    EXPECT_EQ(names(DateForm::Dates, "", "2024-03-15"), QStringList({"甲", "乙"}));
+    EXPECT_EQ(names(DateForm::Dates, "2024-03-15", ""), QStringList({"乙", "丙"}));
+    EXPECT_EQ(names(DateForm::Dates, "2024-03-02", "2024-03-30"), QStringList({"乙"}));
+}
+
+TEST_F(DateBounds, ANullOrEmptyDateNeverPassesABound)
+{
+    EXPECT_EQ(names(DateForm::Dates, "", "2099-12-31"), QStringList({"甲", "乙", "丙"}));
+    EXPECT_EQ(names(DateForm::Dates, "1900-01-01", ""), QStringList({"甲", "乙", "丙"}));
+    EXPECT_EQ(names(DateForm::DateTimes, "", "2099-12-31"), QStringList({"甲", "乙", "丙"}));
+}
+
+TEST_F(DateBounds, ADateTimeColumnTakesInTheWholeBoundingDays)
+{
+    EXPECT_EQ(names(DateForm::DateTimes, "2024-03-15", "2024-03-15"), QStringList({"乙"}));
+    EXPECT_EQ(names(DateForm::DateTimes, "2024-03-01", "2024-03-01"), QStringList({"甲"}));
+    EXPECT_EQ(names(DateForm::DateTimes, "2024-03-16", "2024-03-31"), QStringList({"丙"}));
+    EXPECT_EQ(names(DateForm::DateTimes, "2024-03-02", "2024-03-14"), QStringList());
+}
+
+// Every kind of condition treats quotes, wildcards and brackets as the characters they are.
+TEST(RecordListRules, SpecialCharactersMatchLiterallyInEveryConditionKind)
+{
+    TestDatabase database;
+    for (const char* name : {"O'Neil", "50%", "a_b", "王*五", "[甲]", "ONeil", "500", "axb", "王大五", "甲"})
+        database.exec("insert into [老人事故] ([老人],[责任人],[事故类型]) values (:n,'',:n)",
+                      {{"n", QString::fromUtf8(name)}});
+    db::Dataset ds(&database.connection);
+    ds.setSql("select * from [老人事故] order by [编号]");
+    ds.open();
+
+    const FilterField text = FilterField::text("Edit1", "老人：", "老人");
+    const FilterField anyColumn = FilterField::text("Edit1", "查询：", "责任人").orIn({"老人"});
+    const FilterField list = FilterField::list("ComboBox1", "类型：", "事故类型", "所有类型");
+    const FilterField ticked = FilterField::check("CheckBox1", "有效", [] { return db::Filter::equals("老人", "O'Neil"); });
+    const struct Case {
+        const char* typed;
+        const char* match;
+    } cases[] = {{"'", "O'Neil"}, {"%", "50%"}, {"_", "a_b"}, {"*", "王*五"}, {"[", "[甲]"}, {"[甲]", "[甲]"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const QString typed = QString::fromUtf8(c.typed);
+        const QStringList match{QString::fromUtf8(c.match)};
+        records::applyFilter(ds, records::condition(text, {typed}));
+        EXPECT_EQ(column(ds, "老人"), match);
+        records::applyFilter(ds, records::condition(anyColumn, {typed}));
+        EXPECT_EQ(column(ds, "老人"), match);
+        records::applyFilter(ds, records::condition(list, {QString::fromUtf8(c.match), 1}));
+        EXPECT_EQ(column(ds, "老人"), match);
+    }
+    records::applyFilter(ds, records::condition(ticked, {QString(), -1, true}));
+    EXPECT_EQ(column(ds, "老人"), QStringList{"O'Neil"});
+    EXPECT_TRUE(records::condition(ticked, {QString(), -1, false}).isEmpty());
+}
+
 TEST(RecordListRules, TextsNameTheRecordKind)
 {
     EXPECT_EQ(records::addPermission("特殊服务").function, "增加特殊服务");

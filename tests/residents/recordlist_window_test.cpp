@@ -29,7 +29,7 @@ public:
         d.filters = {FilterField::text("Edit1", "老人姓名：", "老人"),
                      FilterField::list("ComboBox1", "状态：", "状态", "所有状态").withItems({"新增", "已结算"}).atOnce()};
         d.columns = {ui::GridColumn::hide(), ui::GridColumn::hide(), 70, 70, 50, 118, 60, 150, 70, 70, 70, 70};
-        d.addCaption = QStringLiteral("服务");
+        d.buttons = toolBar(QStringLiteral("服务"));
         d.noun = QStringLiteral("特殊服务");
         d.recordWord = QStringLiteral("服务记录");
         d.settledLock = true;
@@ -98,7 +98,7 @@ protected:
         list->DateEdit2->setText(to);
         name()->setText(typed);
         state()->setCurrentIndex(stateIndex);
-        list->BitBtn2Click();
+        list->QueryClick();
     }
     void seekName(const QString& text)
     {
@@ -184,7 +184,7 @@ TEST_F(RecordListWindow, ChoosingAStateKeepsOnlyItsConditionAndAQueryRestoresBot
     EXPECT_EQ(shown(), QStringList({"张三", "O'Neil", "李四", "张小三", "张三"}));
     EXPECT_EQ(name()->text(), "张");
 
-    list->BitBtn2Click();
+    list->QueryClick();
     EXPECT_EQ(shown(), QStringList({"张三", "张小三", "张三"}));
 
     chooseState(0);
@@ -197,7 +197,7 @@ TEST_F(RecordListWindow, DeletingASettledRowIsRefusedBeforeAnyQuestion)
     list->OpenFromMenu();
     seekName("张三");
     ASSERT_EQ(list->Dataset().text("状态"), "已结算");
-    list->SpeedButton6Click();
+    list->DeleteClick();
     EXPECT_EQ(script.texts(), QStringList{"已结算的服务记录不允许删除！"});
     EXPECT_EQ(script.lastIcon(), ui::Icon::Warning);
     EXPECT_TRUE(script.questions.isEmpty());
@@ -209,11 +209,12 @@ TEST_F(RecordListWindow, CancelLeavesTheRowAndOkDeletesIt)
     list->OpenFromMenu();
     seekName("李四");
     script.answers = {false, true};
-    list->SpeedButton6Click();
+    list->DeleteClick();
     EXPECT_EQ(script.questions, QStringList{"确定删除该服务记录吗？"});
+    EXPECT_EQ(script.questionTitles, QStringList{"提示信息"});
     EXPECT_EQ(database.count("[老人特殊服务]"), 6);
 
-    list->SpeedButton6Click();
+    list->DeleteClick();
     EXPECT_EQ(database.scalar("select count(*) from [老人特殊服务] where [老人]='李四'").toInt(), 0);
     EXPECT_EQ(shown(), QStringList({"O'Neil", "张三", "张小三"}));
 }
@@ -222,18 +223,18 @@ TEST_F(RecordListWindow, AddAndModifyOpenTheEditorOnlyWithTheRight)
 {
     logInWith("小王", {"修改特殊服务"});
     list->OpenFromMenu();
-    list->SpeedButton4Click();
+    list->AddClick();
     EXPECT_EQ(script.texts(), QStringList{"对不起，您无权进行增加特殊服务！"});
     EXPECT_EQ(script.lastIcon(), ui::Icon::Error);
     EXPECT_TRUE(list->editorOpenings.isEmpty());
 
     seekName("李四");
     const int id = list->Dataset().value("编号").toInt();
-    list->SpeedButton5Click();
+    list->ModifyClick();
     list->DBGrid1DblClick();
     EXPECT_EQ(list->editorOpenings, (QList<std::pair<bool, int>>{{false, id}, {false, id}}));
 
-    list->SpeedButton6Click();
+    list->DeleteClick();
     EXPECT_EQ(script.lastText(), "对不起，您无权进行删除特殊服务！");
     EXPECT_TRUE(script.questions.isEmpty());
 }
@@ -242,14 +243,14 @@ TEST_F(RecordListWindow, ModifyAndDeleteOnAnEmptyListDoNothing)
 {
     list->OpenFromMenu();
     query("2023-01-01", "2023-01-31", "", 0);
-    list->SpeedButton5Click();
+    list->ModifyClick();
     list->DBGrid1DblClick();
-    list->SpeedButton6Click();
+    list->DeleteClick();
     EXPECT_TRUE(list->editorOpenings.isEmpty());
     EXPECT_TRUE(script.messages.isEmpty());
     EXPECT_TRUE(script.questions.isEmpty());
 
-    list->SpeedButton4Click();
+    list->AddClick();
     EXPECT_EQ(list->editorOpenings, (QList<std::pair<bool, int>>{{true, 0}}));
 }
 
@@ -261,7 +262,7 @@ TEST_F(RecordListWindow, PrintShowsTheRowsOfTheGridWithTheEditsRangeAndTheirCoun
     query("2024-05-01", "2024-05-17", "张", 0);
     list->DateEdit1->setText("2024-05-02"); // not queried yet: the label still follows the edit
 
-    list->SpeedButton1Click();
+    list->PrintClick();
     EXPECT_EQ(report.label("QRLabel2")->text(), "统计日期：2024-05-02 至 2024-05-17");
     EXPECT_EQ(report.label("QRLabel3")->text(), "打印时间：2024-05-17 09:30");
     EXPECT_EQ(report.label("QRLabel12")->text(), "记录数：2");
@@ -276,7 +277,7 @@ TEST_F(RecordListWindow, ExitAndClosingSwitchTheFilterOffAndCloseTheList)
 {
     list->OpenFromMenu();
     query("2024-05-01", "2024-05-17", "张", 0);
-    list->SpeedButton3Click();
+    list->ExitClick();
     EXPECT_FALSE(list->Dataset().isOpen());
     EXPECT_FALSE(list->Dataset().filtered());
 

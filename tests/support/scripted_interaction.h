@@ -21,9 +21,10 @@ public:
     ~ScriptedInteraction() override { ui::setInteraction(nullptr); }
 
     void message(const QString& text, ui::Icon icon) override { messages.append({text, icon}); }
-    bool question(const QString& text) override
+    bool question(const QString& text, const QString& title) override
     {
         questions.append(text);
+        questionTitles.append(title);
         return answers.isEmpty() ? defaultAnswer : answers.takeFirst();
     }
     int showModal(QDialog* dialog) override
@@ -53,6 +54,7 @@ public:
 
     QList<Message> messages;
     QStringList questions;
+    QStringList questionTitles; // the title of each question, in order
     QList<bool> answers;       // answers to the next questions, in order
     bool defaultAnswer = true; // when the script runs out
     QStringList shown;         // objectNames of the dialogs shown modally
