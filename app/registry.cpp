@@ -34,7 +34,6 @@
 #include "fees/sfreport.h"
 #include "fees/yj.h"
 #include "mainwin/main.h"
-#include "mainwin/residentpage.h"
 #include "residents/bltz.h"
 #include "residents/bltzreport.h"
 #include "residents/bltzs.h"
@@ -253,8 +252,6 @@ ProgramObjects::ProgramObjects(const QString& databasePath, const QByteArray& ke
         // Windows read the database while they are created.
         ConnectDatabase(databasePath, key);
         registry::createWindows();
-        if (mainForm)
-            mainForm->ResidentPage->FollowServiceEditors();
     } catch (...) {
         delete wexarDMForm;
         wexarDMForm = nullptr;

@@ -176,8 +176,6 @@ public slots:
     void SpeedButton20Click();
     void SpeedButton21Click();
     void DBGrid6DblClick();
-    // Shows on these tabs what their editors save; once the editors exist.
-    void FollowServiceEditors();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

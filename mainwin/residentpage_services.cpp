@@ -1,6 +1,5 @@
 // The special-services, nursing and incidents tabs of the resident page: their
-// add, modify, delete and print buttons, the double-click on their grids, and
-// the refresh of a tab after its editor has saved.
+// add, modify, delete and print buttons and the double-click on their grids.
 #include "mainwin/residentpage.h"
 
 #include "admin/permissions.h"
@@ -99,22 +98,6 @@ void TResidentPage::connectServiceTabs()
     connect(DBGrid3, &ui::DBGrid::cellDoubleClicked, this, &TResidentPage::DBGrid3DblClick);
     connect(DBGrid5, &ui::DBGrid::cellDoubleClicked, this, &TResidentPage::DBGrid5DblClick);
     connect(DBGrid6, &ui::DBGrid::cellDoubleClicked, this, &TResidentPage::DBGrid6DblClick);
-}
-
-void TResidentPage::FollowServiceEditors()
-{
-    const std::pair<ResidentRecordEditor*, ResidentTab> editors[] = {
-        {tsfwsForm, ResidentTab::SpecialServices}, {hljlsForm, ResidentTab::Nursing}, {sgjlsForm, ResidentTab::Incidents}};
-    for (const auto& [editor, tab] : editors) {
-        if (!editor)
-            continue;
-        // A save from the list window shows too when the page has a resident:
-        // the record may have joined or left his tab.
-        connect(editor, &ResidentRecordEditor::Saved, this, [this, tab] {
-            if (!Label25->text().isEmpty())
-                run([&] { RefreshResidentTab(tab, Label25->text()); });
-        });
-    }
 }
 
 void TResidentPage::SpeedButton34Click()

@@ -21,7 +21,7 @@ RecordListForm::Description nursingList()
     d.filters = {FilterField::text(QStringLiteral("Edit1"), QStringLiteral("老人姓名："), QStringLiteral("老人"))};
     // [编号] [合同号] [日期] [老人] [健康情况] [护理及用药情况]
     d.columns = {GridColumn::hide(), GridColumn::hide(), 90, 90, 222, 360};
-    d.addCaption = QStringLiteral("护理");
+    d.buttons = RecordListForm::toolBar(QStringLiteral("护理"));
     d.noun = QStringLiteral("护理记录");
     d.recordWord = QStringLiteral("护理记录");
     return d;

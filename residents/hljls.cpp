@@ -11,7 +11,7 @@
 
 ThljlsForm* hljlsForm = nullptr;
 
-ThljlsForm::ThljlsForm(QWidget* parent) : ResidentRecordEditor(5, parent)
+ThljlsForm::ThljlsForm(QWidget* parent) : ResidentRecordEditor(5, ResidentTab::Nursing, parent)
 {
     setObjectName(QStringLiteral("hljlsForm"));
     setWindowTitle(QStringLiteral("护理记录"));
@@ -53,7 +53,7 @@ void ThljlsForm::OpenForEdit(const db::Dataset& row, int callerCode)
     Edit2->setText(row.text(QStringLiteral("健康情况")));
     Memo1->setPlainText(row.text(QStringLiteral("护理及用药情况")));
     DateEdit1->setText(sys::dateText(sys::parseDate(row.value(QStringLiteral("日期")))));
-    HandOverRow(row, callerCode, false);
+    HandOverRecord(row, callerCode, false);
     Edit2->setFocus();
 }
 

@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-ResidentRecordEditor::ResidentRecordEditor(int pickerCode, QWidget* parent)
-    : RecordEditor(parent), pickerCode_(pickerCode)
+ResidentRecordEditor::ResidentRecordEditor(int pickerCode, ResidentTab pageTab, QWidget* parent)
+    : RecordEditor(parent), pickerCode_(pickerCode), pageTab_(pageTab)
 {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 }
@@ -34,8 +34,16 @@ void ResidentRecordEditor::ResidentPicked(const db::Dataset& resident)
 
 void ResidentRecordEditor::SpeedButton1Click() { PickResident(this, pickerCode_); }
 
+void ResidentRecordEditor::HandOverRecord(const db::Dataset& row, int callerCode, bool settledLock)
+{
+    HandOverRow(row, callerCode, settledLock);
+    handedOverContract_ = ContractNo;
+}
+
 void ResidentRecordEditor::RefreshCaller()
 {
     RecordEditor::RefreshCaller();
-    emit Saved(ContractNo);
+    // The page showing the resident the record was moved away from must drop it.
+    if (!AddMode && handedOverContract_ != ContractNo && RefreshResidentPageTab)
+        RefreshResidentPageTab(pageTab_, handedOverContract_);
 }

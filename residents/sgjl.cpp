@@ -27,7 +27,7 @@ RecordListForm::Description incidentList()
                      .atOnce()};
     // [编号] [合同号] [老人] [责任人] [时间] [事故类型] [事故原因]
     d.columns = {GridColumn::hide(), GridColumn::hide(), 90, 90, 130, 90, 401};
-    d.addCaption = QStringLiteral("事故");
+    d.buttons = RecordListForm::toolBar(QStringLiteral("事故"));
     d.noun = QStringLiteral("事故记录");
     d.recordWord = QStringLiteral("事故记录");
     return d;

@@ -28,7 +28,7 @@ bool IsTimeOfDay(const QString& text)
     return form.match(text).hasMatch() && QTime::fromString(text, kTimeFormat).isValid();
 }
 
-TsgjlsForm::TsgjlsForm(QWidget* parent) : ResidentRecordEditor(6, parent)
+TsgjlsForm::TsgjlsForm(QWidget* parent) : ResidentRecordEditor(6, ResidentTab::Incidents, parent)
 {
     setObjectName(QStringLiteral("sgjlsForm"));
     setWindowTitle(QStringLiteral("事故记录"));
@@ -93,7 +93,7 @@ void TsgjlsForm::OpenForEdit(const db::Dataset& row, int callerCode)
     const QDateTime when = sys::parseDateTime(row.value(QStringLiteral("时间")));
     DateEdit1->setText(sys::dateText(when.date()));
     MaskEdit1->setText(when.isValid() ? when.time().toString(kTimeFormat) : QString());
-    HandOverRow(row, callerCode, false);
+    HandOverRecord(row, callerCode, false);
     ComboBox1->setFocus();
 }
 

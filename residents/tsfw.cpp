@@ -25,7 +25,7 @@ RecordListForm::Description serviceList()
                      .atOnce()};
     // [编号] [合同号] [服务日期] [老人] [状态] [服务项目] [金额] [说明] [操作员] [操作日期] [缴款日期] [缴款单号]
     d.columns = {GridColumn::hide(), GridColumn::hide(), 70, 70, 50, 118, GridColumn(60).money(), 150, 70, 70, 70, 70};
-    d.addCaption = QStringLiteral("服务");
+    d.buttons = RecordListForm::toolBar(QStringLiteral("服务"));
     d.noun = QStringLiteral("特殊服务");
     d.recordWord = QStringLiteral("服务记录");
     d.settledLock = true;

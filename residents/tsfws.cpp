@@ -18,7 +18,7 @@ TtsfwsForm* tsfwsForm = nullptr;
 
 QString ServiceItemsSql() { return QStringLiteral("select [项目] from [特殊费用信息] order by [编码]"); }
 
-TtsfwsForm::TtsfwsForm(QWidget* parent) : ResidentRecordEditor(1, parent)
+TtsfwsForm::TtsfwsForm(QWidget* parent) : ResidentRecordEditor(1, ResidentTab::SpecialServices, parent)
 {
     setObjectName(QStringLiteral("tsfwsForm"));
     setWindowTitle(QStringLiteral("特殊服务"));
@@ -72,7 +72,7 @@ void TtsfwsForm::OpenForEdit(const db::Dataset& row, int callerCode)
     Edit2->setText(row.text(QStringLiteral("说明")));
     CurrencyEdit1->setMoney(Money::fromVariant(row.value(QStringLiteral("金额"))));
     DateEdit1->setText(sys::dateText(sys::parseDate(row.value(QStringLiteral("服务日期")))));
-    HandOverRow(row, callerCode, true);
+    HandOverRecord(row, callerCode, true);
     ComboBox1->setFocus();
 }
 

@@ -9,6 +9,7 @@
 #include "residents/tsfw.h"
 #include "residents/tsfwreport.h"
 #include "residents/tsfws.h"
+#include "residents/xzlr.h"
 #include "tests/mainwin/residentpage_fixture.h"
 #include "tests/residents/report_fixture.h"
 
@@ -222,9 +223,33 @@ TEST_F(ServiceTabs, ASaveFromTheListWindowShowsOnTheTabOfThePagesResident)
         hljlsForm->Edit2->setText("发烧");
         hljlsForm->BitBtn1->click();
     };
-    hljlForm->SpeedButton5->click();
+    hljlForm->NamedButton("SpeedButton5")->click();
 
     EXPECT_EQ(page->DBGrid5->model()->index(0, 4).data().toString(), "发烧");
+}
+
+TEST_F(ServiceTabs, ARecordMovedToAnotherResidentLeavesTheTabOfThePagesResident)
+{
+    addResident("010002", "入住", {{"姓名", "李四"}});
+    addNursing("2024-03-01");
+    select("010001");
+    ASSERT_EQ(tabRows(ResidentTab::Nursing), 1);
+    hljlForm->OpenFromMenu();
+    script.onModal = [](QDialog* dialog) {
+        if (dialog == xzlrForm) {
+            wexarDMForm->ADODS_xzlr.setFiltered(false);
+            if (wexarDMForm->ADODS_xzlr.locate(QStringLiteral("姓名"), QStringLiteral("李四")))
+                xzlrForm->DBGrid1DblClick();
+        } else if (dialog == hljlsForm) {
+            hljlsForm->SpeedButton1->click();
+            hljlsForm->BitBtn1->click();
+        }
+        return dialog->result();
+    };
+    hljlForm->NamedButton("SpeedButton5")->click();
+
+    EXPECT_EQ(rows("select [合同号],[老人] from [老人护理]"), QStringList{"010002|李四"});
+    EXPECT_EQ(tabRows(ResidentTab::Nursing), 0);
 }
 
 TEST_F(ServiceTabs, PrintingATabListsItsRowsUnderTheResident)
@@ -248,7 +273,7 @@ TEST_F(ServiceTabs, PrintingATabListsItsRowsUnderTheResident)
 
     // The list window binds the report to its own rows again.
     tsfwForm->OpenFromMenu();
-    tsfwForm->SpeedButton1->click();
+    tsfwForm->NamedButton("SpeedButton1")->click();
     EXPECT_EQ(tsfwreportForm->label("QRLabel2")->text(), "统计日期：2024-03-01 至 2024-03-15");
     EXPECT_EQ(tsfwreportForm->QRLabel12->text(), "记录数：2");
 }

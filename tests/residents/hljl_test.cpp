@@ -42,7 +42,7 @@ TEST_F(NursingRecords, TheMenuCommandOpensTheMonthWithItsLayout)
     EXPECT_EQ(script.shown, QStringList{"hljlForm"});
     EXPECT_EQ(listed(wexarDMForm->ADOQ_lrhlqk, "日期"), QStringList{"2024-05-17"});
     EXPECT_EQ(hljlForm->windowTitle(), "护理记录");
-    EXPECT_EQ(hljlForm->SpeedButton4->text(), "护理");
+    EXPECT_EQ(hljlForm->NamedButton("SpeedButton4")->text(), "护理");
     EXPECT_EQ(hljlForm->FilterList("ComboBox1"), nullptr);
     const int widths[] = {0, 0, 90, 90, 222, 360};
     for (int column = 0; column < 6; ++column) {
@@ -116,7 +116,7 @@ TEST_F(NursingRecords, ACareTextOfSeveralLinesIsSavedWithItsLineBreaks)
             hljlsForm->hide();
         },
         "李四");
-    hljlForm->SpeedButton4->click();
+    hljlForm->NamedButton("SpeedButton4")->click();
 
     EXPECT_EQ(rows("select [合同号],[日期],[老人],[健康情况] from [老人护理]"),
               QStringList{"010002|2024-05-17|李四|血压偏高"});
@@ -150,13 +150,13 @@ TEST_F(NursingRecords, DeleteAsksOnlyTheConfirmation)
 {
     addRecord("010001", "张三", "2024-05-10", "良好", "散步");
     hljlForm->OpenFromMenu();
-    hljlForm->SpeedButton6->click();
+    hljlForm->NamedButton("SpeedButton6")->click();
     EXPECT_EQ(script.questions, QStringList{"确定删除该护理记录吗？"});
     EXPECT_TRUE(script.messages.isEmpty());
     EXPECT_EQ(database.count("[老人护理]"), 0);
 
     logInWith("小王", {});
-    hljlForm->SpeedButton4->click();
+    hljlForm->NamedButton("SpeedButton4")->click();
     EXPECT_EQ(script.texts(), QStringList{"对不起，您无权进行增加护理记录！"});
 }
 
@@ -165,7 +165,7 @@ TEST_F(NursingRecords, TheReportPrintsEachRecordOnOneLine)
     addRecord("010001", "张三", "2024-05-10", "良好", "早上服药\n下午散步");
     addRecord("010002", "李四", "2024-05-11", "平稳", "睡眠");
     hljlForm->OpenFromMenu();
-    hljlForm->SpeedButton1->click();
+    hljlForm->NamedButton("SpeedButton1")->click();
 
     EXPECT_EQ(hljlreportForm->caption(), "老人护理记录");
     EXPECT_EQ(hljlreportForm->QRLabel8->text(), "记录数：2");

@@ -54,7 +54,7 @@ TEST_F(Incidents, TheMenuCommandFillsTheKindsAndListsWholeDays)
     EXPECT_EQ(script.shown, QStringList{"sgjlForm"});
     EXPECT_EQ(listedTimes(), QStringList({"2024-05-01 00:00:00", "2024-05-17 23:30:00"}));
     EXPECT_EQ(items(sgjlForm->FilterList("ComboBox1")), QStringList({"所有类型", "摔倒", "烫伤", "走失"}));
-    EXPECT_EQ(sgjlForm->SpeedButton4->text(), "事故");
+    EXPECT_EQ(sgjlForm->NamedButton("SpeedButton4")->text(), "事故");
     const int widths[] = {0, 0, 90, 90, 130, 90, 401};
     for (int column = 0; column < 7; ++column) {
         EXPECT_EQ(sgjlForm->DBGrid1->isColumnHidden(column), widths[column] == 0) << column;
@@ -64,7 +64,7 @@ TEST_F(Incidents, TheMenuCommandFillsTheKindsAndListsWholeDays)
     }
 
     // A query over the same range keeps both ends of the days.
-    sgjlForm->BitBtn2->click();
+    sgjlForm->QueryButton->click();
     EXPECT_EQ(listedTimes(), QStringList({"2024-05-01 00:00:00", "2024-05-17 23:30:00"}));
 
     logInWith("小李", {});
@@ -80,7 +80,7 @@ TEST_F(Incidents, TheKindListFiltersAtOnceAndDropsTheNameConditions)
     sgjlForm->OpenFromMenu();
     sgjlForm->FilterEdit("Edit1")->setText("李四");
     sgjlForm->FilterEdit("Edit2")->setText("王");
-    sgjlForm->BitBtn2->click();
+    sgjlForm->QueryButton->click();
     EXPECT_EQ(listed(wexarDMForm->ADOQ_lrsgqk, "事故类型"), QStringList({"摔倒", "烫伤"}));
 
     ui::PickList* kinds = sgjlForm->FilterList("ComboBox1");
@@ -88,7 +88,7 @@ TEST_F(Incidents, TheKindListFiltersAtOnceAndDropsTheNameConditions)
     emit kinds->activated(1);
     EXPECT_EQ(listed(wexarDMForm->ADOQ_lrsgqk, "老人"), QStringList({"张三", "李四"}));
 
-    sgjlForm->BitBtn2->click();
+    sgjlForm->QueryButton->click();
     EXPECT_EQ(listed(wexarDMForm->ADOQ_lrsgqk, "老人"), QStringList{"李四"});
 }
 
@@ -153,7 +153,7 @@ TEST_F(Incidents, ANewIncidentProposesTheNurseAndStoresTheDateAndTime)
             sgjlsForm->BitBtn1->click();
         },
         "李四");
-    sgjlForm->SpeedButton4->click();
+    sgjlForm->NamedButton("SpeedButton4")->click();
 
     EXPECT_TRUE(script.messages.isEmpty());
     EXPECT_EQ(rows("select [合同号],[老人],[责任人],[时间],[事故类型],[事故原因] from [老人事故]"),
@@ -186,10 +186,10 @@ TEST_F(Incidents, DeleteAsksOnlyTheConfirmation)
     addIncident("010001", "张三", "李护理", "2024-05-02 08:00:00", "摔倒");
     sgjlForm->OpenFromMenu();
     script.answers = {false};
-    sgjlForm->SpeedButton6->click();
+    sgjlForm->NamedButton("SpeedButton6")->click();
     EXPECT_EQ(script.questions, QStringList{"确定删除该事故记录吗？"});
     EXPECT_EQ(database.count("[老人事故]"), 1);
-    sgjlForm->SpeedButton6->click();
+    sgjlForm->NamedButton("SpeedButton6")->click();
     EXPECT_EQ(database.count("[老人事故]"), 0);
 }
 
@@ -197,7 +197,7 @@ TEST_F(Incidents, TheReportHasFiveColumns)
 {
     addIncident("010001", "张三", "李护理", "2024-05-02 08:00:00", "摔倒", "地面湿滑");
     sgjlForm->OpenFromMenu();
-    sgjlForm->SpeedButton1->click();
+    sgjlForm->NamedButton("SpeedButton1")->click();
 
     EXPECT_EQ(lrsgreportForm->caption(), "老人事故报表");
     EXPECT_EQ(lrsgreportForm->QRLabel9->text(), "记录数：1");

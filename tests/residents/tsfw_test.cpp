@@ -69,7 +69,7 @@ TEST_F(SpecialServices, TheMenuCommandOpensTheMonthUnfiltered)
     for (int i = 0; i < states->count(); ++i)
         items.append(states->itemText(i));
     EXPECT_EQ(items, QStringList({"所有状态", "新增", "已结算"}));
-    EXPECT_EQ(tsfwForm->SpeedButton4->text(), "服务");
+    EXPECT_EQ(tsfwForm->NamedButton("SpeedButton4")->text(), "服务");
     const int widths[] = {0, 0, 70, 70, 50, 118, 60, 150, 70, 70, 70, 70};
     for (int column = 0; column < 12; ++column) {
         EXPECT_EQ(tsfwForm->DBGrid1->isColumnHidden(column), widths[column] == 0) << column;
@@ -120,7 +120,7 @@ TEST_F(SpecialServices, ANewServiceTakesThePricedItemAndWaitsForItsSettlement)
             EXPECT_EQ(tsfwsForm->result(), QDialog::Accepted);
         },
         "张三");
-    tsfwForm->SpeedButton4->click();
+    tsfwForm->NamedButton("SpeedButton4")->click();
 
     EXPECT_TRUE(script.messages.isEmpty());
     EXPECT_EQ(rows("select [合同号],[服务日期],[老人],[状态],[服务项目],[金额],[说明],[操作员],[操作日期],[缴款日期],"
@@ -146,7 +146,7 @@ TEST_F(SpecialServices, TheOperatorMayChangeTheProposedAmountAndRemarkAndZeroIsA
             tsfwsForm->BitBtn1->click();
         },
         "李四");
-    tsfwForm->SpeedButton4->click();
+    tsfwForm->NamedButton("SpeedButton4")->click();
 
     EXPECT_EQ(rows("select [合同号],[服务项目],[金额],[说明] from [老人特殊服务]"),
               QStringList{"010002|洗衣|0.00|免费一次"});
@@ -225,7 +225,7 @@ TEST_F(SpecialServices, AServiceWhoseItemLeftThePriceListMustChooseACurrentOne)
         chooseItem("洗衣");
         tsfwsForm->BitBtn1->click();
     });
-    tsfwForm->SpeedButton5->click();
+    tsfwForm->NamedButton("SpeedButton5")->click();
 
     EXPECT_EQ(rows("select [服务项目],[金额],[说明] from [老人特殊服务]"), QStringList{"洗衣|15.00|每次"});
 }
@@ -238,10 +238,10 @@ TEST_F(SpecialServices, ASettledServiceCanOnlyBeViewedAndIsNeverDeleted)
         EXPECT_EQ(tsfwsForm->ComboBox1->text(), "理发");
         EXPECT_FALSE(tsfwsForm->BitBtn1->isEnabled());
     });
-    tsfwForm->SpeedButton5->click();
+    tsfwForm->NamedButton("SpeedButton5")->click();
     EXPECT_EQ(script.shown, QStringList{"tsfwsForm"});
 
-    tsfwForm->SpeedButton6->click();
+    tsfwForm->NamedButton("SpeedButton6")->click();
     EXPECT_EQ(script.texts(), QStringList{"已结算的服务记录不允许删除！"});
     EXPECT_EQ(script.lastIcon(), ui::Icon::Warning);
     EXPECT_TRUE(script.questions.isEmpty());
@@ -253,9 +253,9 @@ TEST_F(SpecialServices, DeleteAsksForTheServiceRecord)
     addService("010001", "张三", "2024-05-10", "理发", 30);
     tsfwForm->OpenFromMenu();
     script.answers = {false, true};
-    tsfwForm->SpeedButton6->click();
+    tsfwForm->NamedButton("SpeedButton6")->click();
     EXPECT_EQ(database.count("[老人特殊服务]"), 1);
-    tsfwForm->SpeedButton6->click();
+    tsfwForm->NamedButton("SpeedButton6")->click();
     EXPECT_EQ(script.questions, QStringList({"确定删除该服务记录吗？", "确定删除该服务记录吗？"}));
     EXPECT_EQ(database.count("[老人特殊服务]"), 0);
     EXPECT_TRUE(listedNames().isEmpty());
@@ -266,9 +266,9 @@ TEST_F(SpecialServices, TheListsRightsAreThoseOfSpecialServices)
     addService("010001", "张三", "2024-05-10", "理发", 30);
     logInWith("小王", {});
     tsfwForm->OpenFromMenu();
-    tsfwForm->SpeedButton4->click();
-    tsfwForm->SpeedButton5->click();
-    tsfwForm->SpeedButton6->click();
+    tsfwForm->NamedButton("SpeedButton4")->click();
+    tsfwForm->NamedButton("SpeedButton5")->click();
+    tsfwForm->NamedButton("SpeedButton6")->click();
     EXPECT_EQ(script.texts(), QStringList({"对不起，您无权进行增加特殊服务！", "对不起，您无权进行修改特殊服务！",
                                            "对不起，您无权进行删除特殊服务！"}));
     EXPECT_TRUE(script.shown.isEmpty());
@@ -281,7 +281,7 @@ TEST_F(SpecialServices, TheStateListFiltersAtOnceAndDropsTheName)
     addService("010001", "张三", "2024-05-12", "洗衣", 15, "已结算");
     tsfwForm->OpenFromMenu();
     tsfwForm->FilterEdit("Edit1")->setText("李");
-    tsfwForm->BitBtn2->click();
+    tsfwForm->QueryButton->click();
     EXPECT_EQ(listedNames(), QStringList{"李四"});
 
     ui::PickList* states = tsfwForm->FilterList("ComboBox1");
@@ -298,8 +298,8 @@ TEST_F(SpecialServices, TheReportTotalsTheShownRows)
     addService("010001", "张三", "2024-05-05", "洗衣", 30.5);
     tsfwForm->OpenFromMenu();
     tsfwForm->FilterEdit("Edit1")->setText("张三");
-    tsfwForm->BitBtn2->click();
-    tsfwForm->SpeedButton1->click();
+    tsfwForm->QueryButton->click();
+    tsfwForm->NamedButton("SpeedButton1")->click();
 
     EXPECT_EQ(tsfwreportForm->caption(), "特殊服务报表");
     EXPECT_EQ(tsfwreportForm->QRLabel12->text(), "记录数：3");
@@ -331,7 +331,7 @@ TEST_F(SpecialServices, AFailedSaveShowsTheDatabasesMessageAndKeepsTheEditorOpen
             EXPECT_EQ(tsfwsForm->Edit1->text(), "张三");
         },
         "张三");
-    tsfwForm->SpeedButton4->click();
+    tsfwForm->NamedButton("SpeedButton4")->click();
 
     ASSERT_EQ(script.messages.size(), 1);
     EXPECT_TRUE(script.lastText().contains("磁盘已满"));
