@@ -54,6 +54,12 @@
 #include "residents/tsfws.h"
 #include "residents/xzfj.h"
 #include "residents/xzlr.h"
+#include "staff/hpda.h"
+#include "staff/spjth.h"
+#include "staff/spjthcx.h"
+#include "staff/spjthreport.h"
+#include "staff/spxx.h"
+#include "staff/spxxreport.h"
 
 #include <QWidget>
 #include <functional>
@@ -141,12 +147,12 @@ const std::vector<WindowClass>& windowClasses()
         planned("TygjcsForm"),
         built("TsrtxForm", srtxForm),
         built("TsrtxreportForm", srtxreportForm),
-        planned("ThpdaForm"),
-        planned("TspxxForm"),
-        planned("TspxxreportForm"),
-        planned("TspjthForm"),
-        planned("TspjthcxForm"),
-        planned("TspjthreportForm"),
+        built("ThpdaForm", hpdaForm),
+        built("TspxxForm", spxxForm),
+        built("TspxxreportForm", spxxreportForm),
+        built("TspjthForm", spjthForm),
+        built("TspjthcxForm", spjthcxForm),
+        built("TspjthreportForm", spjthreportForm),
         built("TlyszForm", lyszForm),
         built("TlcszForm", lcszForm),
         built("TfjszForm", fjszForm),

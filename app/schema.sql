@@ -450,7 +450,7 @@ CREATE TABLE [员工奖惩] (
     [操作日期] TEXT
 );
 CREATE TABLE [商品信息] (
-    [商品编号] TEXT NOT NULL DEFAULT '',
+    [商品编号] TEXT NOT NULL DEFAULT '' COLLATE NOCASE,
     [商品名称] TEXT NOT NULL DEFAULT '',
     [规格型号] TEXT NOT NULL DEFAULT '',
     [单位] TEXT NOT NULL DEFAULT '',
@@ -561,6 +561,8 @@ CREATE INDEX [员工奖惩_日期] ON [员工奖惩] ([日期]);
 CREATE INDEX [商品进退单_开单日期] ON [商品进退单] ([开单日期]);
 CREATE INDEX [商品进退单_商品编号] ON [商品进退单] ([商品编号]);
 CREATE INDEX [工作人员操作权限_操作人员] ON [工作人员操作权限] ([操作人员], [系统功能名称]);
+-- Unique indexes last: a compaction recreates them after the others.
+CREATE UNIQUE INDEX [商品信息_商品编号] ON [商品信息] ([商品编号]);
 
 -- Seeded rows. The super user is added with its hashed password when the file is created.
 INSERT INTO [系统参数] ([最多床位], [退费天数], [每日提醒]) VALUES (4, 3, 1);

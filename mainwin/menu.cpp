@@ -21,6 +21,9 @@
 #include "residents/sgjl.h"
 #include "residents/srtx.h"
 #include "residents/tsfw.h"
+#include "staff/hpda.h"
+#include "staff/spjth.h"
+#include "staff/spjthcx.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -305,24 +308,30 @@ void TmainForm::N34Click()
 {
     if (!CommandPermitted(QStringLiteral("N34")))
         return;
+    hpdaForm->ShowFromMenu();
 }
 
 void TmainForm::N35Click()
 {
     if (!CommandPermitted(QStringLiteral("N35")))
         return;
+    spjthForm->OpenFor(stock::Direction::In);
+    ui::showModal(spjthForm);
 }
 
 void TmainForm::N36Click()
 {
     if (!CommandPermitted(QStringLiteral("N36")))
         return;
+    spjthForm->OpenFor(stock::Direction::Out);
+    ui::showModal(spjthForm);
 }
 
 void TmainForm::N37Click()
 {
     if (!CommandPermitted(QStringLiteral("N37")))
         return;
+    spjthcxForm->ShowFromMenu();
 }
 
 void TmainForm::N45Click()

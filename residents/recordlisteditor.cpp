@@ -61,7 +61,8 @@ void RecordEditor::HandOverRow(const db::Dataset& row, int callerCode, bool sett
 {
     AddMode = false;
     RecordId = row.fieldIndex(QStringLiteral("编号")) >= 0 ? row.value(QStringLiteral("编号")).toInt() : 0;
-    ContractNo = row.text(QStringLiteral("合同号"));
+    // Goods and staff records belong to no resident.
+    ContractNo = row.fieldIndex(QStringLiteral("合同号")) >= 0 ? row.text(QStringLiteral("合同号")) : QString();
     CallerCode = callerCode;
     BitBtn1->setEnabled(!(settledLock && records::isSettled(row)));
     if (SpeedButton1)

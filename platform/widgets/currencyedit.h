@@ -8,15 +8,19 @@ namespace ui {
 
 // An amount field read and written as a value and shown "0.00": the text is
 // put into that form when the operator leaves the field. An empty or partial
-// text counts as 0.
+// text counts as 0. A field of prices may hold more places ("0.000").
 class CurrencyEdit : public QLineEdit {
     Q_OBJECT
 public:
     explicit CurrencyEdit(QWidget* parent = nullptr);
 
-    double value() const { return money().toDouble(); }
+    // Places after the point, 2 unless set; money() is exact only with 2.
+    void setDecimals(int places);
+    int decimals() const { return decimals_; }
+
+    double value() const;
     Money money() const;
-    void setValue(double value) { setMoney(Money::fromDouble(value)); }
+    void setValue(double value);
     void setMoney(Money amount);
 
 signals:
@@ -24,10 +28,12 @@ signals:
     void valueChanged(double value);
 
 private:
+    QString formatted(double value) const;
     void textEdited(const QString& text);
     void reformat();
 
-    Money last_;
+    int decimals_ = 2;
+    double last_ = 0;
 };
 
 } // namespace ui

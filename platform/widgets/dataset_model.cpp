@@ -134,6 +134,9 @@ QString DatasetModel::displayText(int row, int column) const
     const QVariant v = value(row, column);
     if (column < layout_.size() && layout_.at(column).format == GridColumn::Format::Money)
         return v.isNull() ? QString() : Money::fromVariant(v).text();
+    // Fifteen digits: sums of decimals show 0.3, never 0.30000000000000004.
+    if (v.typeId() == QMetaType::Double)
+        return QString::number(v.toDouble(), 'g', 15);
     return v.toString();
 }
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "residents/listreport.h"
+
+// "货品信息报表": the goods the archive shows, with the count and the sums of
+// the stock and of its value.
+class TspxxreportForm : public ListReport {
+    Q_OBJECT
+public:
+    // On the data module's ADODS_spxx, as the window registry makes it.
+    TspxxreportForm();
+    explicit TspxxreportForm(db::Dataset* dataset, QWidget* parent = nullptr);
+
+    rep::Label* const QRLabel11;
+};
+
+extern TspxxreportForm* spxxreportForm;

@@ -1,0 +1,193 @@
+#include "staff/spjth.h"
+
+#include "app/wexardm.h"
+#include "mainwin/main.h"
+#include "platform/widgets/currencyedit.h"
+#include "platform/widgets/dbgrid.h"
+#include "tests/staff/stock_fixture.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+class StockDocument : public StoreTest {
+protected:
+    // The menu command for the direction, the dialog then driven while it is on show.
+    void open(const char* command, std::function<void()> whileShown)
+    {
+        script.onModal = [whileShown](QDialog* dialog) {
+            EXPECT_EQ(dialog, spjthForm);
+            whileShown();
+            return dialog->result();
+        };
+        mainForm->MenuItem(QString::fromLatin1(command))->trigger();
+    }
+    // Picks the goods item of that code through the pick panel.
+    void pick(const char* code)
+    {
+        spjthForm->SpeedButton1->click();
+        ASSERT_TRUE(spjthForm->Panel1->isVisibleTo(spjthForm));
+        db::Dataset& goods = wexarDMForm->ADODS_xzsp;
+        for (goods.first(); !goods.eof() && goods.text(QStringLiteral("商品编号")) != QString::fromUtf8(code);)
+            goods.next();
+        spjthForm->BitBtn3->click();
+    }
+    void typeQuantity(const char* text)
+    {
+        spjthForm->Edit1->setText(QString::fromUtf8(text));
+        spjthForm->Edit1Exit();
+    }
+};
+
+TEST_F(StockDocument, TheMenuCommandsOpenTheDialogForTheirDirection)
+{
+    for (auto [command, caption, mode] : {std::tuple{"N35", "货品入库", 1}, std::tuple{"N36", "货品出库", 2}}) {
+        SCOPED_TRACE(command);
+        bool shown = false;
+        open(command, [&] {
+            shown = true;
+            EXPECT_EQ(spjthForm->windowTitle(), QString::fromUtf8(caption));
+            EXPECT_EQ(spjthForm->InOutMode, mode);
+            EXPECT_EQ(spjthForm->Edit1->text(), QStringLiteral("1"));
+            EXPECT_TRUE(spjthForm->Edit3->text().isEmpty());
+            EXPECT_FALSE(spjthForm->Panel1->isVisibleTo(spjthForm));
+            EXPECT_EQ(spjthForm->CurrencyEdit1->text(), QStringLiteral("0.000"));
+        });
+        EXPECT_TRUE(shown);
+    }
+}
+
+TEST_F(StockDocument, APickShowsTheItemInGeneralNumbersAndTheDefaultPriceOfTheDirection)
+{
+    item("D04", "拖鞋", "", "双", 12.5, 3, 4.25);
+    for (auto [command, price] : {std::pair{"N35", "3.000"}, std::pair{"N36", "4.250"}}) {
+        SCOPED_TRACE(command);
+        open(command, [&, price = price] {
+            pick("D04");
+            EXPECT_EQ(spjthForm->Edit3->text(), QStringLiteral("D04"));
+            EXPECT_EQ(spjthForm->Label9->text(), QStringLiteral("拖鞋"));
+            EXPECT_EQ(spjthForm->Label10->text(), QStringLiteral("3"));
+            EXPECT_EQ(spjthForm->Label11->text(), QStringLiteral("4.25"));
+            EXPECT_EQ(spjthForm->Label12->text(), QStringLiteral("双"));
+            EXPECT_EQ(spjthForm->Label13->text(), QStringLiteral("12.5"));
+            EXPECT_EQ(spjthForm->CurrencyEdit1->text(), QString::fromLatin1(price));
+            EXPECT_FALSE(spjthForm->Panel1->isVisibleTo(spjthForm));
+            EXPECT_FALSE(wexarDMForm->ADODS_xzsp.isOpen());
+        });
+    }
+}
+
+TEST_F(StockDocument, TheTotalFollowsThePriceAtOnceAndTheQuantityWhenItIsLeft)
+{
+    open("N35", [&] {
+        pick("A01");
+        EXPECT_EQ(spjthForm->CurrencyEdit2->text(), QStringLiteral("2.50"));
+        spjthForm->Edit1->setText(QStringLiteral("4"));
+        EXPECT_EQ(spjthForm->CurrencyEdit2->text(), QStringLiteral("2.50")) << "not while typing";
+        spjthForm->Edit1Exit();
+        EXPECT_EQ(spjthForm->CurrencyEdit2->text(), QStringLiteral("10.00"));
+        spjthForm->CurrencyEdit1->setText(QStringLiteral("1.125"));
+        EXPECT_EQ(spjthForm->CurrencyEdit2->text(), QStringLiteral("4.50"));
+        typeQuantity("");
+        EXPECT_EQ(spjthForm->Edit1->text(), QStringLiteral("1"));
+        EXPECT_EQ(spjthForm->CurrencyEdit2->text(), QStringLiteral("1.13"));
+    });
+}
+
+TEST_F(StockDocument, StockInWritesTheDocumentAndAddsToTheStoredStock)
+{
+    open("N35", [&] {
+        pick("B12");
+        // Someone else moved the stock after the pick: the save adds to what is stored.
+        database.exec(QStringLiteral("update [商品信息] set [库存数量]=20 where [商品编号]='B12'"));
+        typeQuantity("2.5");
+        spjthForm->CurrencyEdit1->setText(QStringLiteral("3.000"));
+        spjthForm->Edit2->setText(QStringLiteral("  补货 "));
+        spjthForm->BitBtn1->click();
+    });
+    EXPECT_EQ(script.questions, QStringList{"确定保存吗？"});
+    EXPECT_EQ(documents(), QStringList{"2024-05-17|B12|牙刷|支|3|2.5|7.5|补货|1"});
+    EXPECT_DOUBLE_EQ(stockOf("B12"), 22.5);
+}
+
+TEST_F(StockDocument, StockOutUpToTheStockShown)
+{
+    struct Case {
+        const char* quantity;
+        bool stored;
+        double stockAfter;
+    };
+    for (const Case& c : {Case{"6", false, 5}, Case{"5", true, 0}}) {
+        SCOPED_TRACE(c.quantity);
+        script.messages.clear();
+        open("N36", [&] {
+            pick("A01");
+            typeQuantity(c.quantity);
+            spjthForm->BitBtn1->click();
+            EXPECT_EQ(script.texts(), c.stored ? QStringList{} : QStringList{"库存数量不足，不能出库！"});
+        });
+        EXPECT_EQ(documents().size(), c.stored ? 1 : 0);
+        EXPECT_DOUBLE_EQ(stockOf("A01"), c.stockAfter);
+    }
+    EXPECT_EQ(documents(), QStringList{"2024-05-17|A01|毛巾|条|4|5|20||0"});
+}
+
+TEST_F(StockDocument, RefusalsWriteNothing)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        QStringList messages;
+    };
+    const Case cases[] = {
+        {"no goods picked", [] {}, {"请选择进退货品！"}},
+        {"not a number", [this] { pick("A01"); spjthForm->Edit1->setText(QStringLiteral("1.2.3")); },
+         {"数量必须是一个数字！"}},
+        {"cancelled", [this] { pick("A01"); script.answers = {false}; }, {}},
+        {"item removed after the pick",
+         [this] { pick("C03"); database.exec(QStringLiteral("delete from [商品信息] where [商品编号]='C03'")); },
+         {"该货品已不在货品档案中，不能保存！"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        script.messages.clear();
+        open("N35", [&] {
+            c.act();
+            spjthForm->BitBtn1->click();
+            EXPECT_EQ(script.texts(), c.messages);
+        });
+        EXPECT_TRUE(documents().isEmpty());
+    }
+    EXPECT_DOUBLE_EQ(stockOf("A01"), 5);
+}
+
+TEST_F(StockDocument, ThePickPanelsOkOnAnEmptyListDoesNothing)
+{
+    database.exec(QStringLiteral("delete from [商品信息]"));
+    open("N35", [&] {
+        spjthForm->SpeedButton1->click();
+        spjthForm->BitBtn3->click();
+        EXPECT_TRUE(spjthForm->Panel1->isVisibleTo(spjthForm));
+        EXPECT_TRUE(spjthForm->Edit3->text().isEmpty());
+        spjthForm->BitBtn4->click();
+        EXPECT_FALSE(spjthForm->Panel1->isVisibleTo(spjthForm));
+        EXPECT_FALSE(wexarDMForm->ADODS_xzsp.isOpen());
+    });
+}
+
+TEST_F(StockDocument, AQuantityOfZeroIsADocumentThatMovesNothing)
+{
+    open("N36", [&] {
+        pick("A01");
+        typeQuantity("0");
+        spjthForm->BitBtn1->click();
+    });
+    EXPECT_EQ(documents(), QStringList{"2024-05-17|A01|毛巾|条|4|0|0||0"});
+    EXPECT_DOUBLE_EQ(stockOf("A01"), 5);
+}
+
+} // namespace
