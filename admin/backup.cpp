@@ -35,5 +35,6 @@ void TbackupForm::BitBtn1Click()
 void TbackupForm::BitBtn2Click()
 {
     selctdirectoryForm->SelectFolder(Edit1->text());
-    ui::showModal(selctdirectoryForm);
+    if (ui::showModal(selctdirectoryForm) == QDialog::Accepted && !selctdirectoryForm->ChosenFolder.isEmpty())
+        Edit1->setText(selctdirectoryForm->ChosenFolder);
 }

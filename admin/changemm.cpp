@@ -1,6 +1,6 @@
 #include "admin/changemm.h"
 
-#include "admin/login.h"
+#include "admin/operators.h"
 #include "platform/db/error.h"
 #include "platform/widgets/dialog_parts.h"
 #include "platform/widgets/enter_moves_focus.h"
@@ -26,6 +26,14 @@ TchangemmForm::TchangemmForm(QWidget* parent) : QDialog(parent)
 
     connect(BitBtn1, &QPushButton::clicked, this, &TchangemmForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TchangemmForm::OpenForOperator(const QString& operatorName)
+{
+    Edit1->clear();
+    Edit2->clear();
+    Edit3->clear();
+    OperatorName = operatorName;
 }
 
 void TchangemmForm::BitBtn1Click()

@@ -18,8 +18,11 @@ public:
     QPushButton* BitBtn1;
     QPushButton* BitBtn2;
 
-    // Whose password changes; the main window sets it before showing the dialog.
+    // Whose password changes.
     QString OperatorName;
+
+    // Empties the three fields for a change of `operatorName`'s password.
+    void OpenForOperator(const QString& operatorName);
 
 public slots:
     void BitBtn1Click();

@@ -1,6 +1,6 @@
 #include "admin/csfysz.h"
 
-#include "admin/xtsz.h"
+#include "platform/db/dataset.h"
 #include "platform/widgets/currencyedit.h"
 
 #include <QCheckBox>
@@ -17,6 +17,18 @@ TcsfyszForm::TcsfyszForm(QWidget* parent)
     addAmountAndRemark(QStringLiteral("金额："));
 }
 
+void TcsfyszForm::OpenForAdd()
+{
+    prepareNew();
+    CheckBox1->setChecked(true);
+}
+
+void TcsfyszForm::OpenForEdit(const db::Dataset& items)
+{
+    prepareRow(items, QStringLiteral("项目"), QStringLiteral("金额"));
+    CheckBox1->setChecked(items.value(QStringLiteral("出院退款")).toInt() != 0);
+}
+
 void TcsfyszForm::BitBtn1Click()
 {
     if (!codeAndNameGiven())
@@ -26,6 +38,5 @@ void TcsfyszForm::BitBtn1Click()
           QStringLiteral("update [初始费用信息] set [项目]=:xm,[出院退款]=:tk,[金额]=:je,[说明]=:sm where [编码]=:bm"),
           {{QStringLiteral("xm"), Edit2->text().trimmed()},
            {QStringLiteral("tk"), CheckBox1->isChecked() ? 1 : 0},
-           {QStringLiteral("je"), CurrencyEdit1->value()}},
-          &TxtszForm::LoadAdmissionFeeGrid);
+           {QStringLiteral("je"), CurrencyEdit1->value()}});
 }

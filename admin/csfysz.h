@@ -12,6 +12,11 @@ public:
 
     QCheckBox* CheckBox1; // 出院退款
 
+    // A new item: the fields empty, the amount 0, refunded on leaving.
+    void OpenForAdd();
+    // The item the list stands on, its code fixed.
+    void OpenForEdit(const db::Dataset& items);
+
 public slots:
     void BitBtn1Click() override;
 };

@@ -133,9 +133,7 @@ void TczszForm::DBGrid2CellClick(int row, int column)
 
 void TczszForm::BitBtn1Click()
 {
-    gzrysingleForm->Edit1->clear();
-    gzrysingleForm->Edit2->clear();
-    gzrysingleForm->Edit3->clear();
+    gzrysingleForm->OpenForAdd();
     ui::showModal(gzrysingleForm);
 }
 

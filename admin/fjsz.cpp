@@ -1,8 +1,8 @@
 #include "admin/fjsz.h"
 
 #include "admin/facility.h"
-#include "admin/xtsz.h"
-#include "mainwin/main.h"
+#include "app/session.h"
+#include "platform/db/dataset.h"
 #include "platform/widgets/interaction.h"
 #include "platform/widgets/picklist.h"
 
@@ -34,6 +34,38 @@ void TfjszForm::FillFloorList()
     ComboBox2->fill(QString(), ComboBox1->currentIndex() < 0
                                    ? QStringList()
                                    : ReadFloorNames(connection(), ComboBox1->currentData().toString()));
+}
+
+void TfjszForm::OpenForAdd()
+{
+    FillBuildings(ComboBox1);
+    FillFloorList();
+    FillFromDictionary(ComboBox3, QStringLiteral("房间类型"));
+    FillFromDictionary(ComboBox4, QStringLiteral("房间朝向"));
+    Edit1->clear();
+    Edit2->setText(QStringLiteral("1"));
+    Edit3->clear();
+    CheckBox1->show();
+    Edit1->setEnabled(true);
+    AddMode = true;
+}
+
+void TfjszForm::OpenForEdit(const db::Dataset& rooms)
+{
+    const QString room = rooms.text(QStringLiteral("房间"));
+    FillBuildings(ComboBox1, RoomBuildingCode(connection(), room));
+    FillFloorList();
+    ComboBox2->selectText(rooms.text(QStringLiteral("楼层")));
+    FillFromDictionary(ComboBox3, QStringLiteral("房间类型"));
+    ComboBox3->selectText(rooms.text(QStringLiteral("类型")));
+    FillFromDictionary(ComboBox4, QStringLiteral("房间朝向"));
+    ComboBox4->selectText(rooms.text(QStringLiteral("朝向")));
+    Edit1->setText(room);
+    Edit1->setEnabled(false);
+    Edit2->setText(QString::number(rooms.value(QStringLiteral("床位数")).toInt()));
+    Edit3->setText(rooms.text(QStringLiteral("说明")));
+    CheckBox1->hide();
+    AddMode = false;
 }
 
 void TfjszForm::ComboBox1Change()
@@ -73,8 +105,8 @@ void TfjszForm::BitBtn1Click()
             refuse(*refusal, Edit2);
             return;
         }
-        mainForm->MaxBedsPerRoom = SaveRoom(connection(), room, AddMode, mainForm->MaxBedsPerRoom);
-        xtszForm->LoadRoomGrid();
+        session::SetMaxBedsPerRoom(SaveRoom(connection(), room, AddMode, session::MaxBedsPerRoom()));
+        emit Saved(AddMode);
         if (AddMode && CheckBox1->isChecked()) {
             ui::showWarning(QStringLiteral("房间号：") + room.room + QStringLiteral("已添加成功！"));
             Edit1->clear();

@@ -26,6 +26,12 @@ public:
     // Fills ComboBox2 with the floors of the building chosen in ComboBox1, the first selected.
     void FillFloorList();
 
+    // A new room: buildings, floors, types and orientations listed, one bed, the
+    // "continue" box shown, the room number editable. Throws db::DbError.
+    void OpenForAdd();
+    // The room the list stands on, its number fixed, the box hidden. Throws db::DbError.
+    void OpenForEdit(const db::Dataset& rooms);
+
 public slots:
     void BitBtn1Click() override;
     void ComboBox1Change();

@@ -1,7 +1,7 @@
 #include "admin/gzrysingle.h"
 
 #include "admin/czsz.h"
-#include "admin/login.h"
+#include "admin/operators.h"
 #include "app/passwords.h"
 #include "app/wexardm.h"
 #include "platform/db/error.h"
@@ -64,6 +64,13 @@ TgzrysingleForm::TgzrysingleForm(QWidget* parent) : QDialog(parent)
 
     connect(BitBtn1, &QPushButton::clicked, this, &TgzrysingleForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TgzrysingleForm::OpenForAdd()
+{
+    Edit1->clear();
+    Edit2->clear();
+    Edit3->clear();
 }
 
 void TgzrysingleForm::BitBtn1Click()

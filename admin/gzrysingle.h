@@ -18,6 +18,9 @@ public:
     QPushButton* BitBtn1;
     QPushButton* BitBtn2;
 
+    // Empties the name and both passwords for a new operator.
+    void OpenForAdd();
+
 public slots:
     void BitBtn1Click();
 };

@@ -1,6 +1,6 @@
 #include "admin/hljbsz.h"
 
-#include "admin/xtsz.h"
+#include "platform/db/dataset.h"
 #include "platform/widgets/currencyedit.h"
 
 #include <QLineEdit>
@@ -16,6 +16,28 @@ ThljbszForm::ThljbszForm(QWidget* parent)
     CurrencyEdit3 = addField<ui::CurrencyEdit>(QStringLiteral("床位费："), QStringLiteral("CurrencyEdit3"));
     CurrencyEdit4 = addField<ui::CurrencyEdit>(QStringLiteral("伙食费："), QStringLiteral("CurrencyEdit4"));
     Edit2 = addField<QLineEdit>(QStringLiteral("说明："), QStringLiteral("Edit2"));
+}
+
+void ThljbszForm::OpenForAdd()
+{
+    Edit1->clear();
+    Edit2->clear();
+    for (ui::CurrencyEdit* e : {CurrencyEdit1, CurrencyEdit2, CurrencyEdit3, CurrencyEdit4})
+        e->setValue(0);
+    Edit1->setEnabled(true);
+    AddMode = true;
+}
+
+void ThljbszForm::OpenForEdit(const db::Dataset& levels)
+{
+    Edit1->setText(levels.text(QStringLiteral("护理级别")));
+    Edit1->setEnabled(false);
+    Edit2->setText(levels.text(QStringLiteral("说明")));
+    CurrencyEdit1->setValue(levels.value(QStringLiteral("管理费")).toDouble());
+    CurrencyEdit2->setValue(levels.value(QStringLiteral("服务费用")).toDouble());
+    CurrencyEdit3->setValue(levels.value(QStringLiteral("床位费")).toDouble());
+    CurrencyEdit4->setValue(levels.value(QStringLiteral("伙食费")).toDouble());
+    AddMode = false;
 }
 
 void ThljbszForm::BitBtn1Click()
@@ -45,7 +67,7 @@ void ThljbszForm::BitBtn1Click()
                                                 "[伙食费]=:hsf,[合计]=:hj,[说明]=:sm where [护理级别]=:hljb"),
                                  params);
         }
-        xtszForm->LoadCareLevelGrid();
+        emit Saved(AddMode);
         accept();
     });
 }

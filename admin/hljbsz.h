@@ -20,6 +20,11 @@ public:
     ui::CurrencyEdit* CurrencyEdit4; // 伙食费
     QLineEdit* Edit2;              // 说明
 
+    // A new care level: the fields empty, the fees 0, the level editable.
+    void OpenForAdd();
+    // The level the list stands on, its name fixed.
+    void OpenForEdit(const db::Dataset& levels);
+
 public slots:
     void BitBtn1Click() override;
 };

@@ -1,6 +1,7 @@
 #include "admin/jdfysz.h"
 
-#include "admin/xtsz.h"
+#include "platform/db/dataset.h"
+#include "platform/system/clock.h"
 #include "platform/widgets/currencyedit.h"
 #include "platform/widgets/dateedit.h"
 
@@ -14,6 +15,20 @@ TjdfyszForm::TjdfyszForm(QWidget* parent)
     DateEdit1 = addField<ui::DateEdit>(QStringLiteral("起始日期："), QStringLiteral("DateEdit1"));
     DateEdit2 = addField<ui::DateEdit>(QStringLiteral("截止日期："), QStringLiteral("DateEdit2"));
     addAmountAndRemark(QStringLiteral("费用："));
+}
+
+void TjdfyszForm::OpenForAdd()
+{
+    prepareNew();
+    DateEdit1->setDate(sys::today());
+    DateEdit2->setDate(sys::today());
+}
+
+void TjdfyszForm::OpenForEdit(const db::Dataset& fees)
+{
+    prepareRow(fees, QStringLiteral("名称"), QStringLiteral("费用"));
+    DateEdit1->setDate(sys::parseDate(fees.value(QStringLiteral("起始日期"))));
+    DateEdit2->setDate(sys::parseDate(fees.value(QStringLiteral("截止日期"))));
 }
 
 void TjdfyszForm::BitBtn1Click()
@@ -42,6 +57,5 @@ void TjdfyszForm::BitBtn1Click()
           {{QStringLiteral("mc"), Edit2->text().trimmed()},
            {QStringLiteral("qsrq"), DateEdit1->text()},
            {QStringLiteral("jzrq"), DateEdit2->text()},
-           {QStringLiteral("fy"), CurrencyEdit1->value()}},
-          &TxtszForm::LoadStageFeeGrid);
+           {QStringLiteral("fy"), CurrencyEdit1->value()}});
 }

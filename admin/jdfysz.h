@@ -15,6 +15,11 @@ public:
     ui::DateEdit* DateEdit1; // 起始日期
     ui::DateEdit* DateEdit2; // 截止日期
 
+    // A new fee: the fields empty, the fee 0, the period today to today.
+    void OpenForAdd();
+    // The fee the list stands on, its code fixed, with its period.
+    void OpenForEdit(const db::Dataset& fees);
+
 public slots:
     void BitBtn1Click() override;
 };

@@ -1,6 +1,7 @@
 #include "admin/lcsz.h"
 
-#include "admin/xtsz.h"
+#include "admin/facility.h"
+#include "platform/db/dataset.h"
 #include "platform/widgets/picklist.h"
 
 #include <QLineEdit>
@@ -14,6 +15,27 @@ TlcszForm::TlcszForm(QWidget* parent) : SettingsEditor(QStringLiteral("lcszForm"
     Edit2 = addField<QLineEdit>(QStringLiteral("楼层名称："), QStringLiteral("Edit2"));
     Edit3 = addField<QLineEdit>(QStringLiteral("主管护工："), QStringLiteral("Edit3"));
     Edit4 = addField<QLineEdit>(QStringLiteral("说明："), QStringLiteral("Edit4"));
+}
+
+void TlcszForm::OpenForAdd()
+{
+    FillBuildings(ComboBox1);
+    for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4})
+        e->clear();
+    Edit1->setEnabled(true);
+    AddMode = true;
+}
+
+void TlcszForm::OpenForEdit(const db::Dataset& floors)
+{
+    const QString code = floors.text(QStringLiteral("楼层编号"));
+    FillBuildings(ComboBox1, FloorBuildingCode(connection(), code));
+    Edit1->setText(code);
+    Edit1->setEnabled(false);
+    Edit2->setText(floors.text(QStringLiteral("楼层名称")));
+    Edit3->setText(floors.text(QStringLiteral("主管护工")));
+    Edit4->setText(floors.text(QStringLiteral("说明")));
+    AddMode = false;
 }
 
 void TlcszForm::BitBtn1Click()
@@ -44,8 +66,7 @@ void TlcszForm::BitBtn1Click()
                                                 "[说明]=:sm where [楼层编号]=:lcbh"),
                                  params);
         }
-        xtszForm->LoadFloorGrid();
-        xtszForm->RebuildFacilityTree();
+        emit Saved(AddMode);
         accept();
     });
 }

@@ -19,6 +19,12 @@ public:
     QLineEdit* Edit3;     // 主管护工
     QLineEdit* Edit4;     // 说明
 
+    // A new floor: the buildings listed, the first chosen, the fields empty.
+    // Throws db::DbError.
+    void OpenForAdd();
+    // The floor the list stands on under its building, its code fixed. Throws db::DbError.
+    void OpenForEdit(const db::Dataset& floors);
+
 public slots:
     void BitBtn1Click() override;
 };

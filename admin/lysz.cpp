@@ -1,6 +1,6 @@
 #include "admin/lysz.h"
 
-#include "admin/xtsz.h"
+#include "platform/db/dataset.h"
 
 #include <QLineEdit>
 
@@ -11,6 +11,23 @@ TlyszForm::TlyszForm(QWidget* parent) : SettingsEditor(QStringLiteral("lyszForm"
     Edit1 = addField<QLineEdit>(QStringLiteral("楼宇编号："), QStringLiteral("Edit1"));
     Edit2 = addField<QLineEdit>(QStringLiteral("楼宇名称："), QStringLiteral("Edit2"));
     Edit3 = addField<QLineEdit>(QStringLiteral("说明："), QStringLiteral("Edit3"));
+}
+
+void TlyszForm::OpenForAdd()
+{
+    for (QLineEdit* e : {Edit1, Edit2, Edit3})
+        e->clear();
+    Edit1->setEnabled(true);
+    AddMode = true;
+}
+
+void TlyszForm::OpenForEdit(const db::Dataset& buildings)
+{
+    Edit1->setText(buildings.text(QStringLiteral("楼宇编号")));
+    Edit1->setEnabled(false);
+    Edit2->setText(buildings.text(QStringLiteral("楼宇名称")));
+    Edit3->setText(buildings.text(QStringLiteral("说明")));
+    AddMode = false;
 }
 
 void TlyszForm::BitBtn1Click()
@@ -32,13 +49,7 @@ void TlyszForm::BitBtn1Click()
             connection().execute(QStringLiteral("update [楼宇信息] set [楼宇名称]=:lymc,[说明]=:sm where [楼宇编号]=:lybh"),
                                  params);
         }
-        xtszForm->LoadBuildingGrid();
-        xtszForm->RebuildFacilityTree();
-        if (!AddMode) {
-            // Floor and room rows show the building's name.
-            xtszForm->LoadFloorGrid();
-            xtszForm->LoadRoomGrid();
-        }
+        emit Saved(AddMode);
         accept();
     });
 }

@@ -14,6 +14,11 @@ public:
     QLineEdit* Edit2; // 楼宇名称
     QLineEdit* Edit3; // 说明
 
+    // A new building: the fields empty, the code editable.
+    void OpenForAdd();
+    // The building the list stands on, its code fixed.
+    void OpenForEdit(const db::Dataset& buildings);
+
 public slots:
     void BitBtn1Click() override;
 };

@@ -261,12 +261,6 @@ void cleanUpDatabase(db::Connection& connection)
     transaction.commit();
 }
 
-void runAfterDatabaseReplaced()
-{
-    if (AfterDatabaseReplaced)
-        AfterDatabaseReplaced();
-}
-
 Link programLink(bool& released)
 {
     db::Connection& connection = wexarDMForm->mainADOC;

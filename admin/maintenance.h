@@ -60,12 +60,6 @@ void cleanUpDatabase(db::Connection& connection);
 
 // The running program's side, used by the maintenance windows.
 
-// Runs after a restore, a compaction or a clean-up, and after a failed restore or
-// compaction that had closed the shared datasets: the resident page connects its
-// ClearResidentPage here. Empty runs nothing.
-inline std::function<void()> AfterDatabaseReplaced;
-void runAfterDatabaseReplaced();
-
 // The data module's link: every shared dataset closes with mainADOC, which reopens
 // on the same file with the same password. `released` turns true once the program
 // has let go of the file.

@@ -69,6 +69,8 @@ PathWindow::PathWindow(QWidget* parent, const Captions& captions) : QDialog(pare
     connect(BitBtn3, &QPushButton::clicked, this, &PathWindow::BitBtn3Click);
 }
 
+void PathWindow::OpenOnPath(const QString& path) { Edit1->setText(path); }
+
 void PathWindow::BitBtn3Click() { reject(); }
 
 NoteWindow::NoteWindow(QWidget* parent, const QString& title, const QString& command, const QString& note)

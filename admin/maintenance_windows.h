@@ -31,6 +31,9 @@ public:
     QPushButton* BitBtn1; // the command
     QPushButton* BitBtn3;
 
+    // Puts the path the window starts on into Edit1.
+    void OpenOnPath(const QString& path);
+
 public slots:
     void BitBtn3Click();
 };

@@ -1,7 +1,6 @@
 #include "admin/mrtx.h"
 
 #include "admin/housekeeping.h"
-#include "admin/login.h"
 #include "app/wexardm.h"
 #include "platform/db/error.h"
 #include "platform/widgets/dbgrid.h"
@@ -99,10 +98,16 @@ TmrtxForm::TmrtxForm(QWidget* parent) : QDialog(parent)
     Timer1->start();
 
     connect(BitBtn1, &QPushButton::clicked, this, &TmrtxForm::BitBtn1Click);
-    LoginHousekeeping = RunLoginHousekeeping;
 }
 
-TmrtxForm::~TmrtxForm() { LoginHousekeeping = nullptr; }
+void TmrtxForm::LogInHousekeeping(bool dailyReminder, int refundDays)
+{
+    try {
+        RunLoginHousekeeping(dailyReminder, refundDays);
+    } catch (const db::DbError& e) {
+        ui::showError(e.message());
+    }
+}
 
 void TmrtxForm::ShowReminder()
 {

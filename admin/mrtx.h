@@ -19,9 +19,7 @@ class DBGrid;
 class TmrtxForm : public QDialog {
     Q_OBJECT
 public:
-    // Installs the log-in's housekeeping, which shows this window.
     explicit TmrtxForm(QWidget* parent = nullptr);
-    ~TmrtxForm() override;
 
     // The log-in's showing, once ADODS_srtx and ADODS_lrqfqd hold the rebuilt
     // lists: nothing when both are empty; else the box ticked, the birthdays'
@@ -42,6 +40,9 @@ public:
 public slots:
     void BitBtn1Click();
     void Timer1Timer();
+    // The housekeeping after a log-in (RunLoginHousekeeping), which shows this
+    // window; a database failure is shown.
+    void LogInHousekeeping(bool dailyReminder, int refundDays);
 
 protected:
     void done(int result) override;

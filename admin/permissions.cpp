@@ -1,13 +1,13 @@
 #include "admin/permissions.h"
 
-#include "admin/login.h"
+#include "app/session.h"
 #include "app/wexardm.h"
 #include "platform/db/error.h"
 #include "platform/widgets/interaction.h"
 
 bool CheckPermission(const QString& functionName, const QString& refusalText)
 {
-    const QString& operatorName = LoginForm->CurrentOperator;
+    const QString operatorName = session::CurrentOperator();
     if (operatorName == kSuperUser)
         return true;
     db::Dataset& query = wexarDMForm->ADOQ_findgzqx;

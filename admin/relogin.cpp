@@ -1,7 +1,7 @@
 #include "admin/relogin.h"
 
-#include "admin/login.h"
-#include "mainwin/main.h"
+#include "admin/operators.h"
+#include "app/session.h"
 #include "platform/db/error.h"
 #include "platform/widgets/dialog_parts.h"
 #include "platform/widgets/enter_moves_focus.h"
@@ -31,6 +31,14 @@ TreloginForm::TreloginForm(QWidget* parent) : QDialog(parent)
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+void TreloginForm::OpenForShiftChange()
+{
+    ComboBox1->clear();
+    ComboBox1->addItems(OperatorNames());
+    ComboBox1->setCurrentIndex(ComboBox1->count() > 0 ? 0 : -1);
+    Edit1->clear();
+}
+
 void TreloginForm::ComboBox1Select() { Edit1->setFocus(); }
 
 void TreloginForm::BitBtn1Click()
@@ -39,8 +47,8 @@ try {
     if (!AcceptOperatorPassword(name, ComboBox1, Edit1, QStringLiteral("您输入的密码不正确，不能换班登录！"),
                                 ui::Icon::Warning))
         return;
-    LoginForm->CurrentOperator = name;
-    mainForm->ShowOperator(name);
+    session::SetCurrentOperator(name);
+    emit OperatorChanged(name);
     accept();
 } catch (const db::DbError& e) {
     ui::showError(e.message());

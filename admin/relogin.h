@@ -17,6 +17,13 @@ public:
     QPushButton* BitBtn1;
     QPushButton* BitBtn2;
 
+    // Lists every operator, the first selected, and empties the password.
+    void OpenForShiftChange();
+
+signals:
+    // The shift changed hands; the session's operator is already `name`.
+    void OperatorChanged(const QString& name);
+
 public slots:
     void ComboBox1Select();
     void BitBtn1Click();

@@ -1,8 +1,8 @@
 #include "admin/restore.h"
 
 #include "admin/maintenance.h"
+#include "app/session.h"
 #include "app/wexardm.h"
-#include "mainwin/main.h"
 #include "platform/widgets/interaction.h"
 
 #include <QDir>
@@ -19,7 +19,7 @@ void RereadBedsPerRoom()
     db::Dataset& parameters = wexarDMForm->ADODS_xtcs;
     parameters.open();
     if (!parameters.isEmpty())
-        mainForm->MaxBedsPerRoom = parameters.value(QStringLiteral("最多床位")).toInt();
+        session::SetMaxBedsPerRoom(parameters.value(QStringLiteral("最多床位")).toInt());
     parameters.close();
 }
 
@@ -46,12 +46,12 @@ void TrestoreForm::BitBtn1Click()
         maintenance::restoreDatabase(maintenance::programLink(released), Edit1->text());
     } catch (const maintenance::Failure& f) {
         if (released)
-            maintenance::runAfterDatabaseReplaced();
+            emit DatabaseReplaced();
         ui::showError(f.message());
         return;
     }
     RereadBedsPerRoom();
-    maintenance::runAfterDatabaseReplaced();
+    emit DatabaseReplaced();
     ui::showWarning(QStringLiteral("恭喜，您已经恢复数据成功！"));
     accept();
 }

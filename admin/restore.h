@@ -9,6 +9,10 @@ class TrestoreForm : public maintenance::PathWindow {
 public:
     explicit TrestoreForm(QWidget* parent = nullptr);
 
+signals:
+    // The database file was replaced, or its shared datasets closed by a failed restore.
+    void DatabaseReplaced();
+
 public slots:
     void BitBtn1Click();
     void BitBtn2Click();

@@ -1,6 +1,5 @@
 #include "admin/selctdirectory.h"
 
-#include "admin/backup.h"
 #include "platform/widgets/dialog_parts.h"
 
 #include <QDir>
@@ -9,7 +8,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -51,6 +49,7 @@ TselctdirectoryForm::TselctdirectoryForm(QWidget* parent) : QDialog(parent)
 
 void TselctdirectoryForm::SelectFolder(const QString& folder)
 {
+    ChosenFolder.clear();
     const QString start = QFileInfo(folder).isDir() ? folder : QDir::homePath();
     const QModelIndex index = FolderModel->index(QDir::cleanPath(QFileInfo(start).absoluteFilePath()));
     ShellTreeView1->setCurrentIndex(index);
@@ -65,9 +64,7 @@ QString TselctdirectoryForm::SelectedFolder() const
 
 void TselctdirectoryForm::BitBtn1Click()
 {
-    const QString folder = SelectedFolder();
-    if (!folder.isEmpty())
-        backupForm->Edit1->setText(folder);
+    ChosenFolder = SelectedFolder();
     accept();
 }
 

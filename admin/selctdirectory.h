@@ -23,6 +23,8 @@ public:
     void SelectFolder(const QString& folder);
     // The selected folder's path; empty when none is selected.
     QString SelectedFolder() const;
+    // The folder "确定" took; empty until then.
+    QString ChosenFolder;
 
 public slots:
     void BitBtn1Click();

@@ -1,12 +1,12 @@
 #include "admin/settings_editor.h"
 
 #include "admin/facility.h"
-#include "admin/xtsz.h"
 #include "app/wexardm.h"
 #include "platform/db/error.h"
 #include "platform/widgets/currencyedit.h"
 #include "platform/widgets/enter_moves_focus.h"
 #include "platform/widgets/interaction.h"
+#include "platform/widgets/picklist.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -34,6 +34,29 @@ bool RunShowingErrors(const std::function<void()>& work)
         ui::showError(e.message());
         return false;
     }
+}
+
+void FillBuildings(ui::PickList* list)
+{
+    list->clear();
+    for (const Building& b : ReadBuildings(wexarDMForm->mainADOC))
+        list->addItem(b.name, b.code);
+    list->setCurrentIndex(list->count() > 0 ? 0 : -1);
+}
+
+void FillBuildings(ui::PickList* list, const QString& code)
+{
+    FillBuildings(list);
+    list->setCurrentIndex(list->findData(code));
+}
+
+void FillFromDictionary(ui::PickList* list, const QString& table)
+{
+    db::Dataset& scratch = wexarDMForm->ADODS_list;
+    scratch.setSql(QStringLiteral("select [内容] from [%1] order by [编号]").arg(table));
+    scratch.open();
+    list->fillFromDataset(QString(), scratch, QStringLiteral("内容"));
+    scratch.close();
 }
 
 SettingsEditor::SettingsEditor(const QString& name, const QString& caption, QWidget* parent)
@@ -136,8 +159,26 @@ bool FeeItemEditor::codeAndNameGiven()
     return required(Edit1, QStringLiteral("费用编码不能为空！")) && required(Edit2, QStringLiteral("费用名称不能为空！"));
 }
 
-void FeeItemEditor::store(const QString& table, const QString& insertSql, const QString& updateSql, db::Params params,
-                          void (TxtszForm::*reload)())
+void FeeItemEditor::prepareNew()
+{
+    for (QLineEdit* e : {Edit1, Edit2, Edit3})
+        e->clear();
+    CurrencyEdit1->setValue(0);
+    Edit1->setEnabled(true);
+    AddMode = true;
+}
+
+void FeeItemEditor::prepareRow(const db::Dataset& row, const QString& nameField, const QString& amountField)
+{
+    Edit1->setText(row.text(QStringLiteral("编码")));
+    Edit1->setEnabled(false);
+    Edit2->setText(row.text(nameField));
+    Edit3->setText(row.text(QStringLiteral("说明")));
+    CurrencyEdit1->setValue(row.value(amountField).toDouble());
+    AddMode = false;
+}
+
+void FeeItemEditor::store(const QString& table, const QString& insertSql, const QString& updateSql, db::Params params)
 {
     const QString code = Edit1->text().trimmed();
     params.insert(QStringLiteral("bm"), code);
@@ -147,7 +188,7 @@ void FeeItemEditor::store(const QString& table, const QString& insertSql, const 
                                QStringLiteral("费用编码不能重复！"), Edit1))
             return;
         connection().execute(AddMode ? insertSql : updateSql, params);
-        (xtszForm->*reload)();
+        emit Saved(AddMode);
         accept();
     });
 }

@@ -7,13 +7,16 @@
 #include <functional>
 
 class QFormLayout;
+namespace db {
+class Dataset;
+}
 namespace ui {
 class CurrencyEdit;
-}
+class PickList;
+} // namespace ui
 class QLineEdit;
 class QPushButton;
 struct Refusal;
-class TxtszForm;
 
 // A field of digits only (a count); leaving it empty puts 1 into it.
 void AcceptCountOnly(QLineEdit* edit);
@@ -21,6 +24,14 @@ void AcceptCountOnly(QLineEdit* edit);
 // Runs database work for a settings command; a failure is shown with the
 // database's message and gives false, leaving the window as it was.
 bool RunShowingErrors(const std::function<void()>& work);
+
+// The building pick list of the floor and room editors: names carrying their
+// codes, the first selected; with a code, that building selected (none when it
+// is not listed). Throws db::DbError.
+void FillBuildings(ui::PickList* list);
+void FillBuildings(ui::PickList* list, const QString& code);
+// A dictionary's entries in entry order, through the scratch dataset. Throws db::DbError.
+void FillFromDictionary(ui::PickList* list, const QString& table);
 
 // The shape every editor of the settings window shares: fields in tab order with
 // their labels, "确定" (BitBtn1) saves, "取消" (BitBtn2) closes, Enter moves on,
@@ -32,6 +43,11 @@ public:
 
     QPushButton* BitBtn1;
     QPushButton* BitBtn2;
+
+signals:
+    // A save went through (`added`: it inserted), before the editor closes: the
+    // settings window reloads the lists it shows.
+    void Saved(bool added);
 
 public slots:
     virtual void BitBtn1Click() = 0;
@@ -83,8 +99,11 @@ protected:
     void addAmountAndRemark(const QString& amountLabel);
 
     bool codeAndNameGiven();
+    // Add: the fields emptied, the amount 0, the code editable.
+    void prepareNew();
+    // Modify: the row's code (fixed), name, amount and remark.
+    void prepareRow(const db::Dataset& row, const QString& nameField, const QString& amountField);
     // Params :bm and :sm, plus the kind's own; adding refuses a code already in `table`.
-    // Then reloads the settings window's list and closes.
-    void store(const QString& table, const QString& insertSql, const QString& updateSql, db::Params params,
-               void (TxtszForm::*reload)());
+    // Then tells it is saved and closes.
+    void store(const QString& table, const QString& insertSql, const QString& updateSql, db::Params params);
 };

@@ -31,7 +31,7 @@ void TsjqlForm::BitBtn1Click()
             failure = e.message();
         }
         if (failure.isEmpty())
-            maintenance::runAfterDatabaseReplaced();
+            emit DatabaseReplaced();
     }
     if (!failure.isEmpty()) {
         ui::showError(failure);

@@ -9,6 +9,10 @@ class TsjqlForm : public maintenance::NoteWindow {
 public:
     explicit TsjqlForm(QWidget* parent = nullptr);
 
+signals:
+    // The records were emptied.
+    void DatabaseReplaced();
+
 public slots:
     void BitBtn1Click();
 };

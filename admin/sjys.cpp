@@ -31,7 +31,7 @@ void TsjysForm::BitBtn1Click()
     }
     // The shared datasets closed with the connection, whatever the outcome.
     if (released)
-        maintenance::runAfterDatabaseReplaced();
+        emit DatabaseReplaced();
     if (!failure.isEmpty()) {
         ui::showWarning(failure);
         return;

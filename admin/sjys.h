@@ -8,6 +8,10 @@ class TsjysForm : public maintenance::NoteWindow {
 public:
     explicit TsjysForm(QWidget* parent = nullptr);
 
+signals:
+    // The database file was rewritten, or its shared datasets closed by a failed compaction.
+    void DatabaseReplaced();
+
 public slots:
     void BitBtn1Click();
 };

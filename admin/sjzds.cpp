@@ -62,6 +62,22 @@ TsjzdsForm::TsjzdsForm(QWidget* parent) : SettingsEditor(QStringLiteral("sjzdsFo
     Edit1 = addField<QLineEdit>(QStringLiteral("内容："), QStringLiteral("Edit1"));
 }
 
+void TsjzdsForm::OpenForAdd(int index, const QString& caption)
+{
+    Label1->setText(caption);
+    Edit1->clear();
+    DictIndex = index;
+    AddMode = true;
+}
+
+void TsjzdsForm::OpenForEdit(int index, const QString& caption, const db::Dataset& dictionary)
+{
+    Label1->setText(caption);
+    Edit1->setText(dictionary.text(QStringLiteral("内容")));
+    DictIndex = index;
+    AddMode = false;
+}
+
 void TsjzdsForm::BitBtn1Click()
 {
     if (!required(Edit1, QStringLiteral("项目名称不能为空！")))

@@ -28,6 +28,11 @@ public:
     QLabel* Label1;   // the dictionary's name
     QLineEdit* Edit1; // 内容
 
+    // A new entry of the dictionary `index`, captioned with its name.
+    void OpenForAdd(int index, const QString& caption);
+    // The entry the dictionary's dataset stands on.
+    void OpenForEdit(int index, const QString& caption, const db::Dataset& dictionary);
+
 public slots:
     void BitBtn1Click() override;
 };

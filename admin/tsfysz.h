@@ -8,6 +8,11 @@ class TtsfyszForm : public FeeItemEditor {
 public:
     explicit TtsfyszForm(QWidget* parent = nullptr);
 
+    // A new service: the fields empty, the price 0.
+    void OpenForAdd();
+    // The service the list stands on, its code fixed.
+    void OpenForEdit(const db::Dataset& prices);
+
 public slots:
     void BitBtn1Click() override;
 };

@@ -1,7 +1,7 @@
 #include "admin/userinfo.h"
 
 #include "app/wexardm.h"
-#include "mainwin/main.h"
+#include "app/session.h"
 #include "platform/db/error.h"
 #include "platform/widgets/dialog_parts.h"
 #include "platform/widgets/enter_moves_focus.h"
@@ -74,8 +74,8 @@ try {
     query.setParam(QStringLiteral("gswz"), Edit4->text().trimmed());
     query.setParam(QStringLiteral("lxdz"), Edit5->text().trimmed());
     query.execute();
-    FacilityName = name;
-    mainForm->ShowFacilityName(name);
+    session::SetFacilityName(name);
+    emit FacilityNameChanged(name);
     accept();
 } catch (const db::DbError& e) {
     ui::showError(e.message());

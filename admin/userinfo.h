@@ -20,11 +20,12 @@ public:
     QPushButton* BitBtn1;
     QPushButton* BitBtn2;
 
-    // The home's name as last loaded by the log-in or saved here; heads the receipts.
-    static inline QString FacilityName;
-
     // Copies the details row into the edits.
     void LoadDetails();
+
+signals:
+    // The home's name was saved; the session's name is already `name`.
+    void FacilityNameChanged(const QString& name);
 
 public slots:
     void BitBtn1Click();

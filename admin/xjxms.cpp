@@ -1,6 +1,7 @@
 #include "admin/xjxms.h"
 
 #include "admin/sjzds.h"
+#include "platform/db/dataset.h"
 #include "platform/widgets/picklist.h"
 
 #include <QFormLayout>
@@ -23,6 +24,21 @@ TxjxmsForm::TxjxmsForm(QWidget* parent) : SettingsEditor(QStringLiteral("xjxmsFo
     ComboBox1 = addField<ui::PickList>(QStringLiteral("类别："), QStringLiteral("ComboBox1"));
     ComboBox1->fill(QString(), {QStringLiteral("收入"), QStringLiteral("支出")});
     Edit1 = addField<QLineEdit>(QStringLiteral("内容："), QStringLiteral("Edit1"));
+}
+
+void TxjxmsForm::OpenForAdd()
+{
+    ComboBox1->setCurrentIndex(0);
+    Edit1->clear();
+    AddMode = true;
+}
+
+void TxjxmsForm::OpenForEdit(const db::Dataset& dictionary)
+{
+    const QString entry = dictionary.text(QStringLiteral("内容"));
+    ComboBox1->selectText(CashItemKind(entry));
+    Edit1->setText(CashItemName(entry));
+    AddMode = false;
 }
 
 void TxjxmsForm::BitBtn1Click()

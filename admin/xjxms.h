@@ -25,6 +25,11 @@ public:
     ui::PickList* ComboBox1; // 类别: 收入, 支出
     QLineEdit* Edit1;     // 内容: the item's name
 
+    // A new item: the first kind, no name.
+    void OpenForAdd();
+    // The item the cash-item dictionary's dataset stands on.
+    void OpenForEdit(const db::Dataset& dictionary);
+
 public slots:
     void BitBtn1Click() override;
 };

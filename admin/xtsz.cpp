@@ -11,14 +11,10 @@
 #include "admin/sjzds.h"
 #include "admin/tsfysz.h"
 #include "admin/xjxms.h"
+#include "app/session.h"
 #include "app/wexardm.h"
-#include "mainwin/main.h"
-#include "platform/system/clock.h"
-#include "platform/widgets/currencyedit.h"
-#include "platform/widgets/dateedit.h"
 #include "platform/widgets/dbgrid.h"
 #include "platform/widgets/interaction.h"
-#include "platform/widgets/picklist.h"
 #include "residents/roommap.h"
 
 #include <QCheckBox>
@@ -45,33 +41,6 @@ void reload(db::Dataset& list)
 {
     list.close();
     list.open();
-}
-
-// The building pick list of the floor and room editors: names carrying their
-// codes, the first selected.
-void fillBuildings(ui::PickList* list)
-{
-    list->clear();
-    for (const Building& b : ReadBuildings(wexarDMForm->mainADOC))
-        list->addItem(b.name, b.code);
-    list->setCurrentIndex(list->count() > 0 ? 0 : -1);
-}
-
-// The same with the stored building selected, none when it is not listed.
-void fillBuildings(ui::PickList* list, const QString& code)
-{
-    fillBuildings(list);
-    list->setCurrentIndex(list->findData(code));
-}
-
-// A dictionary's entries in entry order, through the scratch dataset.
-void fillFromDictionary(ui::PickList* list, const QString& table)
-{
-    db::Dataset& scratch = dm().ADODS_list;
-    scratch.setSql(QStringLiteral("select [内容] from [%1] order by [编号]").arg(table));
-    scratch.open();
-    list->fillFromDataset(QString(), scratch, QStringLiteral("内容"));
-    scratch.close();
 }
 
 ui::DBGrid* grid(QWidget* parent, const QString& name, const QList<ui::GridColumn>& layout)
@@ -320,7 +289,7 @@ void TxtszForm::LoadRoomGrid()
 {
     db::Dataset& rooms = dm().ADODS_fjxx;
     rooms.setSql(RoomListSql());
-    LayOutRoomGrid(DBGrid3, mainForm->MaxBedsPerRoom);
+    LayOutRoomGrid(DBGrid3, session::MaxBedsPerRoom());
     rooms.open();
 }
 
@@ -347,6 +316,52 @@ void TxtszForm::RebuildFacilityTree()
 }
 
 void TxtszForm::FilterRoomsByTree() { FilterRoomMap(TreeView1); }
+
+void TxtszForm::BuildingSaved(bool added)
+{
+    RunShowingErrors([&] {
+        LoadBuildingGrid();
+        RebuildFacilityTree();
+        if (!added) {
+            // Floor and room rows show the building's name.
+            LoadFloorGrid();
+            LoadRoomGrid();
+        }
+    });
+}
+
+void TxtszForm::FloorSaved()
+{
+    RunShowingErrors([this] {
+        LoadFloorGrid();
+        RebuildFacilityTree();
+    });
+}
+
+void TxtszForm::RoomSaved()
+{
+    RunShowingErrors([this] { LoadRoomGrid(); });
+}
+
+void TxtszForm::CareLevelSaved()
+{
+    RunShowingErrors([this] { LoadCareLevelGrid(); });
+}
+
+void TxtszForm::AdmissionFeeSaved()
+{
+    RunShowingErrors([this] { LoadAdmissionFeeGrid(); });
+}
+
+void TxtszForm::ServicePriceSaved()
+{
+    RunShowingErrors([this] { LoadServicePriceGrid(); });
+}
+
+void TxtszForm::StageFeeSaved()
+{
+    RunShowingErrors([this] { LoadStageFeeGrid(); });
+}
 
 void TxtszForm::showDictionary(int index, const QString& caption)
 {
@@ -420,10 +435,7 @@ void TxtszForm::done(int result)
 
 void TxtszForm::BitBtn1Click()
 {
-    for (QLineEdit* e : {lyszForm->Edit1, lyszForm->Edit2, lyszForm->Edit3})
-        e->clear();
-    lyszForm->Edit1->setEnabled(true);
-    lyszForm->AddMode = true;
+    lyszForm->OpenForAdd();
     ui::showModal(lyszForm);
 }
 
@@ -432,11 +444,7 @@ void TxtszForm::BitBtn2Click()
     const db::Dataset& buildings = dm().ADODS_lyxx;
     if (!hasCurrentRow(buildings))
         return;
-    lyszForm->Edit1->setText(buildings.text(QStringLiteral("楼宇编号")));
-    lyszForm->Edit1->setEnabled(false);
-    lyszForm->Edit2->setText(buildings.text(QStringLiteral("楼宇名称")));
-    lyszForm->Edit3->setText(buildings.text(QStringLiteral("说明")));
-    lyszForm->AddMode = false;
+    lyszForm->OpenForEdit(buildings);
     ui::showModal(lyszForm);
 }
 
@@ -464,11 +472,7 @@ void TxtszForm::BitBtn3Click()
 void TxtszForm::BitBtn4Click()
 {
     RunShowingErrors([] {
-        fillBuildings(lcszForm->ComboBox1);
-        for (QLineEdit* e : {lcszForm->Edit1, lcszForm->Edit2, lcszForm->Edit3, lcszForm->Edit4})
-            e->clear();
-        lcszForm->Edit1->setEnabled(true);
-        lcszForm->AddMode = true;
+        lcszForm->OpenForAdd();
         ui::showModal(lcszForm);
     });
 }
@@ -479,14 +483,7 @@ void TxtszForm::BitBtn5Click()
     if (!hasCurrentRow(floors))
         return;
     RunShowingErrors([&] {
-        const QString code = floors.text(QStringLiteral("楼层编号"));
-        fillBuildings(lcszForm->ComboBox1, FloorBuildingCode(dm().mainADOC, code));
-        lcszForm->Edit1->setText(code);
-        lcszForm->Edit1->setEnabled(false);
-        lcszForm->Edit2->setText(floors.text(QStringLiteral("楼层名称")));
-        lcszForm->Edit3->setText(floors.text(QStringLiteral("主管护工")));
-        lcszForm->Edit4->setText(floors.text(QStringLiteral("说明")));
-        lcszForm->AddMode = false;
+        lcszForm->OpenForEdit(floors);
         ui::showModal(lcszForm);
     });
 }
@@ -507,16 +504,7 @@ void TxtszForm::BitBtn6Click()
 void TxtszForm::BitBtn8Click()
 {
     RunShowingErrors([] {
-        fillBuildings(fjszForm->ComboBox1);
-        fjszForm->FillFloorList();
-        fillFromDictionary(fjszForm->ComboBox3, QStringLiteral("房间类型"));
-        fillFromDictionary(fjszForm->ComboBox4, QStringLiteral("房间朝向"));
-        fjszForm->Edit1->clear();
-        fjszForm->Edit2->setText(QStringLiteral("1"));
-        fjszForm->Edit3->clear();
-        fjszForm->CheckBox1->show();
-        fjszForm->Edit1->setEnabled(true);
-        fjszForm->AddMode = true;
+        fjszForm->OpenForAdd();
         ui::showModal(fjszForm);
     });
 }
@@ -532,19 +520,7 @@ void TxtszForm::BitBtn9Click()
             ui::showWarning(QStringLiteral("该房间有床位正在使用，不能修改！"));
             return;
         }
-        fillBuildings(fjszForm->ComboBox1, RoomBuildingCode(dm().mainADOC, room));
-        fjszForm->FillFloorList();
-        fjszForm->ComboBox2->selectText(rooms.text(QStringLiteral("楼层")));
-        fillFromDictionary(fjszForm->ComboBox3, QStringLiteral("房间类型"));
-        fjszForm->ComboBox3->selectText(rooms.text(QStringLiteral("类型")));
-        fillFromDictionary(fjszForm->ComboBox4, QStringLiteral("房间朝向"));
-        fjszForm->ComboBox4->selectText(rooms.text(QStringLiteral("朝向")));
-        fjszForm->Edit1->setText(room);
-        fjszForm->Edit1->setEnabled(false);
-        fjszForm->Edit2->setText(QString::number(rooms.value(QStringLiteral("床位数")).toInt()));
-        fjszForm->Edit3->setText(rooms.text(QStringLiteral("说明")));
-        fjszForm->CheckBox1->hide();
-        fjszForm->AddMode = false;
+        fjszForm->OpenForEdit(rooms);
         ui::showModal(fjszForm);
     });
 }
@@ -589,7 +565,7 @@ void TxtszForm::BitBtn11Click()
     });
     if (!saved)
         return;
-    mainForm->MaxBedsPerRoom = beds;
+    session::SetMaxBedsPerRoom(beds);
     ui::showWarning(QStringLiteral("系统参数保存成功！"));
 }
 
@@ -606,13 +582,7 @@ void TxtszForm::deleteCurrentRow(db::Dataset& list, const QString& question)
 
 void TxtszForm::BitBtn13Click()
 {
-    hljbszForm->Edit1->clear();
-    hljbszForm->Edit2->clear();
-    for (ui::CurrencyEdit* e :
-         {hljbszForm->CurrencyEdit1, hljbszForm->CurrencyEdit2, hljbszForm->CurrencyEdit3, hljbszForm->CurrencyEdit4})
-        e->setValue(0);
-    hljbszForm->Edit1->setEnabled(true);
-    hljbszForm->AddMode = true;
+    hljbszForm->OpenForAdd();
     ui::showModal(hljbszForm);
 }
 
@@ -621,48 +591,15 @@ void TxtszForm::BitBtn14Click()
     const db::Dataset& levels = dm().ADODS_hljbxx;
     if (!hasCurrentRow(levels))
         return;
-    hljbszForm->Edit1->setText(levels.text(QStringLiteral("护理级别")));
-    hljbszForm->Edit1->setEnabled(false);
-    hljbszForm->Edit2->setText(levels.text(QStringLiteral("说明")));
-    hljbszForm->CurrencyEdit1->setValue(levels.value(QStringLiteral("管理费")).toDouble());
-    hljbszForm->CurrencyEdit2->setValue(levels.value(QStringLiteral("服务费用")).toDouble());
-    hljbszForm->CurrencyEdit3->setValue(levels.value(QStringLiteral("床位费")).toDouble());
-    hljbszForm->CurrencyEdit4->setValue(levels.value(QStringLiteral("伙食费")).toDouble());
-    hljbszForm->AddMode = false;
+    hljbszForm->OpenForEdit(levels);
     ui::showModal(hljbszForm);
 }
 
 void TxtszForm::BitBtn15Click() { deleteCurrentRow(dm().ADODS_hljbxx, QStringLiteral("确定删除该收费标准吗？")); }
 
-namespace {
-
-// Add: the fields emptied, the amount 0, the code editable.
-void prepareNewFeeItem(FeeItemEditor* editor)
-{
-    for (QLineEdit* e : {editor->Edit1, editor->Edit2, editor->Edit3})
-        e->clear();
-    editor->CurrencyEdit1->setValue(0);
-    editor->Edit1->setEnabled(true);
-    editor->AddMode = true;
-}
-
-// Modify: the row's code (fixed), name, amount and remark.
-void prepareFeeItem(FeeItemEditor* editor, const db::Dataset& list, const QString& nameField, const QString& amountField)
-{
-    editor->Edit1->setText(list.text(QStringLiteral("编码")));
-    editor->Edit1->setEnabled(false);
-    editor->Edit2->setText(list.text(nameField));
-    editor->Edit3->setText(list.text(QStringLiteral("说明")));
-    editor->CurrencyEdit1->setValue(list.value(amountField).toDouble());
-    editor->AddMode = false;
-}
-
-} // namespace
-
 void TxtszForm::BitBtn16Click()
 {
-    prepareNewFeeItem(csfyszForm);
-    csfyszForm->CheckBox1->setChecked(true);
+    csfyszForm->OpenForAdd();
     ui::showModal(csfyszForm);
 }
 
@@ -671,8 +608,7 @@ void TxtszForm::BitBtn17Click()
     const db::Dataset& items = dm().ADODS_csfyxx;
     if (!hasCurrentRow(items))
         return;
-    prepareFeeItem(csfyszForm, items, QStringLiteral("项目"), QStringLiteral("金额"));
-    csfyszForm->CheckBox1->setChecked(items.value(QStringLiteral("出院退款")).toInt() != 0);
+    csfyszForm->OpenForEdit(items);
     ui::showModal(csfyszForm);
 }
 
@@ -680,7 +616,7 @@ void TxtszForm::BitBtn18Click() { deleteCurrentRow(dm().ADODS_csfyxx, QStringLit
 
 void TxtszForm::BitBtn19Click()
 {
-    prepareNewFeeItem(tsfyszForm);
+    tsfyszForm->OpenForAdd();
     ui::showModal(tsfyszForm);
 }
 
@@ -689,7 +625,7 @@ void TxtszForm::BitBtn20Click()
     const db::Dataset& prices = dm().ADODS_tsfyxx;
     if (!hasCurrentRow(prices))
         return;
-    prepareFeeItem(tsfyszForm, prices, QStringLiteral("项目"), QStringLiteral("价格"));
+    tsfyszForm->OpenForEdit(prices);
     ui::showModal(tsfyszForm);
 }
 
@@ -697,9 +633,7 @@ void TxtszForm::BitBtn21Click() { deleteCurrentRow(dm().ADODS_tsfyxx, QStringLit
 
 void TxtszForm::BitBtn22Click()
 {
-    prepareNewFeeItem(jdfyszForm);
-    jdfyszForm->DateEdit1->setDate(sys::today());
-    jdfyszForm->DateEdit2->setDate(sys::today());
+    jdfyszForm->OpenForAdd();
     ui::showModal(jdfyszForm);
 }
 
@@ -708,9 +642,7 @@ void TxtszForm::BitBtn23Click()
     const db::Dataset& fees = dm().ADODS_jdfyxx;
     if (!hasCurrentRow(fees))
         return;
-    prepareFeeItem(jdfyszForm, fees, QStringLiteral("名称"), QStringLiteral("费用"));
-    jdfyszForm->DateEdit1->setDate(sys::parseDate(fees.value(QStringLiteral("起始日期"))));
-    jdfyszForm->DateEdit2->setDate(sys::parseDate(fees.value(QStringLiteral("截止日期"))));
+    jdfyszForm->OpenForEdit(fees);
     ui::showModal(jdfyszForm);
 }
 
@@ -721,16 +653,11 @@ void TxtszForm::BitBtn24Click() { deleteCurrentRow(dm().ADODS_jdfyxx, QStringLit
 void TxtszForm::BitBtn25Click()
 {
     if (DictIndex == kCashItemDictionary) {
-        xjxmsForm->ComboBox1->setCurrentIndex(0);
-        xjxmsForm->Edit1->clear();
-        xjxmsForm->AddMode = true;
+        xjxmsForm->OpenForAdd();
         ui::showModal(xjxmsForm);
         return;
     }
-    sjzdsForm->Label1->setText(DictCaption);
-    sjzdsForm->Edit1->clear();
-    sjzdsForm->DictIndex = DictIndex;
-    sjzdsForm->AddMode = true;
+    sjzdsForm->OpenForAdd(DictIndex, DictCaption);
     ui::showModal(sjzdsForm);
 }
 
@@ -739,18 +666,12 @@ void TxtszForm::BitBtn26Click()
     const db::Dataset* dictionary = DictionaryDataset(DictIndex);
     if (dictionary == nullptr || !hasCurrentRow(*dictionary))
         return;
-    const QString entry = dictionary->text(QStringLiteral("内容"));
     if (DictIndex == kCashItemDictionary) {
-        xjxmsForm->ComboBox1->selectText(CashItemKind(entry));
-        xjxmsForm->Edit1->setText(CashItemName(entry));
-        xjxmsForm->AddMode = false;
+        xjxmsForm->OpenForEdit(*dictionary);
         ui::showModal(xjxmsForm);
         return;
     }
-    sjzdsForm->Label1->setText(DictCaption);
-    sjzdsForm->Edit1->setText(entry);
-    sjzdsForm->DictIndex = DictIndex;
-    sjzdsForm->AddMode = false;
+    sjzdsForm->OpenForEdit(DictIndex, DictCaption, *dictionary);
     ui::showModal(sjzdsForm);
 }
 

@@ -129,6 +129,16 @@ public slots:
     void FilterRoomsByTree();   // a click in TreeView1
     void SelectDictionary();    // a click in TreeView2
 
+    // The editors' saves (connected in app/wiring.cpp): the lists they change
+    // reload; a database failure is shown.
+    void BuildingSaved(bool added);
+    void FloorSaved();
+    void RoomSaved();
+    void CareLevelSaved();
+    void AdmissionFeeSaved();
+    void ServicePriceSaved();
+    void StageFeeSaved();
+
 protected:
     void done(int result) override;
 

@@ -28,9 +28,10 @@ QStringList edits(std::initializer_list<int> numbers)
 
 const QString kMemo = QStringLiteral("Memo1");
 
-const std::vector<std::pair<QString, QStringList>>& table()
+// Window names are ASCII objectNames.
+const std::vector<std::pair<const char*, QStringList>>& table()
 {
-    static const std::vector<std::pair<QString, QStringList>> windows = {
+    static const std::vector<std::pair<const char*, QStringList>> windows = {
         {"bltzsForm", edits({2})},
         {"csfyszForm", edits(1, 3)},
         {"fjszForm", edits({3})},
@@ -86,14 +87,14 @@ QStringList inputMethodWindows()
 {
     QStringList names;
     for (const auto& [window, controls] : table())
-        names.append(window);
+        names.append(QLatin1String(window));
     return names;
 }
 
 QStringList inputMethodControls(const QString& window)
 {
     for (const auto& [name, controls] : table())
-        if (name == window)
+        if (window == QLatin1String(name))
             return controls;
     return {};
 }

@@ -26,6 +26,7 @@
 #include "admin/ysgc.h"
 #include "app/srf.h"
 #include "app/wexardm.h"
+#include "app/wiring.h"
 #include "fees/dsfyreport.h"
 #include "fees/jfmxcx.h"
 #include "fees/jfmxcxreport.h"
@@ -60,6 +61,15 @@
 #include "staff/spjthreport.h"
 #include "staff/spxx.h"
 #include "staff/spxxreport.h"
+#include "staff/yggl.h"
+#include "staff/ygjc.h"
+#include "staff/ygjcreport.h"
+#include "staff/ygjcs.h"
+#include "staff/ygqj.h"
+#include "staff/ygqjreport.h"
+#include "staff/ygqjs.h"
+#include "staff/ygxx.h"
+#include "staff/ygxxreport.h"
 
 #include <QWidget>
 #include <functional>
@@ -136,15 +146,15 @@ const std::vector<WindowClass>& windowClasses()
         planned("TxjjzForm"),
         planned("TxjjzreportForm"),
         planned("TxjjzsForm"),
-        planned("TygglForm"),
-        planned("TygxxForm"),
-        planned("TygxxreportForm"),
-        planned("TygqjForm"),
-        planned("TygqjreportForm"),
-        planned("TygqjsForm"),
-        planned("TygjcForm"),
-        planned("TygjcreportForm"),
-        planned("TygjcsForm"),
+        built("TygglForm", ygglForm),
+        built("TygxxForm", ygxxForm),
+        built("TygxxreportForm", ygxxreportForm),
+        built("TygqjForm", ygqjForm),
+        built("TygqjreportForm", ygqjreportForm),
+        built("TygqjsForm", ygqjsForm),
+        built("TygjcForm", ygjcForm),
+        built("TygjcreportForm", ygjcreportForm),
+        built("TygjcsForm", ygjcsForm),
         built("TsrtxForm", srtxForm),
         built("TsrtxreportForm", srtxreportForm),
         built("ThpdaForm", hpdaForm),
@@ -224,6 +234,7 @@ void createWindows()
         for (const WindowClass& c : windowClasses())
             if (c.create)
                 created().push_back({&c, c.create()});
+        wiring::ConnectWindows();
     } catch (...) {
         destroyWindows();
         throw;

@@ -15,7 +15,7 @@ QStringList creationOrder();
 QStringList builtWindows();
 
 // Creates every built window once, in the creation order, into its program-wide
-// instance; all stay hidden. A window whose creation throws takes the ones
+// instance, then connects their signals (app/wiring.h); all stay hidden. A window whose creation throws takes the ones
 // created before it down with it.
 void createWindows();
 // Destroys the windows in reverse order and clears their instances.

@@ -98,7 +98,7 @@ void BM_FilterTheMonth(benchmark::State& state)
     l.form->FilterList(QStringLiteral("ComboBox2"))->setCurrentIndex(1);
     for (auto _ : state) {
         l.dm.ADOQ_jfmxcx.setFiltered(false);
-        l.form->BitBtn2Click();
+        l.form->QueryClick();
         benchmark::DoNotOptimize(l.dm.ADOQ_jfmxcx.recordCount());
     }
     state.counters["rows"] = l.dm.ADOQ_jfmxcx.recordCount();

@@ -9,7 +9,8 @@ QString NextReceiptNumber(db::Connection& connection, const QDate& day)
     // Every number of a day has the same prefix and four zero-padded digits,
     // so the largest text holds the highest running number.
     const QString last =
-        connection.scalar(QStringLiteral("select max([缴费单号]) from [缴费单号] where [日期]=:rq"), {{"rq", dayText}})
+        connection.scalar(QStringLiteral("select max([缴费单号]) from [缴费单号] where [日期]=:rq"),
+                          {{QStringLiteral("rq"), dayText}})
             .toString();
     int sequence = 0;
     if (!last.isEmpty()) {
@@ -22,6 +23,6 @@ QString NextReceiptNumber(db::Connection& connection, const QDate& day)
         throw ReceiptNumbersUsedUp();
     const QString number = day.toString(QStringLiteral("yyMMdd")) + QStringLiteral("%1").arg(sequence + 1, 4, 10, QLatin1Char('0'));
     connection.execute(QStringLiteral("insert into [缴费单号] ([日期],[缴费单号]) values(:rq,:jfdh)"),
-                       {{"rq", dayText}, {"jfdh", number}});
+                       {{QStringLiteral("rq"), dayText}, {QStringLiteral("jfdh"), number}});
     return number;
 }

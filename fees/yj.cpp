@@ -1,8 +1,7 @@
 #include "fees/yj.h"
 
-#include "admin/login.h"
 #include "admin/permissions.h"
-#include "admin/userinfo.h"
+#include "app/session.h"
 #include "app/wexardm.h"
 #include "fees/feeactions.h"
 #include "fees/receiptnumber.h"
@@ -452,7 +451,7 @@ fees::Payment TyjForm::PaymentOfControls() const
     p.feeMode = FeeMode;
     p.contractNo = Edit1->text().trimmed();
     p.residentName = Edit2->text().trimmed();
-    p.operatorName = LoginForm ? LoginForm->CurrentOperator : QString();
+    p.operatorName = session::CurrentOperator();
     p.due = CurrencyEdit1->money();
     p.discount = CurrencyEdit2->money();
     p.way = RadioButton1->isChecked()   ? fees::PaymentWay::Cash
@@ -540,8 +539,7 @@ void TyjForm::UpdateResidentPageAfterPayment(const fees::SavedPayment& saved)
     update.pendingTotal = RebuildPendingAfterPayment(wexarDMForm->mainADOC, FeeMode, update.contractNo);
     pending.open();
     pending.first();
-    if (ShowPaymentOnResidentPage)
-        ShowPaymentOnResidentPage(update);
+    emit PaymentSaved(update);
 }
 
 void TyjForm::ShowReceipt(const fees::Payment& payment)
@@ -549,7 +547,7 @@ void TyjForm::ShowReceipt(const fees::Payment& payment)
     if (!sfreportForm)
         return;
     ReceiptDetails details;
-    details.facilityName = TuserinfoForm::FacilityName;
+    details.facilityName = session::FacilityName();
     // Where the resident stands after the save (a resident on holiday has no room).
     const db::Params byContract{{QStringLiteral("hth"), payment.contractNo}};
     db::Connection& c = wexarDMForm->mainADOC;

@@ -7,7 +7,6 @@
 #include <QDialog>
 #include <QString>
 #include <QStringList>
-#include <functional>
 
 class QGroupBox;
 class QLabel;
@@ -21,6 +20,16 @@ namespace ui {
 class CurrencyEdit;
 class DBGrid;
 }
+
+// What a saved payment of modes 5 to 8 changed that the resident page shows. The
+// pending-fee list ([临时缴费明细1], ADODS_tmpjfmx1) is already rebuilt and reopened.
+struct ResidentPageUpdate {
+    int feeMode = 0;
+    QString contractNo;
+    QString state;             // the resident's new state; empty when unchanged
+    bool placeCleared = false; // no building, room and bed any more
+    Money pendingTotal;        // the rebuilt pending-fee list's total
+};
 
 // The settlement dialog: every payment of a resident. The opener writes the
 // lines into [临时缴费明细] and hands over by HandOver(); the operator sets each
@@ -75,6 +84,11 @@ public:
     // The states a line may take in this mode, in the pick list's order.
     QStringList LineStates() const;
 
+signals:
+    // A payment of modes 5 to 8 was saved: the resident page shows the change
+    // (state label, room label, fee and tab buttons, "金额合计：", detail tabs).
+    void PaymentSaved(const ResidentPageUpdate& update);
+
 public slots:
     void BitBtn1Click();
     void BitBtn2Click();
@@ -107,16 +121,3 @@ extern TyjForm* yjForm;
 // lines into [临时缴费明细] and the settlement dialog shown.
 void OpenFeeDialog(int feeMode, const QString& contractNo, const QString& residentName);
 
-// What a saved payment of modes 5 to 8 changed that the resident page shows. The
-// pending-fee list ([临时缴费明细1], ADODS_tmpjfmx1) is already rebuilt and reopened.
-struct ResidentPageUpdate {
-    int feeMode = 0;
-    QString contractNo;
-    QString state;             // the resident's new state; empty when unchanged
-    bool placeCleared = false; // no building, room and bed any more
-    Money pendingTotal;        // the rebuilt pending-fee list's total
-};
-
-// Set by the resident page to show such a change (state label, room label, fee
-// and tab buttons, "金额合计：", detail tabs). Empty: there is no page to update.
-inline std::function<void(const ResidentPageUpdate&)> ShowPaymentOnResidentPage;

@@ -43,19 +43,19 @@ void writeLedger(db::Connection& c, const Payment& p, const QString& receipt)
         // A carried line takes the place of the ledger row it carries.
         const qint64 carried = lines.valueAt(r, QStringLiteral("原编号")).toLongLong();
         if (carried != 0)
-            c.execute(QStringLiteral("delete from [老人缴费明细] where [编号]=:bh"), {{"bh", carried}});
+            c.execute(QStringLiteral("delete from [老人缴费明细] where [编号]=:bh"), {{QStringLiteral("bh"), carried}});
         c.execute(QStringLiteral("insert into [老人缴费明细] ([合同号],[缴费单号],[日期],[类型],[状态],[老人],[金额],[操作员],[说明],[费用名称]) "
                                  "values(:hth,:jfdh,:rq,:lx,:zt,:lr,:je,:czy,:sm,:fymc)"),
-                  {{"hth", p.contractNo},
-                   {"jfdh", receipt},
-                   {"rq", today},
-                   {"lx", lines.valueAt(r, QStringLiteral("类型")).toString()},
-                   {"zt", lines.valueAt(r, QStringLiteral("状态")).toString()},
-                   {"lr", p.residentName},
-                   {"je", Money::fromVariant(lines.valueAt(r, QStringLiteral("金额"))).toVariant()},
-                   {"czy", p.operatorName},
-                   {"sm", lines.valueAt(r, QStringLiteral("说明")).toString()},
-                   {"fymc", lines.valueAt(r, QStringLiteral("费用名称")).toString()}});
+                  {{QStringLiteral("hth"), p.contractNo},
+                   {QStringLiteral("jfdh"), receipt},
+                   {QStringLiteral("rq"), today},
+                   {QStringLiteral("lx"), lines.valueAt(r, QStringLiteral("类型")).toString()},
+                   {QStringLiteral("zt"), lines.valueAt(r, QStringLiteral("状态")).toString()},
+                   {QStringLiteral("lr"), p.residentName},
+                   {QStringLiteral("je"), Money::fromVariant(lines.valueAt(r, QStringLiteral("金额"))).toVariant()},
+                   {QStringLiteral("czy"), p.operatorName},
+                   {QStringLiteral("sm"), lines.valueAt(r, QStringLiteral("说明")).toString()},
+                   {QStringLiteral("fymc"), lines.valueAt(r, QStringLiteral("费用名称")).toString()}});
     }
 }
 
@@ -70,22 +70,22 @@ void writeCashBook(db::Connection& c, const Payment& p, const QString& receipt)
     c.execute(QStringLiteral("insert into [老人现金记账] ([合同号],[单号],[类型],[收款日期],[结算日期],[老人],[收款人],[项目],"
                              "[应收金额],[优惠金额],[实收金额],[现金付款],[刷卡付款],[老人银行],[转账付款],[说明])"
                              " values(:hth,:dh,:lx,:skrq,:jsrq,:lr,:skr,:xm,:ysje,:yhje,:ssje,:xjfk,:skfk,:lryh,:zzfk,:sm)"),
-              {{"hth", p.contractNo},
-               {"dh", receipt},
-               {"lx", book.kind},
-               {"skrq", sys::dateText(sys::today())},
-               {"jsrq", settled},
-               {"lr", p.residentName},
-               {"skr", p.operatorName},
-               {"xm", book.item},
-               {"ysje", p.due.toVariant()},
-               {"yhje", p.discount.toVariant()},
-               {"ssje", paid.toVariant()},
-               {"xjfk", column(PaymentWay::Cash)},
-               {"skfk", column(PaymentWay::Card)},
-               {"lryh", column(PaymentWay::ResidentBank)},
-               {"zzfk", column(PaymentWay::Transfer)},
-               {"sm", QString()}});
+              {{QStringLiteral("hth"), p.contractNo},
+               {QStringLiteral("dh"), receipt},
+               {QStringLiteral("lx"), book.kind},
+               {QStringLiteral("skrq"), sys::dateText(sys::today())},
+               {QStringLiteral("jsrq"), settled},
+               {QStringLiteral("lr"), p.residentName},
+               {QStringLiteral("skr"), p.operatorName},
+               {QStringLiteral("xm"), book.item},
+               {QStringLiteral("ysje"), p.due.toVariant()},
+               {QStringLiteral("yhje"), p.discount.toVariant()},
+               {QStringLiteral("ssje"), paid.toVariant()},
+               {QStringLiteral("xjfk"), column(PaymentWay::Cash)},
+               {QStringLiteral("skfk"), column(PaymentWay::Card)},
+               {QStringLiteral("lryh"), column(PaymentWay::ResidentBank)},
+               {QStringLiteral("zzfk"), column(PaymentWay::Transfer)},
+               {QStringLiteral("sm"), QString()}});
 }
 
 void writeBank(db::Connection& c, const Payment& p)
@@ -93,17 +93,17 @@ void writeBank(db::Connection& c, const Payment& p)
     c.execute(QStringLiteral("insert into [老人银行明细] ([合同号],[老人],[清单类型],[发生金额],[剩余金额],[结算方式],[存取款人],"
                              "[与老人关系],[存取日期],[操作员],[操作时间]) "
                              "values(:hth,:lr,:qdlx,:fsje,:syje,:jsfs,:cqkr,:lrgx,:cqrq,:czy,:czsj)"),
-              {{"hth", p.contractNo},
-               {"lr", p.residentName},
-               {"qdlx", QStringLiteral("消费")},
-               {"fsje", p.paid().toVariant()},
-               {"syje", (p.bankBalance - p.paid()).toVariant()},
-               {"jsfs", QStringLiteral("老人银行")},
-               {"cqkr", QString()},
-               {"lrgx", QString()},
-               {"cqrq", QVariant()},
-               {"czy", p.operatorName},
-               {"czsj", sys::dateTimeText(sys::now())}});
+              {{QStringLiteral("hth"), p.contractNo},
+               {QStringLiteral("lr"), p.residentName},
+               {QStringLiteral("qdlx"), QStringLiteral("消费")},
+               {QStringLiteral("fsje"), p.paid().toVariant()},
+               {QStringLiteral("syje"), (p.bankBalance - p.paid()).toVariant()},
+               {QStringLiteral("jsfs"), QStringLiteral("老人银行")},
+               {QStringLiteral("cqkr"), QString()},
+               {QStringLiteral("lrgx"), QString()},
+               {QStringLiteral("cqrq"), QVariant()},
+               {QStringLiteral("czy"), p.operatorName},
+               {QStringLiteral("czsj"), sys::dateTimeText(sys::now())}});
 }
 
 // The resident's balance held by the home pays: it drops by the amount paid.
@@ -112,33 +112,42 @@ void debitBank(db::Connection& c, const Payment& p)
     if (p.way != PaymentWay::ResidentBank)
         return;
     const Money balance = Money::fromVariant(
-        c.scalar(QStringLiteral("select [老人余额] from [老人信息] where [合同号]=:hth"), {{"hth", p.contractNo}}));
+        c.scalar(QStringLiteral("select [老人余额] from [老人信息] where [合同号]=:hth"),
+                 {{QStringLiteral("hth"), p.contractNo}}));
     c.execute(QStringLiteral("update [老人信息] set [老人余额]=:lrye where [合同号]=:hth"),
-              {{"lrye", (balance - p.paid()).toVariant()}, {"hth", p.contractNo}});
+              {{QStringLiteral("lrye"), (balance - p.paid()).toVariant()}, {QStringLiteral("hth"), p.contractNo}});
 }
 
 void settleRecords(db::Connection& c, const Payment& p, const QString& receipt)
 {
     const QString today = sys::dateText(sys::today());
     c.execute(QStringLiteral("update [老人特殊服务] set [状态]=:zt1,[缴款日期]=:jkrq,[缴款单号]=:jkdh where [合同号]=:hth and [状态]=:zt2"),
-              {{"zt1", QStringLiteral("已结算")}, {"jkrq", today}, {"jkdh", receipt}, {"hth", p.contractNo},
-               {"zt2", QStringLiteral("新增")}});
+              {{QStringLiteral("zt1"), QStringLiteral("已结算")},
+               {QStringLiteral("jkrq"), today},
+               {QStringLiteral("jkdh"), receipt},
+               {QStringLiteral("hth"), p.contractNo},
+               {QStringLiteral("zt2"), QStringLiteral("新增")}});
     c.execute(QStringLiteral("update [老人请假] set [状态]=:zt1,[退款日期]=:tkrq,[退款单号]=:tkdh where [合同号]=:hth and [状态]=:zt2"),
-              {{"zt1", QStringLiteral("已结算")}, {"tkrq", today}, {"tkdh", receipt}, {"hth", p.contractNo},
-               {"zt2", QStringLiteral("已销假")}});
+              {{QStringLiteral("zt1"), QStringLiteral("已结算")},
+               {QStringLiteral("tkrq"), today},
+               {QStringLiteral("tkdh"), receipt},
+               {QStringLiteral("hth"), p.contractNo},
+               {QStringLiteral("zt2"), QStringLiteral("已销假")}});
 }
 
 void movePaidUpDate(db::Connection& c, const Payment& p, const QVariant& date)
 {
     c.execute(QStringLiteral("update [老人信息] set [最后缴费时间]=:jfsj where [合同号]=:hth"),
-              {{"jfsj", date}, {"hth", p.contractNo}});
+              {{QStringLiteral("jfsj"), date}, {QStringLiteral("hth"), p.contractNo}});
 }
 
 void payInitialFees(db::Connection& c, const Payment& p)
 {
     debitBank(c, p);
     c.execute(QStringLiteral("update [老人信息] set [最后缴费时间]=:jfsj,[初始费]=:csf where [合同号]=:hth"),
-              {{"jfsj", sys::dateText(sys::today())}, {"csf", 1}, {"hth", p.contractNo}});
+              {{QStringLiteral("jfsj"), sys::dateText(sys::today())},
+               {QStringLiteral("csf"), 1},
+               {QStringLiteral("hth"), p.contractNo}});
 }
 
 // The trial stay ends: the resident moves in, paid up to the month after LastPayTime's.
@@ -150,7 +159,11 @@ void admit(db::Connection& c, const Payment& p, SavedPayment& saved)
                                 ? QVariant(sys::dateText(QDate(lastPaid.year(), lastPaid.month(), 1).addMonths(1)))
                                 : QVariant();
     c.execute(QStringLiteral("update [老人信息] set [状态]=:zt,[最后缴费时间]=:jfsj,[初始费]=:csf,[顺序]=:sx where [合同号]=:hth"),
-              {{"zt", kInRoom}, {"jfsj", paidUp}, {"csf", 1}, {"sx", 2}, {"hth", p.contractNo}});
+              {{QStringLiteral("zt"), kInRoom},
+               {QStringLiteral("jfsj"), paidUp},
+               {QStringLiteral("csf"), 1},
+               {QStringLiteral("sx"), 2},
+               {QStringLiteral("hth"), p.contractNo}});
     db::Dataset place(&c);
     place.setSql(QStringLiteral("select [房间],[床位] from [老人信息] where [合同号]=:hth"));
     place.setParam(QStringLiteral("hth"), p.contractNo);
@@ -175,23 +188,29 @@ void discharge(db::Connection& c, const Payment& p, const QString& receipt, Save
     movePaidUpDate(c, p, dateValue(p.lastPayTime));
 
     const QVariant recorded =
-        c.scalar(QStringLiteral("select [退住类型] from [办理退住] where [合同号]=:hth"), {{"hth", p.contractNo}});
+        c.scalar(QStringLiteral("select [退住类型] from [办理退住] where [合同号]=:hth"), {{QStringLiteral("hth"), p.contractNo}});
     const QString kind = recorded.isNull() ? QStringLiteral("退住") : recorded.toString();
     static const QHash<QString, int> orders = {
         {QStringLiteral("退住"), 5}, {QStringLiteral("转院"), 6}, {QStringLiteral("休假"), 7}, {QStringLiteral("死亡"), 8}};
     if (orders.contains(kind)) {
         if (kind == QStringLiteral("休假")) {
             c.execute(QStringLiteral("update [老人信息] set [状态]=:zt,[顺序]=:sx,[楼宇]=:ly,[房间]=:fj,[床位]=:cw where [合同号]=:hth"),
-                      {{"zt", kind}, {"sx", orders.value(kind)}, {"ly", QString()}, {"fj", QString()}, {"cw", QString()},
-                       {"hth", p.contractNo}});
+                      {{QStringLiteral("zt"), kind},
+                       {QStringLiteral("sx"), orders.value(kind)},
+                       {QStringLiteral("ly"), QString()},
+                       {QStringLiteral("fj"), QString()},
+                       {QStringLiteral("cw"), QString()},
+                       {QStringLiteral("hth"), p.contractNo}});
             saved.placeCleared = true;
         } else {
             c.execute(QStringLiteral("update [老人信息] set [状态]=:zt,[顺序]=:sx where [合同号]=:hth"),
-                      {{"zt", kind}, {"sx", orders.value(kind)}, {"hth", p.contractNo}});
+                      {{QStringLiteral("zt"), kind},
+                       {QStringLiteral("sx"), orders.value(kind)},
+                       {QStringLiteral("hth"), p.contractNo}});
         }
         saved.state = kind;
     }
-    c.execute(QStringLiteral("delete from [办理退住] where [合同号]=:hth"), {{"hth", p.contractNo}});
+    c.execute(QStringLiteral("delete from [办理退住] where [合同号]=:hth"), {{QStringLiteral("hth"), p.contractNo}});
 }
 
 } // namespace

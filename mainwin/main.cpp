@@ -1,11 +1,11 @@
 #include "mainwin/main.h"
 
 #include "admin/changemm.h"
-#include "admin/login.h"
 #include "admin/permissions.h"
 #include "admin/relogin.h"
 #include "admin/userinfo.h"
 #include "admin/xtsz.h"
+#include "app/session.h"
 #include "app/settings.h"
 #include "app/wexardm.h"
 #include "mainwin/exitbackup.h"
@@ -212,7 +212,7 @@ void TmainForm::createStatusBar()
 
 void TmainForm::FormCreate()
 {
-    MaxBedsPerRoom = 4;
+    session::SetMaxBedsPerRoom(4);
     Image5->setPixmap(Image11->pixmap());
     try {
         ResidentPage->ClearResidentPage();
@@ -295,16 +295,13 @@ void TmainForm::SpeedButton30Click()
 
 void TmainForm::SpeedButton31Click()
 {
-    changemmForm->Edit1->clear();
-    changemmForm->Edit2->clear();
-    changemmForm->Edit3->clear();
-    changemmForm->OperatorName = LoginForm->CurrentOperator;
+    changemmForm->OpenForOperator(session::CurrentOperator());
     ui::showModal(changemmForm);
 }
 
 void TmainForm::SpeedButton32Click()
 {
-    if (LoginForm->CurrentOperator != kSuperUser) {
+    if (session::CurrentOperator() != kSuperUser) {
         ui::showError(QStringLiteral("对不起，只有超级用户可以进行此操作！"));
         return;
     }
@@ -314,10 +311,7 @@ void TmainForm::SpeedButton32Click()
 
 void TmainForm::SpeedButton33Click()
 {
-    reloginForm->ComboBox1->clear();
-    reloginForm->ComboBox1->addItems(OperatorNames());
-    reloginForm->ComboBox1->setCurrentIndex(reloginForm->ComboBox1->count() > 0 ? 0 : -1);
-    reloginForm->Edit1->clear();
+    reloginForm->OpenForShiftChange();
     ui::showModal(reloginForm);
 }
 
@@ -354,5 +348,5 @@ void TmainForm::LeaveProgram()
 {
     leaving_ = true;
     BackupOnExit(wexarDMForm->mainADOC);
-    LoginForm->close();
+    emit ProgramLeft();
 }

@@ -20,9 +20,6 @@ class TmainForm : public QMainWindow {
 public:
     explicit TmainForm(QWidget* parent = nullptr);
 
-    // Bed columns that room grids show; the log-in reads the real value.
-    int MaxBedsPerRoom = 4;
-
     QMenuBar* MainMenu1;
 
     QToolButton* SpeedButton26;
@@ -61,13 +58,18 @@ public:
     QAction* MenuItem(const QString& name) const;
     QToolButton* PictureButton(int number) const;
 
-    // The caption and status panel 2 name the home; panel 1 the operator.
-    void ShowFacilityName(const QString& name);
-    void ShowOperator(const QString& name);
     // Centres the two columns of picture buttons in the width Panel14 has now.
     void PlacePictureButtons();
 
+signals:
+    // The operator leaves: the database is backed up; closing the log-in window ends the program.
+    void ProgramLeft();
+
 public slots:
+    // The caption and status panel 2 name the home; panel 1 the operator.
+    void ShowFacilityName(const QString& name);
+    void ShowOperator(const QString& name);
+
     void Image5MouseDown(int x, int y);
 
     void SpeedButton26Click();
@@ -130,7 +132,7 @@ private:
     void createMenu();
     // The permission check of a menu command, with the item's function name and refusal.
     bool CommandPermitted(const QString& item);
-    // Backs the database up and closes the log-in window, which ends the program.
+    // Backs the database up and tells that the program is left.
     void LeaveProgram();
     // Runs a command handler; a database failure is shown to the operator.
     void Run(void (TmainForm::*handler)());

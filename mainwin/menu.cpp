@@ -24,6 +24,9 @@
 #include "staff/hpda.h"
 #include "staff/spjth.h"
 #include "staff/spjthcx.h"
+#include "staff/yggl.h"
+#include "staff/ygjc.h"
+#include "staff/ygqj.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -288,18 +291,21 @@ void TmainForm::N30Click()
 {
     if (!CommandPermitted(QStringLiteral("N30")))
         return;
+    ygglForm->ShowFromMenu();
 }
 
 void TmainForm::N31Click()
 {
     if (!CommandPermitted(QStringLiteral("N31")))
         return;
+    ygqjForm->ShowFromMenu();
 }
 
 void TmainForm::N32Click()
 {
     if (!CommandPermitted(QStringLiteral("N32")))
         return;
+    ygjcForm->ShowFromMenu();
 }
 
 void TmainForm::N33Click() { N6Click(); }
@@ -346,7 +352,7 @@ void TmainForm::N46Click()
 {
     if (!CommandPermitted(QStringLiteral("N46")))
         return;
-    backupForm->Edit1->setText(maintenance::defaultBackupFolder());
+    backupForm->OpenOnPath(maintenance::defaultBackupFolder());
     ui::showModal(backupForm);
 }
 
@@ -354,7 +360,7 @@ void TmainForm::N47Click()
 {
     if (!CommandPermitted(QStringLiteral("N47")))
         return;
-    restoreForm->Edit1->setText(maintenance::defaultBackupFolder());
+    restoreForm->OpenOnPath(maintenance::defaultBackupFolder());
     ui::showModal(restoreForm);
 }
 

@@ -1,6 +1,5 @@
 #include "mainwin/residentpage.h"
 
-#include "admin/maintenance.h"
 #include "app/wexardm.h"
 #include "fees/dsfyreport.h"
 #include "fees/pendingfees.h"
@@ -153,25 +152,24 @@ TResidentPage::TResidentPage(QWidget* parent) : QWidget(parent)
     connect(SpeedButton4, &QToolButton::clicked, this, &TResidentPage::SpeedButton4Click);
     connect(SpeedButton6, &QToolButton::clicked, this, &TResidentPage::SpeedButton6Click);
     connectServiceTabs();
-
-    // The windows that change the selected resident write back through these.
-    SetResidentSavedHook(kFromMainWindow, [this](const ResidentSaved& saved) { run([&] { residentSaved(saved); }); });
-    ResidentPageDischarged = [this](const QString& contractNo) { run([&] { residentDischarged(contractNo); }); };
-    ShowPaymentOnResidentPage = [this](const ResidentPageUpdate& update) { run([&] { paymentSaved(update); }); };
-    maintenance::AfterDatabaseReplaced = [this] { run([this] { ClearResidentPage(); }); };
-    RefreshResidentPageTab = [this](ResidentTab tab, const QString& contractNo) {
-        if (!contractNo.isEmpty() && Label25->text() == contractNo)
-            run([&] { RefreshResidentTab(tab, contractNo); });
-    };
 }
 
-TResidentPage::~TResidentPage()
+void TResidentPage::ResidentRecordSaved(const ResidentSaved& saved)
 {
-    SetResidentSavedHook(kFromMainWindow, {});
-    ResidentPageDischarged = nullptr;
-    ShowPaymentOnResidentPage = nullptr;
-    maintenance::AfterDatabaseReplaced = nullptr;
-    RefreshResidentPageTab = nullptr;
+    if (saved.callerCode == kFromMainWindow)
+        run([&] { residentSaved(saved); });
+}
+
+void TResidentPage::ResidentDischarged(const QString& contractNo) { run([&] { residentDischarged(contractNo); }); }
+
+void TResidentPage::PaymentSaved(const ResidentPageUpdate& update) { run([&] { paymentSaved(update); }); }
+
+void TResidentPage::DatabaseReplaced() { run([this] { ClearResidentPage(); }); }
+
+void TResidentPage::ResidentTabChanged(ResidentTab tab, const QString& contractNo)
+{
+    if (!contractNo.isEmpty() && Label25->text() == contractNo)
+        run([&] { RefreshResidentTab(tab, contractNo); });
 }
 
 QWidget* TResidentPage::createTopRow()

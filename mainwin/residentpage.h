@@ -29,12 +29,11 @@ class DBGrid;
 //
 // The selected resident is the contract number in Label25 (empty: none), his
 // state in Label28. The public routines throw db::DbError; the page's own
-// handlers and the write-backs it installs show the message instead.
+// handlers and the write-backs of other windows show the message instead.
 class TResidentPage : public QWidget {
     Q_OBJECT
 public:
     explicit TResidentPage(QWidget* parent = nullptr);
-    ~TResidentPage() override;
 
     // Enables the fee and tab buttons that the resident's state allows, disables the rest.
     void ApplyResidentState(const QString& state, bool initialFeesPaid);
@@ -176,6 +175,16 @@ public slots:
     void SpeedButton20Click();
     void SpeedButton21Click();
     void DBGrid6DblClick();
+
+    // What other windows tell the page (connected in app/wiring.cpp); each shows
+    // a database failure. A resident record saved from the main window is shown
+    // afresh; a discharge, a payment or a changed record tab shows on the page
+    // when it is that resident's; a replaced database clears the page.
+    void ResidentRecordSaved(const ResidentSaved& saved);
+    void ResidentDischarged(const QString& contractNo);
+    void PaymentSaved(const ResidentPageUpdate& update);
+    void ResidentTabChanged(ResidentTab tab, const QString& contractNo);
+    void DatabaseReplaced();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

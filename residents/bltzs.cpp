@@ -141,8 +141,7 @@ void TbltzsForm::RefreshCaller()
 {
     RecordEditor::RefreshCaller();
     // The page follows the new state whichever window recorded the discharge.
-    if (ResidentPageDischarged)
-        ResidentPageDischarged(ContractNo);
+    emit ResidentDischarged(ContractNo);
 }
 
 RecordListForm* TbltzsForm::ListWindow() const { return bltzForm; }

@@ -4,8 +4,6 @@
 #include "residents/recordlisteditor.h"
 #include "residents/xzlr.h"
 
-#include <functional>
-
 class QLineEdit;
 
 namespace ui {
@@ -42,6 +40,12 @@ public:
 
     void ResidentPicked(const db::Dataset& resident) override;
 
+signals:
+    // A discharge was saved, from whichever window: when the resident page shows
+    // that resident it shows "结算", its buttons for that state and the pending
+    // fees as of the discharge date.
+    void ResidentDischarged(const QString& contractNo);
+
 public slots:
     void SpeedButton1Click();
 
@@ -61,8 +65,3 @@ extern TbltzsForm* bltzsForm;
 // The resident page's "办理退住" (`SpeedButton5`): the permission check, "请首先选择老人！"
 // without a resident, then the dialog for the page's resident shown modally.
 void ShowDischargeForResident(const QString& contractNo, const QString& shownName);
-
-// The resident page's write-back after a discharge is saved: when the page shows
-// that resident it shows "结算", its buttons for that state and the pending fees
-// as of the discharge date. The resident page installs it; until then nothing runs.
-inline std::function<void(const QString& contractNo)> ResidentPageDischarged;

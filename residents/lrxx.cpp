@@ -9,7 +9,6 @@
 #include "platform/widgets/enter_moves_focus.h"
 #include "platform/widgets/interaction.h"
 #include "platform/widgets/picklist.h"
-#include "residents/lrxxopen.h"
 #include "residents/lrxxsave.h"
 #include "residents/qsxx.h"
 #include "residents/roommap.h"
@@ -26,7 +25,6 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QVBoxLayout>
-#include <map>
 
 TlrxxForm* lrxxForm = nullptr;
 
@@ -35,12 +33,6 @@ namespace {
 using residents::TrimmedText;
 
 constexpr int kAmountColumn = 3; // [金额] of [临时初始费]
-
-std::map<int, ResidentSavedHook>& savedHooks()
-{
-    static std::map<int, ResidentSavedHook> hooks;
-    return hooks;
-}
 
 template <class Widget>
 Widget* named(Widget* widget, const char* name)
@@ -97,8 +89,6 @@ bool isAmountText(const QString& text)
 }
 
 } // namespace
-
-void SetResidentSavedHook(int callerCode, ResidentSavedHook hook) { savedHooks()[callerCode] = std::move(hook); }
 
 TlrxxForm::TlrxxForm(QWidget* parent) : QDialog(parent)
 {
@@ -352,22 +342,8 @@ void TlrxxForm::openRelativeEditor(bool adding)
     db::Dataset& relatives = wexarDMForm->ADODS_tmplrqs;
     if (!adding && (!relatives.isOpen() || relatives.isEmpty()))
         return;
-    try {
-        qsxxForm->ComboBox1->fill({}, ReadPickListItems(QStringLiteral("select [内容] from [与老人关系] order by [编号]")));
-    } catch (const db::DbError& e) {
-        ui::showError(e.message());
-        return;
-    }
-    QLineEdit* fields[] = {qsxxForm->Edit1, qsxxForm->Edit2, qsxxForm->Edit3,
-                           qsxxForm->Edit4, qsxxForm->Edit5, qsxxForm->Edit6};
-    const char* columns[] = {"姓名", "联系电话", "身份证号", "工作单位", "住址", "备注"};
-    for (int i = 0; i < 6; ++i)
-        fields[i]->setText(adding ? QString() : relatives.text(QString::fromUtf8(columns[i])));
-    if (!adding)
-        qsxxForm->ComboBox1->setStoredText(relatives.text(QStringLiteral("关系")));
-    qsxxForm->AddMode = adding;
-    qsxxForm->Edit1->setFocus();
-    ui::showModal(qsxxForm);
+    if (adding ? qsxxForm->OpenForAdd() : qsxxForm->OpenForEdit(relatives))
+        ui::showModal(qsxxForm);
 }
 
 void TlrxxForm::BitBtn4Click() { openRelativeEditor(true); }
@@ -570,7 +546,5 @@ void TlrxxForm::refreshCaller(bool added, const QString& contract, const QString
     } catch (const db::DbError& e) {
         ui::showError(e.message());
     }
-    const auto hook = savedHooks().find(CallerCode);
-    if (hook != savedHooks().end() && hook->second)
-        hook->second({CallerCode, added, contract, state});
+    emit RecordSaved({CallerCode, added, contract, state});
 }

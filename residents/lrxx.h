@@ -4,8 +4,6 @@
 #include <QList>
 #include <QString>
 #include <QVariantMap>
-#include <functional>
-#include <utility>
 
 class QComboBox;
 class QLabel;
@@ -33,14 +31,6 @@ struct ResidentSaved {
     QString contract;
     QString state; // after the save ("试住" for a readmission)
 };
-using ResidentSavedHook = std::function<void(const ResidentSaved&)>;
-// The one way a save writes back into the window that opened the dialog; each
-// opener installs its hook for its caller code, and the dialog calls it after a
-// successful save (ADODS_lrxx or ADODS_zxjd already reopened on their row):
-// - the resident list (1): lays its grid out again;
-// - the enquiry list (2): disables its "咨询转入住" button;
-// - the main window (3): shows the saved resident on the resident page afresh.
-void SetResidentSavedHook(int callerCode, ResidentSavedHook hook);
 
 // Checks, prepares and shows the resident record dialog modally. Adding: a new
 // admission (caller 1 or 3), or the conversion of the enquiry list's current row
@@ -126,6 +116,13 @@ public:
 
     // Writes a bed picked in the room picker into the room fields.
     void TakeBedPick(const BedPick& pick);
+
+signals:
+    // After a successful save (ADODS_lrxx or ADODS_zxjd already reopened on their
+    // row), for the window that opened the dialog to write back: the resident
+    // list (1) lays its grid out again, the enquiry list (2) disables its
+    // "咨询转入住" button, the main window (3) shows the saved resident afresh.
+    void RecordSaved(const ResidentSaved& saved);
 
 public slots:
     void BitBtn1Click();

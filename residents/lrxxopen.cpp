@@ -1,7 +1,7 @@
 #include "residents/lrxxopen.h"
 
-#include "admin/login.h"
 #include "admin/permissions.h"
+#include "app/session.h"
 #include "app/wexardm.h"
 #include "mainwin/contractnumber.h"
 #include "platform/db/error.h"
@@ -76,7 +76,7 @@ void fillFields(TlrxxForm* f, const Source& s, const QString& contract)
         {f->Edit15, "性格心理"}, {f->Edit16, "嗜好"},     {f->Edit17, "特殊要求"}, {f->Edit18, "异常表现"}};
     for (const auto& [edit, column] : ownColumns)
         edit->setText(modifying ? s.text(column) : QString());
-    f->Edit19->setText(modifying ? s.text("办理人") : LoginForm->CurrentOperator);
+    f->Edit19->setText(modifying ? s.text("办理人") : session::CurrentOperator());
     f->Edit20->setText(s.text("楼宇"));
     f->Edit21->setText(s.text(modifying ? "房间" : "预约房间"));
     f->Edit22->setText(s.text(modifying ? "床位" : "床号"));

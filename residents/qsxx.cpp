@@ -7,6 +7,7 @@
 #include "platform/widgets/enter_moves_focus.h"
 #include "platform/widgets/interaction.h"
 #include "platform/widgets/picklist.h"
+#include "residents/lrxxopen.h"
 #include "residents/lrxxsave.h"
 
 #include <QGridLayout>
@@ -70,6 +71,29 @@ TqsxxForm::TqsxxForm(QWidget* parent) : QDialog(parent)
 
     connect(BitBtn1, &QPushButton::clicked, this, &TqsxxForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TqsxxForm::BitBtn2Click);
+}
+
+bool TqsxxForm::OpenForAdd() { return open(nullptr); }
+
+bool TqsxxForm::OpenForEdit(const db::Dataset& relative) { return open(&relative); }
+
+bool TqsxxForm::open(const db::Dataset* relative)
+{
+    try {
+        ComboBox1->fill({}, ReadPickListItems(QStringLiteral("select [内容] from [与老人关系] order by [编号]")));
+    } catch (const db::DbError& e) {
+        ui::showError(e.message());
+        return false;
+    }
+    QLineEdit* fields[] = {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6};
+    const char* columns[] = {"姓名", "联系电话", "身份证号", "工作单位", "住址", "备注"};
+    for (int i = 0; i < 6; ++i)
+        fields[i]->setText(relative ? relative->text(QString::fromUtf8(columns[i])) : QString());
+    if (relative)
+        ComboBox1->setStoredText(relative->text(QStringLiteral("关系")));
+    AddMode = relative == nullptr;
+    Edit1->setFocus();
+    return true;
 }
 
 void TqsxxForm::BitBtn1Click()

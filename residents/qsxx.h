@@ -5,6 +5,9 @@
 class QLineEdit;
 class QPushButton;
 
+namespace db {
+class Dataset;
+}
 namespace ui {
 class PickList;
 }
@@ -29,9 +32,18 @@ public:
     QPushButton* BitBtn1;
     QPushButton* BitBtn2;
 
+    // Prepares a new relative, or the relative the row stands on, with the
+    // relation list read afresh and the focus on the name. A failure to read the
+    // list is shown and gives false.
+    bool OpenForAdd();
+    bool OpenForEdit(const db::Dataset& relative);
+
 public slots:
     void BitBtn1Click();
     void BitBtn2Click();
+
+private:
+    bool open(const db::Dataset* relative);
 };
 
 extern TqsxxForm* qsxxForm;

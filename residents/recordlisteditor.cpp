@@ -91,8 +91,8 @@ void RecordEditor::RefreshCaller()
         if (RecordListForm* list = ListWindow())
             list->Requery();
     }
-    if (const std::optional<ResidentTab> tab = PageTab(); tab && RefreshResidentPageTab)
-        RefreshResidentPageTab(*tab, ContractNo);
+    if (const std::optional<ResidentTab> tab = PageTab())
+        emit ResidentTabChanged(*tab, ContractNo);
     if (CallerCode == FromResidentPage)
         RefreshResidentPage();
 }

@@ -5,7 +5,6 @@
 
 #include <QDialog>
 #include <QString>
-#include <functional>
 #include <optional>
 
 class QPushButton;
@@ -52,6 +51,11 @@ public:
     // has none) and [合同号]. With the settled lock, "确定" stays off on a row in "已结算".
     void HandOverRow(const db::Dataset& row, int callerCode, bool settledLock);
 
+signals:
+    // A save changed the records of the resident page's tab (PageTab) for the
+    // resident: the page reopens it when it shows that resident.
+    void ResidentTabChanged(ResidentTab tab, const QString& contractNo);
+
 public slots:
     void BitBtn1Click();
     void BitBtn2Click();
@@ -82,7 +86,3 @@ protected:
     // "确定" and "取消" in a row, for the editor's layout.
     QWidget* ButtonRow();
 };
-
-// Reopens a tab of the resident page for a contract number when the page shows
-// that resident; the resident page installs it, until then nothing runs.
-inline std::function<void(ResidentTab tab, const QString& contractNo)> RefreshResidentPageTab;

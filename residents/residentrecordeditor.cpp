@@ -44,6 +44,6 @@ void ResidentRecordEditor::RefreshCaller()
 {
     RecordEditor::RefreshCaller();
     // The page showing the resident the record was moved away from must drop it.
-    if (!AddMode && handedOverContract_ != ContractNo && RefreshResidentPageTab)
-        RefreshResidentPageTab(pageTab_, handedOverContract_);
+    if (!AddMode && handedOverContract_ != ContractNo)
+        emit ResidentTabChanged(pageTab_, handedOverContract_);
 }

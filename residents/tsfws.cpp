@@ -1,6 +1,6 @@
 #include "residents/tsfws.h"
 
-#include "admin/login.h"
+#include "app/session.h"
 #include "app/wexardm.h"
 #include "platform/db/error.h"
 #include "platform/system/clock.h"
@@ -120,7 +120,7 @@ void TtsfwsForm::Save()
     };
     if (AddMode) {
         values.insert(QStringLiteral("zt"), QStringLiteral("新增"));
-        values.insert(QStringLiteral("czy"), LoginForm ? LoginForm->CurrentOperator : QString());
+        values.insert(QStringLiteral("czy"), session::CurrentOperator());
         values.insert(QStringLiteral("czrq"), sys::dateText(sys::today()));
         values.insert(QStringLiteral("jkrq"), QVariant());
         values.insert(QStringLiteral("jkdh"), QString());

@@ -1,8 +1,8 @@
 #include "residents/xzfj.h"
 
 #include "admin/facility.h"
+#include "app/session.h"
 #include "app/wexardm.h"
-#include "mainwin/main.h"
 #include "platform/db/error.h"
 #include "platform/widgets/dbgrid.h"
 #include "platform/widgets/interaction.h"
@@ -94,7 +94,7 @@ void TxzfjForm::pick(const BedPick& bed)
 std::optional<BedPick> OpenRoomPicker(int callerCode)
 {
     try {
-        LoadRoomMap(xzfjForm->TreeView1, xzfjForm->DBGrid1, mainForm->MaxBedsPerRoom);
+        LoadRoomMap(xzfjForm->TreeView1, xzfjForm->DBGrid1, session::MaxBedsPerRoom());
     } catch (const db::DbError& e) {
         CloseRoomMap();
         ui::showError(e.message());

@@ -251,11 +251,6 @@ protected:
         addRoom(database, QStringLiteral("101"));
         enquiry = addEnquiry(database, {.planned = QStringLiteral("2010-02-01")});
     }
-    void TearDown() override
-    {
-        ProgramTest::TearDown();
-        EXPECT_FALSE(LoginHousekeeping) << "the reminder window takes its housekeeping with it";
-    }
 
     void setReminder(bool on)
     {

@@ -1,7 +1,9 @@
 #include "admin/login.h"
 
+#include "admin/operators.h"
 #include "admin/userinfo.h"
 #include "app/passwords.h"
+#include "app/session.h"
 #include "app/splash.h"
 #include "mainwin/main.h"
 #include "tests/admin/program_fixture.h"
@@ -24,11 +26,6 @@ protected:
         LoginForm->Edit1->setText(password);
         LoginForm->BitBtn1Click();
     }
-    void TearDown() override
-    {
-        LoginHousekeeping = nullptr;
-        ProgramTest::TearDown();
-    }
 };
 
 TEST_F(LogIn, ListsEveryOperatorAndStartsWithTheFirst)
@@ -40,7 +37,7 @@ TEST_F(LogIn, ListsEveryOperatorAndStartsWithTheFirst)
     EXPECT_EQ(LoginForm->ComboBox1->itemText(0), QStringLiteral("超级用户"));
     EXPECT_EQ(LoginForm->ComboBox1->itemText(2), QStringLiteral("李四"));
     EXPECT_EQ(LoginForm->ComboBox1->currentIndex(), 0);
-    EXPECT_EQ(LoginForm->CurrentOperator, QStringLiteral("超级用户"));
+    EXPECT_EQ(session::CurrentOperator(), QStringLiteral("超级用户"));
     EXPECT_TRUE(LoginForm->Edit1->text().isEmpty());
 }
 
@@ -53,7 +50,7 @@ TEST_F(LogIn, UnknownOperatorIsRefused)
     ASSERT_EQ(script.texts(), QStringList{QStringLiteral("查无此人！")});
     EXPECT_EQ(script.lastIcon(), ui::Icon::Error);
     EXPECT_EQ(LoginForm->ComboBox1->currentIndex(), -1);
-    EXPECT_EQ(LoginForm->CurrentOperator, QStringLiteral("张三"));
+    EXPECT_EQ(session::CurrentOperator(), QStringLiteral("张三"));
     EXPECT_FALSE(mainForm->isVisible());
 }
 
@@ -92,7 +89,8 @@ TEST_F(LogIn, ShowsTheMainWindowWithTheHomeAndTheOperator)
     start();
     ShowSplash();
     QList<std::pair<bool, int>> housekeeping;
-    LoginHousekeeping = [&](bool dailyReminder, int refundDays) { housekeeping.append({dailyReminder, refundDays}); };
+    QObject::connect(LoginForm, &TLoginForm::LoggedIn, LoginForm,
+                     [&](bool dailyReminder, int refundDays) { housekeeping.append({dailyReminder, refundDays}); });
 
     logIn(QStringLiteral("超级用户"), TestDatabase::kSuperUserPassword);
 
@@ -103,8 +101,8 @@ TEST_F(LogIn, ShowsTheMainWindowWithTheHomeAndTheOperator)
     EXPECT_EQ(mainForm->windowTitle(), QStringLiteral("澄岳养老院管理系统5.5版     用户名称：松鹤园"));
     EXPECT_EQ(mainForm->StatusPanels[1]->text(), QStringLiteral(" 操作人员：超级用户"));
     EXPECT_EQ(mainForm->StatusPanels[2]->text(), QStringLiteral(" 本软件使用单位：松鹤园"));
-    EXPECT_EQ(TuserinfoForm::FacilityName, QStringLiteral("松鹤园"));
-    EXPECT_EQ(mainForm->MaxBedsPerRoom, 6);
+    EXPECT_EQ(session::FacilityName(), QStringLiteral("松鹤园"));
+    EXPECT_EQ(session::MaxBedsPerRoom(), 6);
     EXPECT_EQ(housekeeping, (QList<std::pair<bool, int>>{{false, 7}}));
 
     const int left = (mainForm->Panel14->width() - 3 * 162) / 2;
@@ -117,7 +115,7 @@ TEST_F(LogIn, ShowsTheMainWindowWithTheHomeAndTheOperator)
 TEST_F(LogIn, BeforeTheLogInTheMainWindowShowsDefaults)
 {
     start();
-    EXPECT_EQ(mainForm->MaxBedsPerRoom, 4);
+    EXPECT_EQ(session::MaxBedsPerRoom(), 4);
     EXPECT_EQ(mainForm->windowTitle(), QStringLiteral("澄岳养老院管理系统"));
     EXPECT_EQ(mainForm->StatusPanels[1]->text(), QStringLiteral(" 操作人员："));
     EXPECT_EQ(mainForm->StatusPanels[2]->text(), QStringLiteral("本软件使用单位："));

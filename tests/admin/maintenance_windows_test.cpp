@@ -6,6 +6,7 @@
 #include "admin/sjql.h"
 #include "admin/sjys.h"
 #include "admin/ysgc.h"
+#include "app/session.h"
 #include "app/wexardm.h"
 #include "mainwin/main.h"
 #include "tests/support/scripted_interaction.h"
@@ -34,11 +35,13 @@ protected:
         sjysForm = &compaction;
         sjqlForm = &cleanUp;
         ysgcForm = &wait;
-        maintenance::AfterDatabaseReplaced = [this] { ++pageResets; };
+        const auto countReset = [this] { ++pageResets; };
+        QObject::connect(&restore, &TrestoreForm::DatabaseReplaced, &restore, countReset);
+        QObject::connect(&compaction, &TsjysForm::DatabaseReplaced, &compaction, countReset);
+        QObject::connect(&cleanUp, &TsjqlForm::DatabaseReplaced, &cleanUp, countReset);
     }
     ~MaintenanceWindows() override
     {
-        maintenance::AfterDatabaseReplaced = nullptr;
         ysgcForm = nullptr;
         sjqlForm = nullptr;
         sjysForm = nullptr;
@@ -191,7 +194,7 @@ TEST_F(MaintenanceWindows, RestoreBringsTheBackupBackAndClearsTheResidentPage)
     EXPECT_EQ(interaction.lastIcon(), ui::Icon::Warning);
     EXPECT_EQ(restore.result(), QDialog::Accepted);
     EXPECT_EQ(pageResets, 1);
-    EXPECT_EQ(main.MaxBedsPerRoom, 6);
+    EXPECT_EQ(session::MaxBedsPerRoom(), 6);
     EXPECT_FALSE(dm.ADODS_xtcs.isOpen());
     ASSERT_TRUE(dm.mainADOC.isOpen());
     EXPECT_EQ(residents(), 0);
@@ -249,7 +252,8 @@ TEST_F(MaintenanceWindows, CleanUpEmptiesTheRecordsAndClearsTheResidentPage)
 {
     addResident();
     int resetsWhileWaiting = 0;
-    maintenance::AfterDatabaseReplaced = [&] { resetsWhileWaiting += wait.isVisible() ? 1 : 0; };
+    QObject::connect(&cleanUp, &TsjqlForm::DatabaseReplaced, &cleanUp,
+                     [&] { resetsWhileWaiting += wait.isVisible() ? 1 : 0; });
     cleanUp.BitBtn1->click();
 
     EXPECT_EQ(interaction.lastText(), "数据清理完毕！");
@@ -312,7 +316,7 @@ TEST_F(MaintenanceMenu, EachCommandChecksItsPermissionBeforeShowingItsWindow)
         ASSERT_NE(command, nullptr);
 
         interaction.shown.clear();
-        login.CurrentOperator = "张三";
+        session::SetCurrentOperator("张三");
         command->trigger();
         EXPECT_EQ(interaction.lastText(), QStringLiteral("对不起，您无权进行%1操作！").arg(c.function));
         EXPECT_EQ(interaction.lastIcon(), ui::Icon::Error);
@@ -322,7 +326,7 @@ TEST_F(MaintenanceMenu, EachCommandChecksItsPermissionBeforeShowingItsWindow)
         command->trigger();
         EXPECT_EQ(interaction.shown, QStringList{c.dialog});
 
-        login.CurrentOperator = "超级用户";
+        session::SetCurrentOperator("超级用户");
         command->trigger();
         EXPECT_EQ(interaction.shown, (QStringList{c.dialog, c.dialog}));
     }
@@ -330,7 +334,7 @@ TEST_F(MaintenanceMenu, EachCommandChecksItsPermissionBeforeShowingItsWindow)
 
 TEST_F(MaintenanceMenu, BackupAndRestoreOpenOnTheDefaultFolder)
 {
-    login.CurrentOperator = "超级用户";
+    session::SetCurrentOperator("超级用户");
     backup.Edit1->setText("elsewhere");
     restore.Edit1->setText("elsewhere");
     main.MenuItem("N46")->trigger();

@@ -2,6 +2,7 @@
 
 #include "admin/login.h"
 #include "app/wexardm.h"
+#include "app/wiring.h"
 #include "platform/widgets/dbgrid.h"
 #include "tests/support/scripted_interaction.h"
 #include "tests/support/test_database.h"
@@ -205,11 +206,25 @@ TEST_F(ReminderWindow, EveryTickOfTheTimerShowsOrHidesThePicture)
     EXPECT_EQ(form->Image1->isHidden(), hidden);
 }
 
-TEST_F(ReminderWindow, ItBringsTheLogInsHousekeepingAndTakesItAlong)
+TEST_F(ReminderWindow, ItRunsTheLogInsHousekeepingAndTakesItAlong)
 {
-    EXPECT_TRUE(LoginHousekeeping);
+    TLoginForm login;
+    LoginForm = &login;
+    mrtxForm = form.get();
+    wiring::ConnectWindows();
+    const auto birthdayRows = [&] { return database.scalar(QStringLiteral("select count(*) from [生日提醒]")).toInt(); };
+
+    // No resident has a birthday: the housekeeping empties the old list.
+    addBirthday(QStringLiteral("旧行"));
+    emit login.LoggedIn(true, 5);
+    EXPECT_EQ(birthdayRows(), 0);
+
+    addBirthday(QStringLiteral("旧行"));
     form.reset();
-    EXPECT_FALSE(LoginHousekeeping);
+    mrtxForm = nullptr;
+    emit login.LoggedIn(true, 5);
+    EXPECT_EQ(birthdayRows(), 1);
+    LoginForm = nullptr;
 }
 
 } // namespace

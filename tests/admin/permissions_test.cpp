@@ -2,6 +2,7 @@
 
 #include "admin/login.h"
 #include "admin/userinfo.h"
+#include "app/session.h"
 #include "mainwin/main.h"
 #include "tests/admin/program_fixture.h"
 
@@ -18,7 +19,7 @@ protected:
         addPlainOperator(QStringLiteral("张三"), QStringLiteral("1"));
         start();
     }
-    void actAs(const QString& name) { LoginForm->CurrentOperator = name; }
+    void actAs(const QString& name) { session::SetCurrentOperator(name); }
 };
 
 TEST_F(Permissions, SuperUserPassesEveryCheckWithoutRows)

@@ -1,6 +1,7 @@
 #include "admin/login.h"
 #include "admin/xtsz.h"
 #include "app/registry.h"
+#include "app/session.h"
 #include "app/wexardm.h"
 #include "mainwin/main.h"
 #include "platform/db/dataset.h"
@@ -37,7 +38,7 @@ TEST_F(SettingsCommand, OnlyAnOperatorWithThePermissionGetsTheWindow)
     for (const auto& c : cases) {
         script.messages.clear();
         script.shown.clear();
-        LoginForm->CurrentOperator = c.operatorName;
+        session::SetCurrentOperator(c.operatorName);
         mainForm->SpeedButton30Click();
         EXPECT_EQ(script.shown, c.shown ? QStringList({"xtszForm"}) : QStringList()) << c.operatorName.toStdString();
         EXPECT_EQ(script.texts(), c.shown ? QStringList() : QStringList({"对不起，您无权进行系统设置操作！"}));

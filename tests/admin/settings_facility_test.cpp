@@ -1,4 +1,5 @@
 #include "admin/facility.h"
+#include "app/session.h"
 #include "platform/widgets/dbgrid.h"
 #include "platform/widgets/picklist.h"
 #include "tests/admin/settings_fixture.h"
@@ -235,12 +236,12 @@ TEST_F(FacilitySettings, MoreBedsThanTheLimitRaiseItAndTheGridShowsThem)
     EXPECT_EQ(bedColumnsShown(), 4);
 
     addRoom("102", "6");
-    EXPECT_EQ(mainForm->MaxBedsPerRoom, 6);
+    EXPECT_EQ(session::MaxBedsPerRoom(), 6);
     EXPECT_EQ(database.scalar("select [最多床位] from [系统参数]").toInt(), 6);
     EXPECT_EQ(bedColumnsShown(), 6);
 
     addRoom("103", "2");
-    EXPECT_EQ(mainForm->MaxBedsPerRoom, 6);
+    EXPECT_EQ(session::MaxBedsPerRoom(), 6);
     EXPECT_EQ(database.scalar("select [最多床位] from [系统参数]").toInt(), 6);
 }
 
@@ -267,7 +268,7 @@ TEST_F(FacilitySettings, ARoomWithAnyBedInUseCanNeitherBeModifiedNorDeleted)
 {
     standardHome();
     addRoom("102", "8");
-    mainForm->MaxBedsPerRoom = 4;
+    session::SetMaxBedsPerRoom(4);
     setBed("102", 7, "请假");
     xtszForm->LoadRoomGrid();
     wexarDMForm->ADODS_fjxx.locate("房间", "102");

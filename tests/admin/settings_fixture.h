@@ -11,6 +11,7 @@
 #include "admin/xjxms.h"
 #include "admin/xtsz.h"
 #include "app/wexardm.h"
+#include "app/wiring.h"
 #include "mainwin/main.h"
 #include "tests/support/scripted_interaction.h"
 #include "tests/support/test_database.h"
@@ -38,6 +39,7 @@ protected:
         csfyszForm = new TcsfyszForm;
         tsfyszForm = new TtsfyszForm;
         jdfyszForm = new TjdfyszForm;
+        wiring::ConnectWindows();
     }
     void TearDown() override
     {

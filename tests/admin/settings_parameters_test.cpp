@@ -1,3 +1,4 @@
+#include "app/session.h"
 #include "tests/admin/settings_fixture.h"
 
 #include <QCheckBox>
@@ -35,13 +36,13 @@ TEST_F(ParameterSettings, SavingStoresThemAndSetsTheLimit)
     open();
     save("6", "10", false);
     EXPECT_EQ(stored(), "6/10/0");
-    EXPECT_EQ(mainForm->MaxBedsPerRoom, 6);
+    EXPECT_EQ(session::MaxBedsPerRoom(), 6);
     EXPECT_EQ(script.texts(), QStringList({"系统参数保存成功！"}));
     EXPECT_EQ(script.lastIcon(), ui::Icon::Warning);
 
     save("2", "3", true);
     EXPECT_EQ(stored(), "2/3/1");
-    EXPECT_EQ(mainForm->MaxBedsPerRoom, 2);
+    EXPECT_EQ(session::MaxBedsPerRoom(), 2);
 }
 
 TEST_F(ParameterSettings, EmptyFieldsStoreOne)
@@ -70,7 +71,7 @@ TEST_F(ParameterSettings, BedsPerRoomOutsideOneToEightAreRefused)
         EXPECT_EQ(script.texts(), QStringList({c.message}));
         EXPECT_EQ(script.lastIcon(), c.icon);
         EXPECT_EQ(stored(), "4/3/1");
-        EXPECT_EQ(mainForm->MaxBedsPerRoom, 4);
+        EXPECT_EQ(session::MaxBedsPerRoom(), 4);
     }
 }
 

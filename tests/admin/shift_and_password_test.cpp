@@ -2,6 +2,7 @@
 #include "admin/login.h"
 #include "admin/relogin.h"
 #include "app/passwords.h"
+#include "app/session.h"
 #include "mainwin/main.h"
 #include "tests/admin/program_fixture.h"
 
@@ -44,7 +45,7 @@ TEST_F(ShiftChange, ListsEveryOperatorAndHandsTheProgramOver)
     EXPECT_EQ(listed, (QStringList{QStringLiteral("超级用户"), QStringLiteral("张三")}));
     EXPECT_TRUE(passwordWasEmpty);
     EXPECT_TRUE(script.messages.isEmpty());
-    EXPECT_EQ(LoginForm->CurrentOperator, QStringLiteral("张三"));
+    EXPECT_EQ(session::CurrentOperator(), QStringLiteral("张三"));
     EXPECT_EQ(mainForm->StatusPanels[1]->text(), QStringLiteral(" 操作人员：张三"));
     EXPECT_TRUE(VerifyPassword(storedPassword(QStringLiteral("张三")), QStringLiteral("123")).matches);
     EXPECT_FALSE(VerifyPassword(storedPassword(QStringLiteral("张三")), QStringLiteral("123")).wasPlain);
@@ -56,7 +57,7 @@ TEST_F(ShiftChange, WrongPasswordKeepsTheOperator)
     ASSERT_EQ(script.texts(), QStringList{QStringLiteral("您输入的密码不正确，不能换班登录！")});
     EXPECT_EQ(script.lastIcon(), ui::Icon::Warning);
     EXPECT_TRUE(reloginForm->Edit1->text().isEmpty());
-    EXPECT_EQ(LoginForm->CurrentOperator, QStringLiteral("超级用户"));
+    EXPECT_EQ(session::CurrentOperator(), QStringLiteral("超级用户"));
     EXPECT_EQ(storedPassword(QStringLiteral("张三")), QStringLiteral("123"));
 }
 
@@ -73,7 +74,7 @@ TEST_F(ShiftChange, OperatorGoneMeanwhileIsNotFound)
     ASSERT_EQ(script.texts(), QStringList{QStringLiteral("查无此人！")});
     EXPECT_EQ(script.lastIcon(), ui::Icon::Error);
     EXPECT_EQ(reloginForm->ComboBox1->currentIndex(), -1);
-    EXPECT_EQ(LoginForm->CurrentOperator, QStringLiteral("超级用户"));
+    EXPECT_EQ(session::CurrentOperator(), QStringLiteral("超级用户"));
 }
 
 class PasswordChange : public ProgramTest {
@@ -82,7 +83,7 @@ protected:
     {
         addPlainOperator(QStringLiteral("张三"), QStringLiteral("old"));
         start();
-        LoginForm->CurrentOperator = QStringLiteral("张三");
+        session::SetCurrentOperator(QStringLiteral("张三"));
     }
     void change(const QString& oldPassword, const QString& newPassword, const QString& confirmation)
     {

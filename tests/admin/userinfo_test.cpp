@@ -1,6 +1,7 @@
 #include "admin/userinfo.h"
 
 #include "admin/xtjs.h"
+#include "app/session.h"
 #include "mainwin/main.h"
 #include "tests/admin/program_fixture.h"
 
@@ -37,7 +38,7 @@ TEST_F(CareHomeDetails, SavesTrimmedAndShowsTheNewNameAtOnce)
     EXPECT_EQ(stored(), (QStringList{QStringLiteral("松鹤园"), QStringLiteral("0571-1234"), QString(), QString(),
                                      QStringLiteral("湖滨路1号")}));
     EXPECT_EQ(database.count(QStringLiteral("[用户信息]")), 1);
-    EXPECT_EQ(TuserinfoForm::FacilityName, QStringLiteral("松鹤园"));
+    EXPECT_EQ(session::FacilityName(), QStringLiteral("松鹤园"));
     EXPECT_EQ(mainForm->windowTitle(), QStringLiteral("澄岳养老院管理系统5.5版     用户名称：松鹤园"));
     EXPECT_EQ(mainForm->StatusPanels[2]->text(), QStringLiteral(" 本软件使用单位：松鹤园"));
     EXPECT_EQ(userinfoForm->result(), QDialog::Accepted);

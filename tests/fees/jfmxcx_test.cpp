@@ -1,6 +1,7 @@
 #include "fees/jfmxcx.h"
 
 #include "admin/login.h"
+#include "app/session.h"
 #include "app/wexardm.h"
 #include "fees/jfmxcxreport.h"
 #include "mainwin/main.h"
@@ -65,7 +66,7 @@ protected:
                            {QStringLiteral("je"), l.amount},
                            {QStringLiteral("czy"), QString::fromUtf8(l.operatorName)}});
         start();
-        LoginForm->CurrentOperator = QStringLiteral("超级用户");
+        session::SetCurrentOperator(QStringLiteral("超级用户"));
         script.onModal = [this](QDialog* dialog) {
             if (dialog == jfmxcxForm)
                 onShown();

@@ -1,3 +1,4 @@
+#include "app/session.h"
 #include "fees/lrqfqd.h"
 
 #include "admin/login.h"
@@ -243,7 +244,7 @@ protected:
     };
     std::optional<Shown> run(const QString& operatorName)
     {
-        LoginForm->CurrentOperator = operatorName;
+        session::SetCurrentOperator(operatorName);
         lrqfqdForm->Edit1->setText(QStringLiteral("旧的查询"));
         std::optional<Shown> shown;
         script.onModal = [&](QDialog* dialog) {

@@ -1,6 +1,7 @@
 #include "admin/login.h"
 #include "admin/userinfo.h"
 #include "app/registry.h"
+#include "app/session.h"
 #include "app/wexardm.h"
 #include "fees/feeactions.h"
 #include "fees/sfreport.h"
@@ -60,8 +61,8 @@ protected:
     {
         sys::setFixedNow(QDateTime(QDate(2024, 3, 20), QTime(10, 30)));
         program = std::make_unique<ProgramObjects>(t.path(), TestDatabase::kKey);
-        LoginForm->CurrentOperator = QStringLiteral("王会计");
-        TuserinfoForm::FacilityName = QStringLiteral("澄岳养老院");
+        session::SetCurrentOperator(QStringLiteral("王会计"));
+        session::SetFacilityName(QStringLiteral("澄岳养老院"));
     }
     void TearDown() override
     {
@@ -472,7 +473,7 @@ TEST_F(SettlementDialog, TheFeeButtonsCheckPermissionAndResident)
 
 TEST_F(SettlementDialog, TheFeeButtonsOpenTheDialogOnTheResidentsLines)
 {
-    LoginForm->CurrentOperator = QStringLiteral("超级用户");
+    session::SetCurrentOperator(QStringLiteral("超级用户"));
     insertResident(t, {{"最后缴费时间", "2024-02-01"}, {"老人余额", 66.0}});
     OpenFeeDialog(7, "010001", "张三丰");
     EXPECT_EQ(probe.script.shown, QStringList{"yjForm"});
@@ -487,16 +488,15 @@ TEST_F(SettlementDialog, TheFeeButtonsOpenTheDialogOnTheResidentsLines)
 
 TEST_F(SettlementDialog, ASavedPaymentIsShownOnTheResidentPage)
 {
-    LoginForm->CurrentOperator = QStringLiteral("超级用户");
+    session::SetCurrentOperator(QStringLiteral("超级用户"));
     insertResident(t, {{"状态", "试住"}, {"顺序", 1}, {"入住日期", "2024-03-15"}, {"最后缴费时间", "2024-03-15"}});
     std::optional<ResidentPageUpdate> shown;
-    ShowPaymentOnResidentPage = [&](const ResidentPageUpdate& update) { shown = update; };
+    QObject::connect(yjForm, &TyjForm::PaymentSaved, yjForm, [&](const ResidentPageUpdate& update) { shown = update; });
     probe.script.onModal = [&](QDialog*) {
         yjForm->BitBtn1->click();
         return yjForm->result();
     };
     OpenFeeDialog(6, "010001", "张三");
-    ShowPaymentOnResidentPage = nullptr;
 
     ASSERT_TRUE(shown.has_value());
     EXPECT_EQ(shown->feeMode, 6);

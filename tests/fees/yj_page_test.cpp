@@ -1,3 +1,4 @@
+#include "app/session.h"
 #include "fees/dsfyreport.h"
 #include "fees/yj.h"
 #include "platform/widgets/currencyedit.h"
@@ -125,7 +126,7 @@ TEST_F(FeeButtons, ADischargeOnHolidayEmptiesThePlace)
 
 TEST_F(FeeButtons, RefusedOrWithoutAResidentNothingOpens)
 {
-    LoginForm->CurrentOperator = QStringLiteral("王会计");
+    session::SetCurrentOperator(QStringLiteral("王会计"));
     for (QToolButton* b : {page->SpeedButton1, page->SpeedButton2, page->SpeedButton3, page->SpeedButton6})
         b->click();
     EXPECT_EQ(script.texts(), (QStringList{"对不起，您无权进行备用金缴费！", "对不起，您无权进行入住缴费！",

@@ -1,4 +1,5 @@
-#include "admin/maintenance.h"
+#include "admin/restore.h"
+#include "app/session.h"
 #include "fees/yj.h"
 #include "platform/widgets/picklist.h"
 #include "residents/bltzs.h"
@@ -64,7 +65,7 @@ TEST_F(PendingFeeList, ADatabaseReplacementClearsThePage)
     addResidentInTheHome("010001");
     select("010001");
 
-    maintenance::runAfterDatabaseReplaced();
+    emit restoreForm->DatabaseReplaced();
 
     EXPECT_TRUE(page->Label25->text().isEmpty());
     EXPECT_EQ(database.count("[临时缴费明细1]"), 0);
@@ -77,10 +78,10 @@ TEST_F(PendingFeeList, ADischargeOfTheShownResidentShowsHimSettling)
     select("010001");
     database.exec("update [老人信息] set [状态]='结算',[顺序]=4,[出院日期]='2024-03-10'");
 
-    ResidentPageDischarged("010002");
+    emit bltzsForm->ResidentDischarged("010002");
     EXPECT_EQ(page->Label28->text(), "入住");
 
-    ResidentPageDischarged("010001");
+    emit bltzsForm->ResidentDischarged("010001");
     EXPECT_EQ(page->Label28->text(), "结算");
     EXPECT_EQ(enabledAmong(kSwitched), QList<int>{6});
     // Paid up to the first, out on the tenth: the ten days as of the discharge date.
@@ -112,7 +113,7 @@ TEST_F(PendingFeeList, APaymentOfAnotherResidentLeavesThePageAlone)
     addResidentInTheHome("010001");
     select("010001");
 
-    ShowPaymentOnResidentPage({7, "010002", "退住", true, Money::fromYuan(5)});
+    emit yjForm->PaymentSaved({7, "010002", "退住", true, Money::fromYuan(5)});
 
     EXPECT_EQ(page->Label28->text(), "入住");
     EXPECT_EQ(page->Label50->text(), "金额合计：1000.00");
@@ -200,7 +201,7 @@ TEST_F(ResidentEditorFromThePage, ModifyingWithoutASelectedResidentIsRefused)
 TEST_F(ResidentEditorFromThePage, TheEditorsOwnPermissionCheckIsTheOnlyOne)
 {
     addPlainOperator("张三", "1");
-    LoginForm->CurrentOperator = "张三";
+    session::SetCurrentOperator("张三");
 
     page->BitBtn2->click();
 

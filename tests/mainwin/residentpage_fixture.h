@@ -1,6 +1,7 @@
 #pragma once
 
 #include "admin/login.h"
+#include "app/session.h"
 #include "app/wexardm.h"
 #include "mainwin/main.h"
 #include "mainwin/residentpage.h"
@@ -26,7 +27,7 @@ protected:
     {
         sys::setFixedNow(QDateTime(QDate(2024, 3, 15), QTime(10, 0, 0)));
         start();
-        LoginForm->CurrentOperator = QStringLiteral("超级用户");
+        session::SetCurrentOperator(QStringLiteral("超级用户"));
         page = mainForm->ResidentPage;
     }
     void TearDown() override

@@ -67,7 +67,7 @@ const Guarded kGuarded[] = {
 TEST_F(ServiceTabs, EachButtonNeedsItsRightFirst)
 {
     select("010001");
-    LoginForm->CurrentOperator = "小王";
+    session::SetCurrentOperator("小王");
     for (const Guarded& g : kGuarded) {
         script.messages.clear();
         button(g.button)->click();

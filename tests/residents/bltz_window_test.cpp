@@ -29,16 +29,8 @@ protected:
         resident("010003", "入住", 2, "王五", "男", "2023-11-20", "101", "1");
         database.exec("insert into [房间信息] ([房间],[1床],[2床],[合同1],[合同2],[床位数]) values"
                       " ('101','使用','使用','010003','010001',2), ('102','试住','','010002','',1)");
-        pageHook = ResidentPageDischarged;
-        ResidentPageDischarged = [this](const QString& contractNo) {
-            pageWriteBacks.append(contractNo);
-            pageHook(contractNo);
-        };
-    }
-    void TearDown() override
-    {
-        ResidentPageDischarged = nullptr;
-        ProgramTest::TearDown();
+        QObject::connect(bltzsForm, &TbltzsForm::ResidentDischarged, bltzsForm,
+                         [this](const QString& contractNo) { pageWriteBacks.append(contractNo); });
     }
 
     void resident(const char* contract, const char* state, int order, const char* name, const char* sex,
@@ -125,7 +117,6 @@ protected:
     }
 
     QStringList pageWriteBacks;
-    std::function<void(const QString&)> pageHook;
 };
 
 TEST_F(DischargeWindows, TheMenuCommandNeedsItsRight)

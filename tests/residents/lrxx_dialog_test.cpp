@@ -1,3 +1,4 @@
+#include "app/session.h"
 #include "platform/widgets/currencyedit.h"
 #include "platform/widgets/dateedit.h"
 #include "platform/widgets/dbgrid.h"
@@ -108,7 +109,10 @@ TEST_F(ResidentDialogTest, AnAdmissionOpensWithTheNextNumberTheTariffAndEmptyHis
 TEST_F(ResidentDialogTest, TheFirstAdmissionFromTheMainWindowAdmitsIntoTheBedAndWritesThePageBack)
 {
     std::vector<ResidentSaved> saved;
-    SetResidentSavedHook(kFromMainWindow, [&](const ResidentSaved& s) { saved.push_back(s); });
+    QObject::connect(lrxxForm, &TlrxxForm::RecordSaved, lrxxForm, [&](const ResidentSaved& s) {
+        if (s.callerCode == kFromMainWindow)
+            saved.push_back(s);
+    });
     onShow["lrxxForm"] = [this] {
         fillAdmission();
         EXPECT_EQ(lrxxForm->CurrencyEdit1->money(), Money::fromYuan(500));
@@ -359,7 +363,7 @@ TEST_F(ResidentDialogTest, ModifyingNeedsASelectedExistingResident)
 
 TEST_F(ResidentDialogTest, PermissionsAreCheckedForOperatorsButNotForTheConversion)
 {
-    LoginForm->CurrentOperator = "小李";
+    session::SetCurrentOperator("小李");
     database.exec("insert into [咨询接待] ([编号],[状态],[老人]) values (5,'咨询','李奶奶')");
     wexarDMForm->ADODS_zxjd.open();
     OpenResidentEditor(true, kFromMainWindow);
@@ -377,7 +381,9 @@ TEST_F(ResidentDialogTest, SavingFromTheResidentListReopensItOnTheSameRow)
     list.open();
     list.seek(0);
     int calls = 0;
-    SetResidentSavedHook(kFromResidentList, [&](const ResidentSaved& s) {
+    QObject::connect(lrxxForm, &TlrxxForm::RecordSaved, lrxxForm, [&](const ResidentSaved& s) {
+        if (s.callerCode != kFromResidentList)
+            return;
         ++calls;
         EXPECT_FALSE(s.added);
     });

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "admin/login.h"
+#include "app/session.h"
 #include "app/wexardm.h"
+#include "app/wiring.h"
 #include "mainwin/main.h"
 #include "platform/system/clock.h"
 #include "residents/lrxx.h"
@@ -24,11 +26,12 @@ protected:
         wexarDMForm = new TwexarDMForm;
         wexarDMForm->mainADOC.open(database.path(), TestDatabase::kKey);
         LoginForm = new TLoginForm;
-        LoginForm->CurrentOperator = QStringLiteral("超级用户");
+        session::SetCurrentOperator(QStringLiteral("超级用户"));
         mainForm = new TmainForm;
         lrxxForm = new TlrxxForm;
         qsxxForm = new TqsxxForm;
         xzfjForm = new TxzfjForm;
+        wiring::ConnectWindows();
     }
     void TearDown() override
     {
@@ -44,8 +47,6 @@ protected:
         LoginForm = nullptr;
         delete wexarDMForm;
         wexarDMForm = nullptr;
-        for (int caller = 1; caller <= 3; ++caller)
-            SetResidentSavedHook(caller, {});
         sys::setFixedNow({});
     }
 

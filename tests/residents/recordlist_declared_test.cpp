@@ -1,3 +1,4 @@
+#include "app/wiring.h"
 #include "mainwin/main.h"
 #include "mainwin/residentpage.h"
 #include "mainwin/residenttabs.h"
@@ -478,6 +479,7 @@ TEST_F(DeclaredLists, ASaveRefreshesTheResidentPagesTabOnlyWhenThePageShowsThatR
     StaffList list;
     list.OpenFromMenu();
     TabEditor editor(&list);
+    wiring::ConnectWindows();
     db::Dataset& tab = residentTabQuery(ResidentTab::SpecialServices);
     mainForm->ResidentPage->Label25->setText(QStringLiteral("010001"));
 

@@ -2,6 +2,7 @@
 
 #include "admin/login.h"
 #include "app/registry.h"
+#include "app/session.h"
 #include "app/wexardm.h"
 #include "platform/report/pdf.h"
 #include "platform/report/preview_control.h"
@@ -22,7 +23,7 @@ protected:
     {
         sys::setFixedNow(QDateTime(QDate(2024, 5, 17), QTime(9, 30, 0)));
         program = std::make_unique<ProgramObjects>(database.path(), TestDatabase::kKey);
-        LoginForm->CurrentOperator = QStringLiteral("超级用户");
+        session::SetCurrentOperator(QStringLiteral("超级用户"));
     }
     void TearDown() override
     {
@@ -38,7 +39,7 @@ protected:
         for (const QString& function : functions)
             database.exec("insert into [工作人员操作权限] ([操作人员],[系统功能名称],[操作权限]) values (:n,:f,1)",
                           {{"n", name}, {"f", function}});
-        LoginForm->CurrentOperator = name;
+        session::SetCurrentOperator(name);
     }
 
     // The one preview on show, as pdftotext reads it.

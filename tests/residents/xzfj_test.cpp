@@ -1,3 +1,4 @@
+#include "app/session.h"
 #include "platform/widgets/dbgrid.h"
 #include "residents/roommap.h"
 #include "tests/residents/lrxx_fixture.h"
@@ -28,7 +29,7 @@ protected:
 
 TEST_F(RoomPickerTest, ShowsOnlyTheBedColumnsOfTheLimit)
 {
-    mainForm->MaxBedsPerRoom = 2;
+    session::SetMaxBedsPerRoom(2);
     onShow["xzfjForm"] = [] {
         const ui::DBGrid* grid = xzfjForm->DBGrid1;
         ASSERT_EQ(grid->model()->columnCount(), 23);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "staff/staffrecordeditor.h"
+
+namespace ui {
+class CurrencyEdit;
+}
+
+// "员工奖惩": records or corrects one reward or penalty.
+class TygjcsForm : public StaffRecordEditor {
+    Q_OBJECT
+public:
+    explicit TygjcsForm(QWidget* parent = nullptr);
+
+    void OpenForAdd();
+    void OpenForEdit(const db::Dataset& row);
+
+    ui::PickList* ComboBox2;         // 奖惩类型
+    ui::CurrencyEdit* CurrencyEdit1; // 金额
+
+protected:
+    bool CheckInput() override;
+    void Save() override;
+    RecordListForm* ListWindow() const override;
+};
+
+extern TygjcsForm* ygjcsForm;

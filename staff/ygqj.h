@@ -1,0 +1,16 @@
+#pragma once
+
+#include "residents/recordlistform.h"
+
+// "员工请假": the staff leaves of a range of leave dates, narrowed by name.
+class TygqjForm : public RecordListForm {
+    Q_OBJECT
+public:
+    explicit TygqjForm(QWidget* parent = nullptr);
+
+protected:
+    void ShowEditor(bool adding) override;
+    ListReport* Report() const override;
+};
+
+extern TygqjForm* ygqjForm;
