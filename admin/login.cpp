@@ -60,6 +60,8 @@ TLoginForm::TLoginForm(QWidget* parent) : QDialog(parent)
     ComboBox1->addItems(OperatorNames());
     ComboBox1->setCurrentIndex(ComboBox1->count() > 0 ? 0 : -1);
     session::SetCurrentOperator(ComboBox1->currentText());
+    if (ComboBox1->currentIndex() >= 0)
+        Edit1->setFocus(); // typing starts with the chosen operator's password
 }
 
 void TLoginForm::ComboBox1Select(int index)

@@ -276,6 +276,6 @@ Link programLink(bool& released)
             [path, key] { ConnectDatabase(path, key); }};
 }
 
-QString defaultBackupFolder() { return settings::programFolder() + QStringLiteral("backup"); }
+QString defaultBackupFolder() { return settings::backupFolder(); }
 
 } // namespace maintenance

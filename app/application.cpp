@@ -4,6 +4,10 @@
 #include "platform/db/error.h"
 #include "platform/widgets/interaction.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
 bool RunGuarded(const std::function<bool()>& handle)
 {
     try {
@@ -19,4 +23,15 @@ bool RunGuarded(const std::function<bool()>& handle)
 bool ProgramApplication::notify(QObject* receiver, QEvent* event)
 {
     return RunGuarded([&] { return QApplication::notify(receiver, event); });
+}
+
+void installChinese(QApplication& app)
+{
+    static QTranslator* qtTexts = nullptr;
+    if (!qtTexts) {
+        qtTexts = new QTranslator(&app);
+        if (qtTexts->load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QApplication::installTranslator(qtTexts);
+    }
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
 }

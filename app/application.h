@@ -8,6 +8,10 @@
 // false after an error.
 bool RunGuarded(const std::function<bool()>& handle);
 
+// Qt's own texts (print dialog, edit menus, standard buttons, calendars) in
+// Simplified Chinese and the locale of China, whatever the desktop's language.
+void installChinese(QApplication& app);
+
 // The program's application object: every event is delivered through RunGuarded.
 class ProgramApplication : public QApplication {
 public:

@@ -1,5 +1,6 @@
 // Creates the database file of a new installation: data/wex.pvd below the
-// program's folder, encrypted with the database password setting.
+// program's folder, encrypted with the database password setting, and the
+// backup folder beside data/.
 #include "app/database_file.h"
 #include "app/settings.h"
 #include "platform/db/error.h"
@@ -24,6 +25,8 @@ int main(int argc, char** argv)
         if (generated)
             superUser = settings::randomPassword(8);
         QDir().mkpath(QFileInfo(path).absolutePath());
+        // Backups never create their folder, so the first one needs it here.
+        QDir().mkpath(settings::backupFolder());
         createDatabaseFile(path, key, superUser);
         std::printf("%s\n", qPrintable(QStringLiteral("已建立数据库：%1").arg(path)));
         if (generated)

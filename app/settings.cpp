@@ -41,6 +41,8 @@ QString programFolder()
 
 QString databasePath() { return programFolder() + QStringLiteral("data/wex.pvd"); }
 
+QString backupFolder() { return programFolder() + QStringLiteral("backup"); }
+
 QString keyFilePath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/wexar/db.key");

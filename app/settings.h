@@ -21,6 +21,8 @@ private:
 QString programFolder();
 // data/wex.pvd below the program's folder.
 QString databasePath();
+// backup below the program's folder, where backup and restore start.
+QString backupFolder();
 // The key file in the user's configuration folder (~/.config/wexar/db.key).
 QString keyFilePath();
 

@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "app/application.h"
 #include "app/inputmethod.h"
 #include "app/registry.h"
 #include "app/resources.h"
@@ -7,6 +8,7 @@
 #include "app/splash.h"
 #include "platform/db/error.h"
 #include "platform/system/inifile.h"
+#include "platform/widgets/dialog_rules.h"
 #include "platform/widgets/interaction.h"
 #include "platform/widgets/style.h"
 
@@ -47,7 +49,9 @@ std::unique_ptr<ProgramObjects> startProgram(QApplication& app, const QString& d
 {
     ensureResources();
     app.setApplicationName(QStringLiteral("澄岳养老院管理系统"));
+    installChinese(app);
     ui::applyApplicationStyle(app);
+    ui::installDialogRules(app);
     ShowSplash();
     std::unique_ptr<ProgramObjects> program;
     try {

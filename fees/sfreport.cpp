@@ -57,8 +57,8 @@ TsfreportForm::TsfreportForm(QWidget* parent)
     detail.addField(QStringLiteral("序号"), textAt(4.2, kTextTop, 13.0), kText);
     detail.addField(QStringLiteral("状态"), textAt(18.5, kTextTop, 31.6), kText);
     detail.addField(QStringLiteral("类型"), textAt(34.9, kTextTop, 58.0), kText);
-    // Large amounts run on over the cell's edge up to where the description starts.
-    detail.addField(QStringLiteral("金额"), textAt(63.5, kTextTop, 79.7), kText, rep::Align::Left, rep::Format::Money);
+    // Amounts too wide for the cell print smaller (the engine) and never cross its edge.
+    detail.addField(QStringLiteral("金额"), textAt(63.5, kTextTop, 76.5), kText, rep::Align::Left, rep::Format::Money);
     detail.addField(QStringLiteral("说明"), textAt(79.9, kTextTop, width - 0.2), kText);
 
     rep::Band& summary = QuickRep1->band(rep::BandKind::Summary, 14.8);
@@ -66,7 +66,7 @@ TsfreportForm::TsfreportForm(QWidget* parent)
     summary.addFrame({58.2, 0, 18.5, kCellHeight});
     summary.addFrame({76.7, 0, 108.5, kCellHeight});
     summary.addLabel(QString(), QStringLiteral("合    计"), textAt(21.7, kTextTop, 58.2), kText);
-    summary.addSum(QStringLiteral("金额"), textAt(63.5, kTextTop, 76.7), kText);
+    summary.addSum(QStringLiteral("金额"), textAt(63.5, kTextTop, 76.5), kText);
     QRLabel12 = summary.addLabel(QStringLiteral("QRLabel12"), QString(), textAt(79.9, kTextTop, width), kText);
     summary.addLabel(QString(), QStringLiteral("交款人："), textAt(0, 8.5, 58.2), kText);
     QRLabel14 = summary.addLabel(QStringLiteral("QRLabel14"), QString(), textAt(79.9, 8.5, 131.8), kText);

@@ -3,6 +3,7 @@
 #include "platform/report/page_store.h"
 #include "platform/report/preview_control.h"
 #include "platform/report/printing.h"
+#include "platform/widgets/icons.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -40,11 +41,11 @@ TQuixPreview::TQuixPreview(QWidget* parent)
     barLayout->addWidget(ToolBar1);
 
     ToolButton1 = addButton(QStringLiteral("ToolButton1"), QStringLiteral("按页面高度显示"),
-                            QStringLiteral("zoom-fit-best"), QStyle::SP_TitleBarNormalButton);
+                            QStringLiteral("zoom-fit-best"), style()->standardIcon(QStyle::SP_TitleBarNormalButton));
     ToolButton2 = addButton(QStringLiteral("ToolButton2"), QStringLiteral("按页面宽度显示"),
-                            QStringLiteral("zoom-fit-width"), QStyle::SP_ToolBarHorizontalExtensionButton);
+                            QStringLiteral("zoom-fit-width"), style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton));
     ToolButton3 = addButton(QStringLiteral("ToolButton3"), QStringLiteral("按实际大小显示"),
-                            QStringLiteral("zoom-original"), QStyle::SP_FileDialogDetailedView);
+                            QStringLiteral("zoom-original"), style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     TrackBar1 = new QSlider(Qt::Horizontal, ToolBar1);
     TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
     TrackBar1->setFixedWidth(100);
@@ -55,18 +56,18 @@ TQuixPreview::TQuixPreview(QWidget* parent)
     ToolBar1->addWidget(TrackBar1);
     addDivider(QStringLiteral("ToolButton4"));
     ToolButton5 = addButton(QStringLiteral("ToolButton5"), QStringLiteral("第一页"), QStringLiteral("go-first"),
-                            QStyle::SP_MediaSkipBackward);
+                            style()->standardIcon(QStyle::SP_MediaSkipBackward));
     ToolButton6 = addButton(QStringLiteral("ToolButton6"), QStringLiteral("前一页"), QStringLiteral("go-previous"),
-                            QStyle::SP_ArrowLeft);
+                            style()->standardIcon(QStyle::SP_ArrowLeft));
     ToolButton7 = addButton(QStringLiteral("ToolButton7"), QStringLiteral("后一页"), QStringLiteral("go-next"),
-                            QStyle::SP_ArrowRight);
+                            style()->standardIcon(QStyle::SP_ArrowRight));
     ToolButton8 = addButton(QStringLiteral("ToolButton8"), QStringLiteral("最后一页"), QStringLiteral("go-last"),
-                            QStyle::SP_MediaSkipForward);
+                            style()->standardIcon(QStyle::SP_MediaSkipForward));
     addDivider(QStringLiteral("ToolButton9"));
     ToolButton10 = addButton(QStringLiteral("ToolButton10"), QStringLiteral("打印机和页面设置"),
-                             QStringLiteral("document-properties"), QStyle::SP_FileDialogContentsView);
+                             QStringLiteral("document-properties"), style()->standardIcon(QStyle::SP_FileDialogContentsView));
     ToolButton11 = addButton(QStringLiteral("ToolButton11"), QStringLiteral("打印"), QStringLiteral("document-print"),
-                             QStyle::SP_DialogSaveButton);
+                             ui::printerIcon());
     addDivider(QStringLiteral("ToolButton12"));
     BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("关闭"), ToolBar1);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
@@ -97,13 +98,14 @@ TQuixPreview::TQuixPreview(QWidget* parent)
     FormCreate();
 }
 
-QToolButton* TQuixPreview::addButton(const QString& name, const QString& hint, const QString& icon, int fallback)
+QToolButton* TQuixPreview::addButton(const QString& name, const QString& hint, const QString& icon,
+                                     const QIcon& fallback)
 {
     auto* button = new QToolButton(ToolBar1);
     button->setObjectName(name);
     button->setToolTip(hint);
     button->setAutoRaise(true);
-    button->setIcon(QIcon::fromTheme(icon, style()->standardIcon(QStyle::StandardPixmap(fallback))));
+    button->setIcon(QIcon::fromTheme(icon, fallback));
     ToolBar1->addWidget(button);
     return button;
 }

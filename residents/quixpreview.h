@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QWidget>
 #include <memory>
 
@@ -55,7 +56,7 @@ public slots:
 
 private:
     void FormCreate();
-    QToolButton* addButton(const QString& name, const QString& hint, const QString& icon, int fallback);
+    QToolButton* addButton(const QString& name, const QString& hint, const QString& icon, const QIcon& fallback);
     void addDivider(const QString& name);
 
     std::shared_ptr<rep::PrintSettings> settings_;

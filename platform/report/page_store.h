@@ -12,12 +12,18 @@
 namespace rep {
 
 // What a laid-out page holds, in millimetres from the paper's top left corner.
+// How a text that is wider than its rectangle prints.
+enum class Overflow {
+    RunOver, // labels: as designed, past the rectangle's edge
+    Shrink,  // values: a smaller size that fits (down to a limit, then cut at the edge)
+};
+
 struct TextItem {
     QRectF rect;
     QString text;
     Font font;
     Align align = Align::Left;
-    bool clip = false; // data fields keep inside their cell; labels may run over
+    Overflow overflow = Overflow::RunOver;
 };
 
 struct FrameItem {

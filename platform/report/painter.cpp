@@ -2,6 +2,7 @@
 
 #include "platform/report/page_store.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPaintDevice>
 #include <QPen>
@@ -11,6 +12,22 @@ namespace {
 
 // Lines of the boxes, as thin as a screen pixel at 100 %.
 constexpr qreal kLineWidthMm = 0.26;
+// A value is not printed smaller than this part of its size; beyond it the value is cut.
+constexpr qreal kSmallestShrink = 0.6;
+
+// The font at which `text` fits `width` on the device, no smaller than the limit.
+QFont fitted(QFont font, const QString& text, qreal width, const QPaintDevice* device)
+{
+    const qreal full = font.pointSizeF();
+    for (int tries = 0; tries < 8; ++tries) {
+        const qreal needed = QFontMetricsF(font, device).horizontalAdvance(text);
+        if (needed <= width || font.pointSizeF() <= full * kSmallestShrink)
+            break;
+        // Hinting keeps widths from scaling exactly with the size: step a little further.
+        font.setPointSizeF(qMax(full * kSmallestShrink, font.pointSizeF() * width / needed * 0.98));
+    }
+    return font;
+}
 
 int qtAlignment(Align align)
 {
@@ -53,12 +70,16 @@ void paintPage(QPainter& painter, const PageStore& pages, int index, const QRect
             painter.setPen(pen);
             painter.drawRect(map(frame->rect));
         } else if (const auto* text = std::get_if<TextItem>(&item)) {
-            painter.setPen(Qt::black);
-            painter.setFont(qtFont(text->font, sy, dpi));
+            const QRectF box = map(text->rect);
+            QFont font = qtFont(text->font, sy, dpi);
             int flags = qtAlignment(text->align) | Qt::AlignVCenter | Qt::TextSingleLine;
-            if (!text->clip)
+            if (text->overflow == Overflow::Shrink)
+                font = fitted(font, text->text, box.width(), painter.device());
+            else
                 flags |= Qt::TextDontClip;
-            painter.drawText(map(text->rect), flags, text->text);
+            painter.setPen(Qt::black);
+            painter.setFont(font);
+            painter.drawText(box, flags, text->text);
         }
     }
     painter.restore();

@@ -4,6 +4,7 @@
 #include "platform/report/painter.h"
 #include "platform/widgets/interaction.h"
 
+#include <QFileInfo>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrintDialog>
@@ -16,12 +17,12 @@ PrintSettings::~PrintSettings() = default;
 
 QPrinter& PrintSettings::printer(const QSizeF& paperMm)
 {
-    if (!printer_) {
+    if (!printer_)
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer_->setPageSize(QPageSize(paperMm, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch));
-        printer_->setPageOrientation(QPageLayout::Portrait);
-        printer_->setFullPage(true);
-    }
+    // The paper is the report's whatever an earlier set-up left: a receipt is never printed on Letter.
+    printer_->setFullPage(true);
+    printer_->setPageLayout(QPageLayout(QPageSize(paperMm, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch),
+                                        QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter));
     return *printer_;
 }
 
@@ -39,13 +40,33 @@ bool setupPrinter(PrintSettings& settings, const PageStore& pages, QWidget* pare
     dialog.setObjectName(QStringLiteral("PrintDialog"));
     dialog.setMinMax(1, pages.pageCount());
     dialog.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintToFile
-                      | QAbstractPrintDialog::PrintCollateCopies | QAbstractPrintDialog::PrintShowPageSize);
-    return ui::showModal(&dialog) == QDialog::Accepted;
+                      | QAbstractPrintDialog::PrintCollateCopies);
+    if (ui::showModal(&dialog) != QDialog::Accepted)
+        return false;
+    // The dialog itself asked before it let an existing file be chosen.
+    settings.confirmedFile_ = dialog.printer()->outputFileName();
+    return true;
 }
+
+namespace {
+
+// A print into a file that already holds an earlier print asks first.
+bool mayWriteTo(const QString& file, QString& confirmed)
+{
+    const bool askedInSetup = !file.isEmpty() && file == confirmed;
+    confirmed.clear();
+    if (file.isEmpty() || askedInSetup || !QFileInfo::exists(file))
+        return true;
+    return ui::ask(QStringLiteral("文件“%1”已经存在，确定要覆盖它吗？").arg(file));
+}
+
+} // namespace
 
 bool printPages(const PageStore& pages, PrintSettings& settings)
 {
     QPrinter& printer = settings.printer(pages.paperSize());
+    if (!mayWriteTo(printer.outputFileName(), settings.confirmedFile_))
+        return false;
     int first = 1;
     int last = pages.pageCount();
     if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {

@@ -37,12 +37,13 @@ QString formatValue(const QVariant& value, Format format)
 
 void Label::place(const PlaceContext&, QPointF origin, Page& page) const
 {
-    page.items.push_back(TextItem{moved(rect, origin), text_, font, align, false});
+    page.items.push_back(TextItem{moved(rect, origin), text_, font, align, Overflow::RunOver});
 }
 
 void DataField::place(const PlaceContext& context, QPointF origin, Page& page) const
 {
-    page.items.push_back(TextItem{moved(rect, origin), formatValue(fieldValue(context, field), format), font, align, true});
+    page.items.push_back(TextItem{moved(rect, origin), formatValue(fieldValue(context, field), format), font, align,
+                                  Overflow::Shrink});
 }
 
 void Frame::place(const PlaceContext&, QPointF origin, Page& page) const
@@ -66,7 +67,7 @@ QString Sum::text(const db::Dataset* dataset, int rowCount) const
 
 void Sum::place(const PlaceContext& context, QPointF origin, Page& page) const
 {
-    page.items.push_back(TextItem{moved(rect, origin), text(context.dataset, context.rowCount), font, align, false});
+    page.items.push_back(TextItem{moved(rect, origin), text(context.dataset, context.rowCount), font, align, Overflow::Shrink});
 }
 
 Label* Band::addLabel(const QString& name, const QString& text, const QRectF& rect, const Font& font, Align align)

@@ -2,6 +2,7 @@
 
 #include "platform/db/error.h"
 #include "platform/widgets/interaction.h"
+#include "platform/widgets/textwidth.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -130,7 +131,7 @@ void DBGrid::applyColumnLayout()
     for (int c = 0; c < model_->columnCount(); ++c) {
         const GridColumn column = model_->column(c);
         setColumnHidden(c, column.hidden);
-        setColumnWidth(c, column.width > 0 ? column.width : header->defaultSectionSize());
+        setColumnWidth(c, column.width > 0 ? scaledWidth(column.width, font()) : header->defaultSectionSize());
     }
 }
 
@@ -224,6 +225,13 @@ void DBGrid::cellClick(const QModelIndex& index)
         return;
     model_->toggle(index.row(), index.column());
     emit cellClicked(index.row(), index.column());
+}
+
+void DBGrid::changeEvent(QEvent* event)
+{
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        applyColumnLayout();
 }
 
 void DBGrid::paintEvent(QPaintEvent* event)

@@ -41,6 +41,7 @@ public:
     DatasetModel* datasetModel() const { return model_; }
 
     // Widths, hidden columns, titles and formats by position; every title is centred.
+    // Widths are pixels of the original font, widened to the grid's font (textwidth.h).
     void setColumnLayout(const QList<GridColumn>& columns);
     const QList<GridColumn>& columnLayout() const { return model_->layout(); }
     // Lays the columns out again (done by itself after every reopening).
@@ -68,6 +69,7 @@ signals:
     void cellDoubleClicked(int row, int column);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -1,9 +1,12 @@
 #include "fees/sfreport.h"
 #include "platform/db/dataset.h"
+#include "platform/report/painter.h"
 #include "platform/report/pdf.h"
 #include "tests/platform/report_pdftext.h"
 #include "tests/support/test_database.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -86,6 +89,64 @@ TEST_F(Receipt, APaymentWithoutLinesStillPrints)
     EXPECT_EQ(pageCount, 1);
     EXPECT_TRUE(text.contains(QStringLiteral("实收：￥0.00（零元整）")));
     EXPECT_TRUE(text.contains(QStringLiteral("收费项目")));
+}
+
+// The page drawn at 10 pixels per millimetre.
+QImage rendered(const rep::PageStore& pages)
+{
+    constexpr int kPxPerMm = 10;
+    QImage image((pages.paperSize() * kPxPerMm).toSize(), QImage::Format_RGB32);
+    image.setDotsPerMeterX(kPxPerMm * 1000);
+    image.setDotsPerMeterY(kPxPerMm * 1000);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    rep::paintPage(painter, pages, 0, QRectF(QPointF(0, 0), image.size()));
+    return image;
+}
+
+// Columns (in millimetres from the paper's left) that hold ink between two heights.
+QList<qreal> inkColumns(const QImage& image, qreal leftMm, qreal rightMm, qreal topMm, qreal bottomMm)
+{
+    QList<qreal> columns;
+    for (int x = qRound(leftMm * 10); x <= qRound(rightMm * 10); ++x)
+        for (int y = qRound(topMm * 10); y <= qRound(bottomMm * 10); ++y)
+            if (qGray(image.pixel(x, y)) < 160) {
+                columns.append(x / 10.0);
+                break;
+            }
+    return columns;
+}
+
+// Amounts wider than the 金额 cell print smaller and stay whole inside it, clear
+// of the cell's edge and of the text after it.
+TEST_F(Receipt, LargeAmountsStayInsideTheirCell)
+{
+    t.exec("insert into [临时缴费明细] values (1,'入住费','交款',15000,'押金',0,'押金')");
+    t.exec("insert into [临时缴费明细] values (2,'请假退款','交款',-1100,'请假退款',0,'请假退款')");
+    report.FillFor(details(Money::fromYuan(13900)));
+    lines.open();
+    report.setDataset(&lines);
+    const QImage image = rendered(*report.QuickRep1->layout());
+
+    // Paper coordinates: 12 mm left margin, 5 mm top margin, then the 15.9 mm title and the 6.6 mm header.
+    const qreal cellLeft = 12 + 58.2;
+    const qreal cellRight = 12 + 76.7;
+    const qreal nextText = 12 + 79.9;
+    const qreal firstRow = 5 + 15.9 + 6.6;
+    const struct {
+        const char* amount;
+        qreal top;
+    } rows[] = {{"15000.00", firstRow}, {"-1100.00", firstRow + 6.6}, {"13900.00 (sum)", firstRow + 2 * 6.6}};
+    for (const auto& row : rows) {
+        const qreal top = row.top + 0.6;
+        const qreal bottom = row.top + 6.0;
+        const QList<qreal> amount = inkColumns(image, cellLeft + 0.4, cellRight - 0.4, top, bottom);
+        ASSERT_FALSE(amount.isEmpty()) << row.amount;
+        EXPECT_GT(amount.first(), 12 + 63.4) << row.amount << ": starts where the layout puts it";
+        EXPECT_LT(amount.last(), 12 + 76.5 - 0.15) << row.amount << ": ends inside its box, not cut at its edge";
+        EXPECT_TRUE(inkColumns(image, cellRight + 0.3, nextText - 0.1, top, bottom).isEmpty())
+            << row.amount << ": nothing between the cell's edge and the next text";
+    }
 }
 
 } // namespace

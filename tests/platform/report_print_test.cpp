@@ -3,7 +3,11 @@
 #include "tests/platform/report_pdftext.h"
 #include "tests/support/scripted_interaction.h"
 
+#include <QFile>
+#include <QPageLayout>
 #include <QPrintDialog>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -26,6 +30,20 @@ QStringList printedPages(const QString& file)
         if (!page.trimmed().isEmpty())
             out.append(page.trimmed());
     return out;
+}
+
+// The size of the first page of a PDF file in millimetres, as its page box says.
+QSizeF pdfPageMm(const QString& file)
+{
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {file});
+    info.waitForFinished();
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)"))
+                                          .match(QString::fromUtf8(info.readAllStandardOutput()));
+    if (!m.hasMatch())
+        return {};
+    const qreal mmPerPoint = 25.4 / 72;
+    return {m.captured(1).toDouble() * mmPerPoint, m.captured(2).toDouble() * mmPerPoint};
 }
 
 class ReportPrintTest : public ::testing::Test {
@@ -95,6 +113,68 @@ TEST_F(ReportPrintTest, APrinterThatCannotStartIsReported)
     ASSERT_EQ(script.messages.size(), 1);
     EXPECT_EQ(script.lastIcon(), ui::Icon::Error);
     EXPECT_EQ(script.lastText(), QStringLiteral("打印机无法开始打印，请检查打印机设置。"));
+}
+
+// The set-up dialog is accepted with its page set-up on Letter, landscape;
+// every print still comes out on the report's own paper.
+TEST(ReportPaper, EveryPrintIsOnTheReportsPaperWhateverTheSetUpLeft)
+{
+    const struct {
+        const char* report;
+        QSizeF paper;
+    } cases[] = {{"receipt", {210, 93}}, {"list", {210, 297}}, {"voucher", {58, 84.8}}};
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        ScriptedInteraction script;
+        rep::PageStore pages(c.paper);
+        pages.addPage().items.push_back(rep::TextItem{{5, 5, 40, 6}, QStringLiteral("收费单据"), rep::Font{}});
+        rep::PrintSettings settings;
+        const QString file = dir.filePath(QStringLiteral("print.pdf"));
+        settings.printer(pages.paperSize()).setOutputFileName(file);
+        script.onModal = [&file](QDialog* dialog) {
+            auto* print = qobject_cast<QPrintDialog*>(dialog);
+            print->accept();
+            // What the operator chose in it: print to a file, on Letter paper turned sideways.
+            print->printer()->setOutputFileName(file);
+            print->printer()->setPageSize(QPageSize(QPageSize::Letter));
+            print->printer()->setPageOrientation(QPageLayout::Landscape);
+            return print->result();
+        };
+        ASSERT_TRUE(rep::setupPrinter(settings, pages, nullptr)) << c.report;
+        ASSERT_TRUE(rep::printPages(pages, settings)) << c.report;
+        const QSizeF printed = pdfPageMm(file);
+        EXPECT_NEAR(printed.width(), c.paper.width(), 0.2) << c.report;
+        EXPECT_NEAR(printed.height(), c.paper.height(), 0.2) << c.report;
+    }
+}
+
+TEST_F(ReportPrintTest, APrintIntoAnEarlierPrintsFileAsksFirst)
+{
+    ASSERT_TRUE(rep::printPages(*pages, settings));
+    const QByteArray first = [&] { QFile f(file); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+
+    script.answers = {false};
+    EXPECT_FALSE(rep::printPages(*pages, settings));
+    EXPECT_EQ(script.questions, QStringList{QStringLiteral("文件“%1”已经存在，确定要覆盖它吗？").arg(file)});
+    QFile kept(file);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), first);
+
+    script.answers = {true};
+    EXPECT_TRUE(rep::printPages(*pages, settings));
+    EXPECT_EQ(script.questions.size(), 2);
+}
+
+TEST_F(ReportPrintTest, AFileTheSetUpChoseIsNotAskedAboutAgainOnTheNextPrint)
+{
+    ASSERT_TRUE(rep::printPages(*pages, settings));
+    script.onModal = [](QDialog*) { return int(QDialog::Accepted); };
+    ASSERT_TRUE(rep::setupPrinter(settings, *pages, nullptr));
+    EXPECT_TRUE(rep::printPages(*pages, settings));
+    EXPECT_TRUE(script.questions.isEmpty());
+    // The print after that one is a new print into the same file.
+    EXPECT_TRUE(rep::printPages(*pages, settings));
+    EXPECT_EQ(script.questions.size(), 1);
 }
 
 } // namespace
