@@ -1,5 +1,6 @@
 #include "admin/maintenance.h"
 
+#include "app/database_file.h"
 #include "app/settings.h"
 #include "app/wexardm.h"
 #include "platform/db/connection.h"
@@ -49,19 +50,34 @@ void discard(const QString& path)
     fs::remove(nativePath(path), ignored);
 }
 
-// The file opens with the key and holds the system's tables.
+// The file opens with the key, every page of it reads back whole, and it holds
+// every table of the system with its columns.
 bool isSystemDatabase(const QString& path, const QByteArray& key)
 {
     try {
         db::Connection probe;
         probe.open(path, key);
-        const QVariant found = probe.scalar(
-            QStringLiteral("select count(*) from sqlite_master where type='table' and name in (:a,:b)"),
-            {{QStringLiteral("a"), QStringLiteral("系统参数")}, {QStringLiteral("b"), QStringLiteral("老人信息")}});
-        return found.toInt() == 2;
+        db::Statement& check = probe.statement(QStringLiteral("PRAGMA integrity_check"));
+        check.bindAll({});
+        const bool whole = check.step() && check.columnValue(0).toString() == QLatin1String("ok") && !check.step();
+        check.reset();
+        return whole && schemaShortfall(probe).isEmpty();
     } catch (const db::DbError&) {
         return false;
     }
+}
+
+// Another copy of the program would go on with the file it has open, and its
+// writes would be lost; this copy's own session is no obstacle.
+bool anotherCopyWorksOn(const QString& databaseFile)
+{
+    return sys::sessionHolder(databaseFile) == sys::SessionHolder::AnotherProcess;
+}
+
+QString anotherCopyMessage(const QString& databaseFile, const QString& what)
+{
+    return QStringLiteral("数据库文件“%1”正由本系统的另一份程序使用，不能%2。请先退出另一份程序，然后再试。")
+        .arg(QDir::toNativeSeparators(databaseFile), what);
 }
 
 // Reconnects to the original file after a failed swap. The failure carries the
@@ -186,6 +202,8 @@ void restoreDatabase(const Link& link, const QString& backupFile)
     const QString prepared = link.connection.path() + QStringLiteral(".new");
     try {
         requireIdle(link.connection);
+        if (anotherCopyWorksOn(link.connection.path()))
+            throw Failure(anotherCopyMessage(link.connection.path(), QStringLiteral("恢复数据")));
         removeLeftover(prepared);
         const QString error = sys::copyFileAtomically(source, prepared);
         if (!error.isEmpty())
@@ -218,6 +236,8 @@ void compactDatabase(const Link& link)
     };
     try {
         requireIdle(connection);
+        if (anotherCopyWorksOn(connection.path()))
+            throw Failure(anotherCopyMessage(connection.path(), QStringLiteral("压缩")));
         removeLeftover(temporary);
         exportInto(connection, temporary);
         if (!isSystemDatabase(temporary, connection.key()))
@@ -245,6 +265,8 @@ const QStringList& recordTables()
 
 void cleanUpDatabase(db::Connection& connection)
 {
+    if (anotherCopyWorksOn(connection.path()))
+        throw Failure(QStringLiteral("数据清理没有进行：") + anotherCopyMessage(connection.path(), QStringLiteral("清理")));
     db::Transaction transaction(connection);
     db::Params noContracts;
     for (int slot = 1; slot <= 8; ++slot)

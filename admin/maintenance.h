@@ -45,17 +45,21 @@ QString compactionFilePath(const QString& databaseFile);
 void backupDatabase(db::Connection& connection, const QString& folder);
 
 // Puts the backup file in place of the database file and reconnects. The file must
-// open with the program's password and hold the system's tables; otherwise, and on
-// any other failure, the program goes on with the database it had.
+// open with the program's password, pass the integrity check and hold every table
+// of the system with its columns; otherwise, while another copy of the program
+// works on the database, and on any other failure, the program goes on with the
+// database it had.
 void restoreDatabase(const Link& link, const QString& backupFile);
 
 // Rewrites the database into data/wex1.pvd with the same key and swaps it in. On
-// failure the original file stays and the program is connected to it again.
+// failure, and while another copy of the program works on the database, the
+// original file stays and the program is connected to it again.
 void compactDatabase(const Link& link);
 
 // The record tables the clean-up empties, in its order.
 const QStringList& recordTables();
-// Frees every bed and empties the record tables, all or nothing; throws db::DbError.
+// Frees every bed and empties the record tables, all or nothing; throws db::DbError,
+// or Failure while another copy of the program works on the database.
 void cleanUpDatabase(db::Connection& connection);
 
 // The running program's side, used by the maintenance windows.

@@ -29,6 +29,8 @@ void TsjqlForm::BitBtn1Click()
             maintenance::cleanUpDatabase(wexarDMForm->mainADOC);
         } catch (const db::DbError& e) {
             failure = e.message();
+        } catch (const maintenance::Failure& f) {
+            failure = f.message();
         }
         if (failure.isEmpty())
             emit DatabaseReplaced();

@@ -24,6 +24,7 @@
 #include "admin/xtjs.h"
 #include "admin/xtsz.h"
 #include "admin/ysgc.h"
+#include "app/database_file.h"
 #include "app/srf.h"
 #include "app/wexardm.h"
 #include "app/wiring.h"
@@ -268,6 +269,7 @@ ProgramObjects::ProgramObjects(const QString& databasePath, const QByteArray& ke
     try {
         // Windows read the database while they are created.
         ConnectDatabase(databasePath, key);
+        requireCompleteSchema(wexarDMForm->mainADOC);
         registry::createWindows();
     } catch (...) {
         delete wexarDMForm;

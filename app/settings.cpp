@@ -23,7 +23,11 @@ QByteArray readKeyFile(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw SettingError(QStringLiteral("密码文件“%1”无法读取。").arg(path));
-    const QByteArray key = file.readAll().trimmed();
+    // The line break an editor adds ends the line; it is not part of the key,
+    // which means exactly what the same text in the environment means.
+    QByteArray key = file.readAll();
+    if (key.endsWith('\n'))
+        key.chop(key.endsWith("\r\n") ? 2 : 1);
     if (key.isEmpty())
         throw SettingError(QStringLiteral("密码文件“%1”是空的。").arg(path));
     return key;
@@ -58,6 +62,11 @@ QByteArray databasePassword()
         throw SettingError(QStringLiteral("没有设置数据库密码：请设置环境变量 %1 或密码文件“%2”。")
                                .arg(QLatin1String(kPasswordVariable), path));
     return readKeyFile(path);
+}
+
+bool hasSurroundingBlanks(const QByteArray& password)
+{
+    return !password.isEmpty() && password.trimmed().size() != password.size();
 }
 
 QByteArray ensureDatabasePassword()

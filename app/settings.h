@@ -27,11 +27,15 @@ QString backupFolder();
 QString keyFilePath();
 
 // The database password: WEXAR_DB_PASSWORD, else the key file, which must be
-// readable by its owner only. Never logged or shown.
+// readable by its owner only. Both are taken as given, blanks included; only
+// the key file's final line break is not part of it. Never logged or shown.
 QByteArray databasePassword();
 // As databasePassword(), but writes a new random 12-character password into the
 // key file when neither is set (a new installation).
 QByteArray ensureDatabasePassword();
+
+// Blanks or line breaks before or after the password, which a new database refuses.
+bool hasSurroundingBlanks(const QByteArray& password);
 
 // A random password of `length` letters and digits.
 QString randomPassword(int length);

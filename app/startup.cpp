@@ -14,7 +14,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QPointer>
 
 namespace {
@@ -44,7 +46,37 @@ private:
 
 } // namespace
 
-std::unique_ptr<ProgramObjects> startProgram(QApplication& app, const QString& databasePath,
+QString secondCopyMessage(const QString& databasePath)
+{
+    return QStringLiteral("数据库文件“%1”正由本系统的另一份程序使用，本系统同一时间只能有一份在使用它。"
+                          "请先退出另一份程序（也可能在另一位用户的桌面上），然后再启动。")
+        .arg(QDir::toNativeSeparators(databasePath));
+}
+
+namespace {
+
+// Null, with the reason shown, when the lock is held by another copy or cannot
+// be made. A missing database file takes no lock: opening it says what is wrong.
+bool takeSession(const QString& databasePath, std::unique_ptr<sys::SessionLock>& session)
+{
+    if (!QFileInfo(databasePath).isFile())
+        return true;
+    QString error;
+    session = sys::SessionLock::acquire(databasePath, &error);
+    if (session)
+        return true;
+    if (error.isEmpty())
+        ui::showError(secondCopyMessage(databasePath));
+    else
+        ui::showError(QStringLiteral("无法在数据库文件“%1”所在的文件夹中建立锁文件（%2）。"
+                                     "请让当前用户对该文件夹有写入权限，然后重新启动本系统。")
+                          .arg(QDir::toNativeSeparators(databasePath), error));
+    return false;
+}
+
+} // namespace
+
+std::unique_ptr<RunningProgram> startProgram(QApplication& app, const QString& databasePath,
                                              const std::function<QByteArray()>& password)
 {
     ensureResources();
@@ -53,9 +85,11 @@ std::unique_ptr<ProgramObjects> startProgram(QApplication& app, const QString& d
     ui::applyApplicationStyle(app);
     ui::installDialogRules(app);
     ShowSplash();
-    std::unique_ptr<ProgramObjects> program;
+    std::unique_ptr<RunningProgram> program;
+    std::unique_ptr<sys::SessionLock> session;
     try {
-        program = std::make_unique<ProgramObjects>(databasePath, password());
+        if (takeSession(databasePath, session))
+            program.reset(new RunningProgram{std::move(session), ProgramObjects(databasePath, password())});
     } catch (const db::DbError& e) {
         ui::showError(e.message());
     } catch (const settings::SettingError& e) {
@@ -73,7 +107,7 @@ void quitWhenClosed(QWidget* window, std::function<void()> quit) { new CloseWatc
 
 int runProgram(QApplication& app)
 {
-    const std::unique_ptr<ProgramObjects> program =
+    const std::unique_ptr<RunningProgram> program =
         startProgram(app, settings::databasePath(), &settings::databasePassword);
     if (!program)
         return 1;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/registry.h"
+#include "platform/system/fileops.h"
+
 #include <QByteArray>
 #include <QString>
 #include <functional>
@@ -7,15 +10,25 @@
 
 class QApplication;
 class QWidget;
-class ProgramObjects;
+
+// A started program: the session lock on its database file, held until the end,
+// and the program-wide objects.
+struct RunningProgram {
+    std::unique_ptr<sys::SessionLock> session;
+    ProgramObjects objects;
+};
 
 // Start-up up to the message loop, in the system's order: title, splash window,
-// data module, connection to `databasePath` with the password that `password`
-// gives, every window, then the input method of the INI file. When the database
-// cannot be opened the reason is shown over the splash window and the result is
-// null, with no window created and no file made.
-std::unique_ptr<ProgramObjects> startProgram(QApplication& app, const QString& databasePath,
+// session lock, data module, connection to `databasePath` with the password
+// that `password` gives, every window, then the input method of the INI file.
+// When the database cannot be opened, or another copy of the program works on
+// it, the reason is shown over the splash window and the result is null, with
+// no window created and no database file made.
+std::unique_ptr<RunningProgram> startProgram(QApplication& app, const QString& databasePath,
                                              const std::function<QByteArray()>& password);
+
+// The refusal of a second copy of the program on the same database file.
+QString secondCopyMessage(const QString& databasePath);
 
 // Calls `quit` when `window` is closed (a close it accepts, or a dialog rejected);
 // hiding it does not count.

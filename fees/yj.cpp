@@ -466,7 +466,7 @@ fees::Payment TyjForm::PaymentOfControls() const
 
 void TyjForm::BitBtn1Click()
 {
-    if (bookingDone_)
+    if (bookingDone_ || !ui::CheckAmounts({CurrencyEdit1, CurrencyEdit2, CurrencyEdit3, CurrencyEdit4}))
         return;
     db::Dataset& lines = wexarDMForm->ADODS_tmpjfmx;
     try {

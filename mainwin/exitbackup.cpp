@@ -1,6 +1,7 @@
 #include "mainwin/exitbackup.h"
 
 #include "platform/db/connection.h"
+#include "platform/db/error.h"
 #include "platform/system/clock.h"
 #include "platform/system/fileops.h"
 
@@ -42,7 +43,9 @@ void PurgeOldBackups(const QString& folder, const QDate& today,
 
 void BackupDatabaseFile(const QString& databaseFile, const QString& folder, const QDate& today)
 {
-    if (!QDir().mkdir(folder) && !QFileInfo(folder).isDir())
+    if (QDir().mkdir(folder))
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    else if (!QFileInfo(folder).isDir())
         return;
     if (CopyDailyBackup(databaseFile, folder, today))
         PurgeOldBackups(folder, today);
@@ -51,7 +54,19 @@ void BackupDatabaseFile(const QString& databaseFile, const QString& folder, cons
 void BackupOnExit(db::Connection& connection, const QString& folder)
 {
     const QString databaseFile = connection.path();
+    if (connection.transactionDepth() == 0 && !databaseFile.isEmpty()) {
+        // The read transaction keeps every other program from writing while the
+        // file is copied, so the copy is one committed state. A lock that does not
+        // clear in time, or a file that no longer opens, skips the backup.
+        try {
+            if (!connection.isOpen())
+                connection.open(databaseFile, connection.key());
+            db::Transaction reading(connection);
+            connection.scalar(QStringLiteral("select count(*) from sqlite_master"));
+            BackupDatabaseFile(databaseFile, folder, sys::today());
+            reading.commit();
+        } catch (const db::DbError&) {
+        }
+    }
     connection.close();
-    if (!databaseFile.isEmpty())
-        BackupDatabaseFile(databaseFile, folder, sys::today());
 }

@@ -31,10 +31,12 @@ bool CopyDailyBackup(const QString& databaseFile, const QString& folder, const Q
 void PurgeOldBackups(const QString& folder, const QDate& today,
                      const std::function<QDate(const QFileInfo&)>& creationDay = FileCreationDay);
 
-// Creates the folder (one level) when missing, copies, and purges only after a
-// good copy, so that failing copies never eat the last good backups.
+// Creates the folder (one level, for its owner only) when missing, copies, and
+// purges only after a good copy, so that failing copies never eat the last good
+// backups.
 void BackupDatabaseFile(const QString& databaseFile, const QString& folder, const QDate& today);
 
-// Closes the connection so the file is not in use, then backs its file up into
-// the folder with today's date. The connection stays closed.
+// Backs the connection's file up into the folder with today's date, under a read
+// transaction so that no other program writes meanwhile, then closes the
+// connection. The connection stays closed.
 void BackupOnExit(db::Connection& connection, const QString& folder = AutomaticBackupFolder());

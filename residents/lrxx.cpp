@@ -22,7 +22,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -80,12 +79,6 @@ QGroupBox* fieldGroup(const QString& title, const QList<Pair>& pairs, QWidget* p
     for (int c = 1; c < 6; c += 2)
         grid->setColumnStretch(c, 1);
     return group;
-}
-
-bool isAmountText(const QString& text)
-{
-    static const QRegularExpression amount(QStringLiteral(R"(^\s*[-+]?(\d+\.?\d*|\.\d+)\s*$)"));
-    return amount.match(text).hasMatch();
 }
 
 } // namespace
@@ -285,9 +278,10 @@ QWidget* TlrxxForm::createInitialFeePage()
     for (int column : {0, 1, 2, 6})
         DBGrid2->setColumnReadOnly(column, true);
     DBGrid2->setEditCheck([](int, int column, const QString& text) {
-        if (column != kAmountColumn || isAmountText(text))
+        const QString problem = column == kAmountColumn ? ui::AmountProblem(text) : QString();
+        if (problem.isEmpty())
             return true;
-        ui::showWarning(QStringLiteral("当前输入内容不是金额，请重新输入！"));
+        ui::showWarning(problem);
         return false;
     });
     Label40 = named(new QLabel(QStringLiteral("注：有效的初始费在“备用金缴费”或“入住缴费”中收取。"), page), "Label40");
@@ -495,7 +489,7 @@ QVariantMap TlrxxForm::formFields() const
 
 void TlrxxForm::BitBtn1Click()
 {
-    if (!checkForm())
+    if (!ui::CheckAmounts({CurrencyEdit1, CurrencyEdit2}) || !checkForm())
         return;
     const QString state = residents::StateAfterSave(AddMode, Edit24->text());
     try {

@@ -2,11 +2,35 @@
 
 #include "platform/db/error.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace db {
 namespace {
+
+// Long enough for a backup or a look-up of another connection to finish.
+constexpr int kBusyTimeoutMs = 3000;
+constexpr int kBusyPollMs = 5;
+
+// Tries again every few milliseconds, so a lock that comes and goes between
+// another program's commits is found free.
+int waitForLock(void*, int tries)
+{
+    if (tries * kBusyPollMs >= kBusyTimeoutMs)
+        return 0;
+    ::usleep(kBusyPollMs * 1000);
+    return 1;
+}
+
+QString readOnlyMessage(const QString& path)
+{
+    return QStringLiteral("数据库文件“%1”无法以读写方式打开：文件或它所在的文件夹是只读的。"
+                          "请让当前用户对该文件和文件夹都有写入权限，然后重新启动本系统。")
+        .arg(path);
+}
 
 QString describeOpenFailure(int rc, const QString& path)
 {
@@ -15,35 +39,71 @@ QString describeOpenFailure(int rc, const QString& path)
         return QStringLiteral("数据库文件“%1”无法打开：密码不正确或文件不是本系统的数据库。").arg(path);
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return QStringLiteral("数据库文件“%1”正被其他程序使用，无法打开。").arg(path);
+        return QStringLiteral("数据库文件“%1”正被其他程序使用，无法打开。请关闭其他使用该文件的程序后再试。").arg(path);
     case SQLITE_CANTOPEN:
     case SQLITE_PERM:
     case SQLITE_READONLY:
-        return QStringLiteral("数据库文件“%1”无法以读写方式打开。").arg(path);
+        return readOnlyMessage(path);
+    case SQLITE_CORRUPT:
+        return QStringLiteral("数据库文件“%1”已损坏，无法打开。请用最近的备份恢复数据库文件。").arg(path);
     default:
         return QStringLiteral("数据库文件“%1”无法打开：%2").arg(path, QString::fromUtf8(sqlite3_errstr(rc)));
     }
 }
 
 // Opens the file with its key and proves the key by reading the schema.
-sqlite3* openKeyed(const QString& path, const QByteArray& key, int flags)
+sqlite3* openKeyed(const QString& path, const QByteArray& key)
 {
     sqlite3* handle = nullptr;
-    int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &handle, flags, nullptr);
+    int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &handle, SQLITE_OPEN_READWRITE, nullptr);
     if (rc == SQLITE_OK)
         rc = sqlite3_key(handle, key.constData(), int(key.size()));
     if (rc == SQLITE_OK)
-        sqlite3_busy_timeout(handle, 2000);
+        rc = sqlite3_busy_handler(handle, waitForLock, nullptr);
     if (rc == SQLITE_OK)
         rc = sqlite3_exec(handle, "select count(*) from sqlite_master", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_close(handle);
         throw DbError(describeOpenFailure(rc, path));
     }
+    // SQLite falls back to reading silently; the first save would then fail.
+    // The journal is made beside the file, so its folder must be writable too.
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    if (sqlite3_db_readonly(handle, "main") == 1 || ::access(folder.constData(), W_OK) != 0) {
+        sqlite3_close(handle);
+        throw DbError(readOnlyMessage(path));
+    }
     return handle;
 }
 
+bool inTransaction(sqlite3* handle) { return sqlite3_get_autocommit(handle) == 0; }
+
 } // namespace
+
+QString describeFailure(sqlite3* db, int rc)
+{
+    switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return QStringLiteral("数据库文件正被其他程序占用，本次操作没有完成，数据没有改动。"
+                              "请稍后再试；如果一直这样，请关闭其他使用该数据库的程序。");
+    case SQLITE_FULL:
+        return QStringLiteral("磁盘空间已满，本次操作没有保存，数据没有改动。请清理磁盘空间后再试。");
+    case SQLITE_READONLY:
+        return QStringLiteral("数据库文件是只读的，本次操作没有保存。"
+                              "请检查数据库文件和它所在文件夹的写入权限，然后重新启动本系统。");
+    case SQLITE_CANTOPEN:
+        return QStringLiteral("无法在数据库所在的文件夹中建立临时文件，本次操作没有保存。"
+                              "请检查该文件夹的写入权限和磁盘空间后再试。");
+    case SQLITE_IOERR:
+        return QStringLiteral("读写数据库文件时出错（磁盘已满或有故障），本次操作没有保存。请检查磁盘后再试。");
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return QStringLiteral("数据库文件已损坏，无法读取。请退出本系统，用最近的备份恢复数据库文件。");
+    default:
+        return QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    }
+}
 
 Connection::~Connection() { close(); }
 
@@ -53,7 +113,7 @@ void Connection::open(const QString& path, const QByteArray& key)
     const QFileInfo info(path);
     if (!info.exists() || !info.isFile())
         throw DbError(QStringLiteral("数据库文件“%1”不存在。").arg(path));
-    db_ = openKeyed(path, key, SQLITE_OPEN_READWRITE);
+    db_ = openKeyed(path, key);
     path_ = path;
     key_ = key;
     // A larger page cache keeps decrypted pages between the per-resident queries.
@@ -62,10 +122,20 @@ void Connection::open(const QString& path, const QByteArray& key)
 
 void Connection::create(const QString& path, const QByteArray& key)
 {
-    if (QFileInfo::exists(path))
-        throw DbError(QStringLiteral("数据库文件“%1”已经存在，不能覆盖。").arg(path));
-    sqlite3* handle = openKeyed(path, key, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    sqlite3_close(handle);
+    // Made here, readable by its owner only; its journal takes the same mode.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        if (QFileInfo::exists(path))
+            throw DbError(QStringLiteral("数据库文件“%1”已经存在，不能覆盖。").arg(path));
+        throw DbError(QStringLiteral("数据库文件“%1”无法建立：文件夹不存在或不可写。").arg(path));
+    }
+    ::close(fd);
+    try {
+        sqlite3_close(openKeyed(path, key));
+    } catch (const DbError&) {
+        QFile::remove(path);
+        throw;
+    }
 }
 
 void Connection::close()
@@ -116,12 +186,9 @@ QVariant Connection::scalar(const QString& sql, const Params& params)
 void Connection::executeScript(const QString& sql)
 {
     requireOpen();
-    char* error = nullptr;
-    if (sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
-        const QString message = QString::fromUtf8(error ? error : sqlite3_errmsg(db_));
-        sqlite3_free(error);
-        throw DbError(message);
-    }
+    const int rc = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        throw DbError(describeFailure(db_, rc));
 }
 
 qint64 Connection::lastInsertRowId() const { return db_ ? sqlite3_last_insert_rowid(db_) : 0; }
@@ -130,6 +197,7 @@ Transaction::Transaction(Connection& connection) : connection_(connection)
 {
     connection_.requireOpen();
     name_ = QStringLiteral("t%1").arg(connection_.transactionDepth_ + 1);
+    outermost_ = connection_.transactionDepth_ == 0 && !inTransaction(connection_.handle());
     connection_.executeScript(QStringLiteral("SAVEPOINT ") + name_);
     ++connection_.transactionDepth_;
 }
@@ -138,16 +206,33 @@ Transaction::~Transaction()
 {
     if (done_ || !connection_.isOpen())
         return;
-    --connection_.transactionDepth_;
     const QByteArray undo = QStringLiteral("ROLLBACK TO %1; RELEASE %1").arg(name_).toUtf8();
     sqlite3_exec(connection_.handle(), undo.constData(), nullptr, nullptr, nullptr);
+    end();
 }
 
 void Transaction::commit()
 {
-    connection_.executeScript(QStringLiteral("RELEASE ") + name_);
+    try {
+        connection_.executeScript(QStringLiteral("RELEASE ") + name_);
+    } catch (const DbError&) {
+        // A commit refused for a lock leaves the transaction open; what it
+        // held must not be written by whatever the session does next. An
+        // inner savepoint is undone by the destructor.
+        if (outermost_)
+            end();
+        throw;
+    }
+    end();
+}
+
+void Transaction::end()
+{
     --connection_.transactionDepth_;
     done_ = true;
+    // The outermost savepoint is the transaction: nothing may stay pending after it.
+    if (outermost_ && inTransaction(connection_.handle()))
+        sqlite3_exec(connection_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 } // namespace db

@@ -22,14 +22,15 @@ public:
     Connection& operator=(const Connection&) = delete;
 
     // Throws DbError with a message fit for the operator: missing file, wrong
-    // password, locked or damaged file.
+    // password, locked or damaged file, a file or folder it cannot write.
     void open(const QString& path, const QByteArray& key);
     void close();
     bool isOpen() const { return db_ != nullptr; }
     const QString& path() const { return path_; }
     const QByteArray& key() const { return key_; }
 
-    // Creates a new encrypted database file; refuses one that exists.
+    // Creates a new encrypted database file, readable by its owner only;
+    // refuses one that exists.
     static void create(const QString& path, const QByteArray& key);
 
     // Runs a statement that returns no rows; returns the number of rows changed.
@@ -58,7 +59,9 @@ private:
 };
 
 // All or nothing: the statements between construction and commit() are kept
-// only if commit() is reached. Nested transactions are savepoints.
+// only if commit() is reached. Nested transactions are savepoints. A failed
+// commit of the outermost one rolls everything back, so the connection is
+// never left inside a transaction.
 class Transaction {
 public:
     explicit Transaction(Connection& connection);
@@ -68,8 +71,11 @@ public:
     void commit();
 
 private:
+    void end();
+
     Connection& connection_;
     QString name_;
+    bool outermost_ = false; // began the connection's transaction
     bool done_ = false;
 };
 

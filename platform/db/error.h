@@ -3,6 +3,8 @@
 #include <QString>
 #include <stdexcept>
 
+struct sqlite3;
+
 namespace db {
 
 // Every failure of the data layer: the message is what the operator is shown.
@@ -15,5 +17,10 @@ public:
 private:
     QString message_;
 };
+
+// The operator's text for a failed call on the connection: what happened and
+// what to do for a lock, a full disk, a read-only or damaged file; the
+// database's own text for everything else (constraints, SQL errors).
+QString describeFailure(sqlite3* db, int rc);
 
 } // namespace db

@@ -59,8 +59,9 @@ Statement::Statement(sqlite3* db, const QString& sql)
     : db_(db), sql_(sql), parsed_(parseNamedParameters(sql))
 {
     const QByteArray utf8 = parsed_.text.toUtf8();
-    if (sqlite3_prepare_v2(db_, utf8.constData(), int(utf8.size()), &stmt_, nullptr) != SQLITE_OK)
-        fail(QString());
+    const int rc = sqlite3_prepare_v2(db_, utf8.constData(), int(utf8.size()), &stmt_, nullptr);
+    if (rc != SQLITE_OK)
+        throw DbError(describeFailure(db_, rc));
     if (!stmt_)
         throw DbError(QStringLiteral("空的SQL语句"));
 }
@@ -145,7 +146,7 @@ bool Statement::step()
     if (rc == SQLITE_DONE)
         return false;
     // The message belongs to the step; reset so the statement can run again.
-    const QString message = QString::fromUtf8(sqlite3_errmsg(db_));
+    const QString message = describeFailure(db_, rc);
     sqlite3_reset(stmt_);
     throw DbError(message);
 }

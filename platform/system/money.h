@@ -11,9 +11,21 @@ public:
     constexpr Money() = default;
     static constexpr Money fromCents(qint64 cents) { return Money(cents); }
     static constexpr Money fromYuan(qint64 yuan) { return Money(yuan * 100); }
-    // Nearest cent of a stored or typed value (half away from zero).
+    // The largest amount, in yuan, an input takes: far above any care-home
+    // amount, far inside what the cents can hold.
+    static constexpr qint64 kLimitYuan = 1'000'000'000'000;
+
+    enum class Parse { Ok, NotANumber, OutOfRange };
+    // A typed amount: a plain decimal number ("12", "-3.5", ".5"), blanks around
+    // it allowed, rounded to the nearest cent (half away from zero). Exponents,
+    // "nan", "inf" and other text are not numbers; beyond ±kLimitYuan is out of
+    // range. `amount` is set only for Ok.
+    static Parse parse(const QString& text, Money* amount = nullptr);
+
+    // Nearest cent of a stored or computed value (half away from zero); a value
+    // that is not finite is zero, one beyond ±kLimitYuan is held at the limit.
     static Money fromDouble(double value);
-    // Null and '' are zero; unreadable text is zero.
+    // Null and '' are zero; unreadable text is zero; text is read as parse() reads it.
     static Money fromVariant(const QVariant& value);
 
     constexpr qint64 cents() const { return cents_; }

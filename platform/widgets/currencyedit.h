@@ -3,12 +3,18 @@
 #include "platform/system/money.h"
 
 #include <QLineEdit>
+#include <initializer_list>
 
 namespace ui {
 
+// What is wrong with a typed amount, for the operator: not a number, or beyond
+// what the system takes; empty when it is a good amount.
+QString AmountProblem(const QString& text);
+
 // An amount field read and written as a value and shown "0.00": the text is
 // put into that form when the operator leaves the field. An empty or partial
-// text counts as 0. A field of prices may hold more places ("0.000").
+// text counts as 0; so does a text that is no amount, which a save refuses
+// with CheckAmounts(). A field of prices may hold more places ("0.000").
 class CurrencyEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -22,6 +28,8 @@ public:
     Money money() const;
     void setValue(double value);
     void setMoney(Money amount);
+    // AmountProblem() of the text; an empty field is 0 and fine.
+    QString problem() const;
 
 signals:
     // Whenever the amount the field holds changes, typed or set.
@@ -35,5 +43,9 @@ private:
     int decimals_ = 2;
     double last_ = 0;
 };
+
+// Shows the problem of the first field whose text is no amount and puts the
+// focus there; true when every field holds a good amount.
+bool CheckAmounts(std::initializer_list<CurrencyEdit*> fields);
 
 } // namespace ui

@@ -4,7 +4,9 @@
 #include "platform/db/error.h"
 #include "tests/support/test_database.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -67,6 +69,49 @@ TEST_F(SettingsEnvironment, EnvironmentVariableWins)
     settings::ensureDatabasePassword();
     qputenv("WEXAR_DB_PASSWORD", "from-env-any-length");
     EXPECT_EQ(settings::databasePassword(), "from-env-any-length");
+}
+
+void writeKeyFile(const QByteArray& content)
+{
+    QDir().mkpath(QFileInfo(settings::keyFilePath()).absolutePath());
+    QFile file(settings::keyFilePath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    file.write(content);
+}
+
+// The same text means the same key whichever source holds it; the key file's
+// final line break is the end of its line.
+TEST_F(SettingsEnvironment, BothSourcesMeanTheSameKey)
+{
+    const QByteArray passwords[] = {"plain-key-12", "  spaced key  ", "\tkey\t"};
+    for (const QByteArray& password : passwords) {
+        SCOPED_TRACE(password.constData());
+        qputenv("WEXAR_DB_PASSWORD", password);
+        const QByteArray fromEnvironment = settings::databasePassword();
+        qunsetenv("WEXAR_DB_PASSWORD");
+        for (const QByteArray& ending : {QByteArray(), QByteArray("\n"), QByteArray("\r\n")}) {
+            writeKeyFile(password + ending);
+            EXPECT_EQ(settings::databasePassword(), fromEnvironment);
+        }
+        EXPECT_EQ(fromEnvironment, password);
+    }
+}
+
+TEST(NewDatabase, RefusesAPasswordWithBlanksAround)
+{
+    QTemporaryDir dir;
+    for (const QByteArray& key : {QByteArray(" key-123456"), QByteArray("key-123456 "), QByteArray("key-123456\n")}) {
+        const QString path = dir.filePath(QStringLiteral("wex.pvd"));
+        try {
+            createDatabaseFile(path, key, QStringLiteral("pw"));
+            ADD_FAILURE() << "created with " << key.constData();
+        } catch (const db::DbError& e) {
+            EXPECT_EQ(e.message(), QStringLiteral("数据库密码的开头或结尾有空格，没有建立数据库。请去掉这些空格后再建立。"));
+        }
+        EXPECT_FALSE(QFileInfo::exists(path));
+    }
+    EXPECT_NO_THROW(createDatabaseFile(dir.filePath(QStringLiteral("ok.pvd")), "key with inner blanks", QStringLiteral("pw")));
 }
 
 TEST(Passwords, HashIsSaltedAndExact)

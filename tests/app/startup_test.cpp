@@ -5,7 +5,10 @@
 #include "app/startup.h"
 #include "app/wexardm.h"
 #include "tests/app/app_fixtures.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/file_systems.h"
 #include "tests/support/scripted_interaction.h"
+#include "tests/support/second_copy.h"
 #include "tests/support/test_database.h"
 
 #include <QApplication>
@@ -79,7 +82,7 @@ class StartUp : public ::testing::Test {
 protected:
     ~StartUp() override { FreeSplash(); }
 
-    std::unique_ptr<ProgramObjects> start() { return startProgram(application(), database.path(), key(TestDatabase::kKey)); }
+    std::unique_ptr<RunningProgram> start() { return startProgram(application(), database.path(), key(TestDatabase::kKey)); }
 
     TemporaryIniFile ini;
     RecordingInputMethods inputMethods;
@@ -112,7 +115,7 @@ TEST(StartUpFailure, ADatabaseThatCannotBeOpenedEndsOverTheSplashWithoutAWindow)
         const bool existed = QFileInfo::exists(path);
         SplashWatchingInteraction interaction;
 
-        const std::unique_ptr<ProgramObjects> program = startProgram(application(), path, c.password);
+        const std::unique_ptr<RunningProgram> program = startProgram(application(), path, c.password);
 
         EXPECT_EQ(program, nullptr);
         ASSERT_EQ(interaction.messages.size(), 1);
@@ -130,7 +133,7 @@ TEST(StartUpFailure, ADatabaseThatCannotBeOpenedEndsOverTheSplashWithoutAWindow)
 TEST_F(StartUp, ShowsTheSplashThenOpensTheDatabaseAndCreatesTheWindows)
 {
     ScriptedInteraction interaction;
-    const std::unique_ptr<ProgramObjects> program = start();
+    const std::unique_ptr<RunningProgram> program = start();
 
     ASSERT_NE(program, nullptr);
     EXPECT_TRUE(interaction.messages.isEmpty());
@@ -148,7 +151,7 @@ TEST_F(StartUp, ShowsTheSplashThenOpensTheDatabaseAndCreatesTheWindows)
 
 TEST_F(StartUp, WithoutTheIniFileNoControlGetsAnInputMethod)
 {
-    const std::unique_ptr<ProgramObjects> program = start();
+    const std::unique_ptr<RunningProgram> program = start();
     ASSERT_NE(program, nullptr);
 
     for (const char* name : {"Edit1", "Edit2", "Edit3", "Memo1"})
@@ -162,7 +165,7 @@ TEST_F(StartUp, WithoutTheIniFileNoControlGetsAnInputMethod)
 TEST_F(StartUp, TheListedControlsSwitchToTheInputMethodOfTheIniFile)
 {
     ASSERT_TRUE(sys::writeIniText("wexar", "Input", "rime"));
-    const std::unique_ptr<ProgramObjects> program = start();
+    const std::unique_ptr<RunningProgram> program = start();
     ASSERT_NE(program, nullptr);
 
     for (const char* name : {"Edit1", "Edit2", "Memo1"})
@@ -179,7 +182,7 @@ TEST_F(StartUp, AConfirmedChoiceWaitsForTheNextStart)
 {
     inputMethods.installed = {"xkb:us::eng", " libpinyin "};
     ASSERT_TRUE(sys::writeIniText("wexar", "Input", "rime"));
-    const std::unique_ptr<ProgramObjects> program = start();
+    const std::unique_ptr<RunningProgram> program = start();
     ASSERT_NE(program, nullptr);
 
     srfForm->ComboBox1->setCurrentIndex(1);
@@ -187,6 +190,87 @@ TEST_F(StartUp, AConfirmedChoiceWaitsForTheNextStart)
 
     EXPECT_EQ(sys::readIniText("wexar", "Input"), "libpinyin");
     EXPECT_EQ(sys::inputMethodName(stand.control("Edit1")), "rime");
+}
+
+// The operator's texts for files the program cannot work on, each from its real condition.
+TEST(StartUpRefusal, NamesTheFileAndSaysWhatToDo)
+{
+    struct Case {
+        const char* what;
+        std::function<bool(const TestDatabase&)> spoil; // false: the condition cannot be made here
+        std::function<QString(const QString& path)> message;
+    };
+    std::unique_ptr<SecondCopy> other;
+    std::unique_ptr<ReadOnly> readOnly;
+    const Case cases[] = {
+        {"another copy of the program runs on it",
+         [&](const TestDatabase& d) {
+             other = std::make_unique<SecondCopy>();
+             EXPECT_TRUE(other->holdSession(d.path()));
+             return true;
+         },
+         [](const QString& path) {
+             return QStringLiteral("数据库文件“%1”正由本系统的另一份程序使用，本系统同一时间只能有一份在使用它。"
+                                   "请先退出另一份程序（也可能在另一位用户的桌面上），然后再启动。")
+                 .arg(path);
+         }},
+        {"a zero-byte file",
+         [](const TestDatabase& d) {
+             writeFile(d.path(), QByteArray());
+             return true;
+         },
+         [](const QString& path) {
+             return QStringLiteral("数据库文件“%1”不是完整的本系统数据库（其中没有任何数据表）。"
+                                   "请用备份恢复该文件，或用建库程序重新建立数据库。")
+                 .arg(path);
+         }},
+        {"a read-only file",
+         [&](const TestDatabase& d) {
+             readOnly = std::make_unique<ReadOnly>(d.path());
+             return readOnly->held();
+         },
+         [](const QString& path) {
+             return QStringLiteral("数据库文件“%1”无法以读写方式打开：文件或它所在的文件夹是只读的。"
+                                   "请让当前用户对该文件和文件夹都有写入权限，然后重新启动本系统。")
+                 .arg(path);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestDatabase database;
+        database.connection.close();
+        if (!c.spoil(database))
+            continue;
+        const QByteArray before = readAll(database.path());
+        ScriptedInteraction interaction;
+
+        const std::unique_ptr<RunningProgram> program =
+            startProgram(application(), database.path(), key(TestDatabase::kKey));
+
+        EXPECT_EQ(program, nullptr);
+        EXPECT_EQ(interaction.texts(), QStringList{c.message(database.path())});
+        EXPECT_TRUE(registry::windows().isEmpty());
+        EXPECT_EQ(wexarDMForm, nullptr);
+        EXPECT_EQ(readAll(database.path()), before);
+        FreeSplash();
+        other.reset();
+        readOnly.reset();
+    }
+}
+
+TEST(StartUpSession, IsHeldUntilTheProgramEnds)
+{
+    TestDatabase database;
+    database.connection.close();
+    {
+        ScriptedInteraction interaction;
+        const std::unique_ptr<RunningProgram> program =
+            startProgram(application(), database.path(), key(TestDatabase::kKey));
+        ASSERT_NE(program, nullptr);
+        EXPECT_EQ(sys::sessionHolder(database.path()), sys::SessionHolder::ThisProcess);
+        FreeSplash();
+    }
+    EXPECT_EQ(sys::sessionHolder(database.path()), sys::SessionHolder::Nobody);
 }
 
 TEST(QuitWhenClosed, ClosingTheWindowEndsButHidingDoesNot)

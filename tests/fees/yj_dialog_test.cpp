@@ -374,6 +374,34 @@ TEST_F(SettlementDialog, RefusalsWriteNothingAndKeepTheDialog)
     }
 }
 
+TEST_F(SettlementDialog, AmountsThatAreNoMoneyAreRefusedAndNothingIsStored)
+{
+    const QString notANumber = QStringLiteral("当前输入内容不是金额，请重新输入！");
+    const QString outOfRange = QStringLiteral("金额超出范围：绝对值不能超过 1000000000000.00 元，请重新输入！");
+    const std::pair<const char*, QString> inputs[] = {
+        {"99999999999999999", outOfRange}, {"1e20", notANumber}, {"nan", notANumber}, {"inf", notANumber}};
+    insertResident(t, {});
+    for (const auto& [text, message] : inputs) {
+        for (const char* field : {"CurrencyEdit2", "CurrencyEdit3"}) {
+            SCOPED_TRACE(std::string(text) + " in " + field);
+            writeLines(t, {{"入住费", "交款", 520, "2024年3月份入住费"}});
+            probe.script.messages.clear();
+            probe.script.questions.clear();
+            probe.script.onModal = [&](QDialog*) {
+                yjForm->findChild<ui::CurrencyEdit*>(QString::fromUtf8(field))->setText(QString::fromUtf8(text));
+                yjForm->BitBtn1->click();
+                return yjForm->result();
+            };
+            yjForm->HandOver(handover(7, 520));
+            EXPECT_EQ(probe.script.texts(), QStringList{message});
+            EXPECT_TRUE(probe.script.questions.isEmpty());
+            EXPECT_NE(yjForm->result(), int(QDialog::Accepted));
+            for (const char* table : {"[缴费单号]", "[老人缴费明细]", "[老人现金记账]", "[老人银行明细]"})
+                EXPECT_EQ(t.count(QString::fromUtf8(table)), 0) << table;
+        }
+    }
+}
+
 TEST_F(SettlementDialog, AFailedSaveShowsTheDatabaseMessageAndKeepsTheDialog)
 {
     insertResident(t, {});

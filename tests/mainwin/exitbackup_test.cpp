@@ -2,6 +2,7 @@
 
 #include "platform/system/clock.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/second_copy.h"
 #include "tests/support/test_database.h"
 
 #include <QDir>
@@ -9,8 +10,16 @@
 #include <QHash>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
+
+mode_t modeOf(const QString& path)
+{
+    struct stat st {};
+    ::stat(QFile::encodeName(path).constData(), &st);
+    return st.st_mode & 0777;
+}
 
 class ExitBackup : public ::testing::Test {
 protected:
@@ -105,6 +114,52 @@ TEST_F(ExitBackup, OnExitClosesTheConnectionAndCopiesItsFile)
     sys::setFixedNow({});
     EXPECT_FALSE(database.connection.isOpen());
     EXPECT_EQ(readAll(inFolder(QStringLiteral("wex110305.pvb"))), readAll(database.path()));
+}
+
+TEST_F(ExitBackup, AConnectionAlreadyClosedStillHasItsFileBackedUp)
+{
+    TestDatabase database;
+    database.connection.close();
+    sys::setFixedNow(QDateTime(today, QTime(18, 0)));
+    BackupOnExit(database.connection, folder());
+    sys::setFixedNow({});
+    EXPECT_FALSE(database.connection.isOpen());
+    EXPECT_EQ(readAll(inFolder(QStringLiteral("wex110305.pvb"))), readAll(database.path()));
+}
+
+TEST_F(ExitBackup, EachCopyTakenWhileAnotherProgramCommitsIsOneCommittedState)
+{
+    TestDatabase database;
+    database.exec(QStringLiteral("create table [a] ([v] text)"));
+    database.exec(QStringLiteral("create table [b] ([v] text)"));
+    SecondCopy writer;
+    ASSERT_TRUE(writer.keepWriting(database.path(), TestDatabase::kKey));
+
+    sys::setFixedNow(QDateTime(today, QTime(18, 0)));
+    for (int i = 0; i < 12; ++i) {
+        SCOPED_TRACE(i);
+        database.connection.open(database.path(), TestDatabase::kKey);
+        BackupOnExit(database.connection, folder());
+        db::Connection copy;
+        copy.open(inFolder(QStringLiteral("wex110305.pvb")), TestDatabase::kKey);
+        EXPECT_EQ(copy.scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+        EXPECT_EQ(copy.scalar(QStringLiteral("select (select count(*) from [a])-(select count(*) from [b])")).toInt(), 0);
+    }
+    sys::setFixedNow({});
+}
+
+TEST_F(ExitBackup, CopiesAndTheirFolderAreForTheOwnerOnly)
+{
+    writeFile(source(), "data");
+    QDir().mkpath(folder());
+    writeFile(inFolder(QStringLiteral("wex110305.pvb")), "an earlier copy of the day");
+    QFile::setPermissions(inFolder(QStringLiteral("wex110305.pvb")), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
+    BackupDatabaseFile(source(), folder(), today);
+    EXPECT_EQ(modeOf(inFolder(QStringLiteral("wex110305.pvb"))), 0600u);
+
+    const QString fresh = dir.filePath(QStringLiteral("fresh"));
+    BackupDatabaseFile(source(), fresh, today);
+    EXPECT_EQ(modeOf(fresh), 0700u);
 }
 
 } // namespace

@@ -333,6 +333,33 @@ TEST_F(ResidentDialogTest, ANonNumericAmountIsRefusedAndTheOldOneKept)
     EXPECT_EQ(script.texts(), QStringList{"当前输入内容不是金额，请重新输入！"});
 }
 
+TEST_F(ResidentDialogTest, AmountsBeyondMoneyAreRefusedInTheGridAndTheFees)
+{
+    const QString notANumber = "当前输入内容不是金额，请重新输入！";
+    const QString outOfRange = "金额超出范围：绝对值不能超过 1000000000000.00 元，请重新输入！";
+    const std::pair<QString, QString> inputs[] = {
+        {"99999999999999999", outOfRange}, {"1e20", notANumber}, {"nan", notANumber}, {"inf", notANumber}};
+    onShow["lrxxForm"] = [&] {
+        ui::DBGrid* grid = lrxxForm->DBGrid2;
+        for (const auto& [text, message] : inputs) {
+            script.messages.clear();
+            EXPECT_FALSE(grid->model()->setData(grid->model()->index(0, 3), text, Qt::EditRole)) << text.toStdString();
+            EXPECT_EQ(wexarDMForm->ADODS_tmpcsf.valueAt(0, "金额").toDouble(), 2000.0);
+            EXPECT_EQ(script.texts(), QStringList{message});
+            for (ui::CurrencyEdit* fee : {lrxxForm->CurrencyEdit1, lrxxForm->CurrencyEdit2}) {
+                script.messages.clear();
+                fee->setText(text);
+                lrxxForm->BitBtn1->click();
+                EXPECT_EQ(script.texts(), QStringList{message}) << text.toStdString();
+                EXPECT_EQ(database.count("[老人信息]"), 0);
+                fee->setMoney(Money());
+            }
+        }
+    };
+    OpenResidentEditor(true, kFromMainWindow);
+    EXPECT_EQ(database.count("[老人初始费]"), 0);
+}
+
 TEST_F(ResidentDialogTest, RelativesAreEditedInTheWorkingTableOnlyUntilTheSave)
 {
     storeResident("入住");
