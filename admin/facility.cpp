@@ -80,6 +80,17 @@ void SetBedState(db::Connection& connection, const QString& room, const QString&
                        {{bedParam(n), state}, {occupantParam(n), occupant}, {QStringLiteral("fj"), room}});
 }
 
+bool FreeBedHeldBy(db::Connection& connection, const QString& room, const QString& bed, const QString& occupant)
+{
+    if (!IsBedNumber(bed) || occupant.isEmpty())
+        return false;
+    const int n = bed.toInt();
+    return connection.execute(QStringLiteral("update [房间信息] set %1=:%2,%3='' where [房间]=:fj and %3=:%4")
+                                  .arg(bedColumn(n), bedParam(n), occupantColumn(n), occupantParam(n)),
+                              {{bedParam(n), kBedFree}, {occupantParam(n), occupant}, {QStringLiteral("fj"), room}})
+           > 0;
+}
+
 int BedCountFromText(const QString& digits)
 {
     if (digits.trimmed().isEmpty())

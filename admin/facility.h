@@ -37,6 +37,9 @@ QColor BedStateColor(const QString& state);
 void SetBedState(db::Connection& connection, const QString& room, const QString& bed, const QString& state);
 void SetBedState(db::Connection& connection, const QString& room, const QString& bed, const QString& state,
                  const QString& occupant);
+// Frees the bed (state "空闲", no occupant) only while its slot still holds
+// `occupant`: a bed given since to someone else is left alone. True when freed.
+bool FreeBedHeldBy(db::Connection& connection, const QString& room, const QString& bed, const QString& occupant);
 
 // A room, bed or beds-per-room refusal: the text and icon the operator is shown.
 struct Refusal {

@@ -39,11 +39,14 @@
 #include "residents/bltz.h"
 #include "residents/bltzreport.h"
 #include "residents/bltzs.h"
+#include "residents/cwzl.h"
 #include "residents/hljl.h"
 #include "residents/hljlreport.h"
 #include "residents/hljls.h"
 #include "residents/lrsgreport.h"
 #include "residents/lrxx.h"
+#include "residents/lrxxreport.h"
+#include "residents/lrzl.h"
 #include "residents/mjqddb.h"
 #include "residents/qsxx.h"
 #include "residents/quixpreview.h"
@@ -115,11 +118,11 @@ const std::vector<WindowClass>& windowClasses()
         planned("TlfdjForm"),
         planned("TlfdjreportForm"),
         planned("TlfdjsForm"),
-        planned("TcwzlForm"),
-        planned("TlrzlForm"),
+        built("TcwzlForm", cwzlForm),
+        built("TlrzlForm", lrzlForm),
         built("TlrxxForm", lrxxForm),
         built("TQuixPreview", QuixPreview),
-        planned("TlrxxreportForm"),
+        built("TlrxxreportForm", lrxxreportForm),
         built("TqsxxForm", qsxxForm),
         built("TxzlrForm", xzlrForm),
         built("TxzfjForm", xzfjForm),

@@ -20,6 +20,7 @@
 #include "mainwin/residentpage.h"
 #include "residents/bltzs.h"
 #include "residents/lrxx.h"
+#include "residents/lrzl.h"
 #include "residents/recordlisteditor.h"
 
 #include <QApplication>
@@ -58,6 +59,7 @@ void ConnectWindows()
     link(lrxxForm, &TlrxxForm::RecordSaved, page, &TResidentPage::ResidentRecordSaved);
     link(bltzsForm, &TbltzsForm::ResidentDischarged, page, &TResidentPage::ResidentDischarged);
     link(yjForm, &TyjForm::PaymentSaved, page, &TResidentPage::PaymentSaved);
+    link(lrzlForm, &TlrzlForm::ResidentRemoved, page, &TResidentPage::ResidentRemoved);
     link(restoreForm, &TrestoreForm::DatabaseReplaced, page, &TResidentPage::DatabaseReplaced);
     link(sjysForm, &TsjysForm::DatabaseReplaced, page, &TResidentPage::DatabaseReplaced);
     link(sjqlForm, &TsjqlForm::DatabaseReplaced, page, &TResidentPage::DatabaseReplaced);

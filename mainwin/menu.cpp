@@ -14,9 +14,12 @@
 #include "app/srf.h"
 #include "fees/jfmxcx.h"
 #include "fees/lrqfqd.h"
+#include "platform/db/error.h"
 #include "platform/widgets/interaction.h"
 #include "residents/bltz.h"
+#include "residents/cwzl.h"
 #include "residents/hljl.h"
+#include "residents/lrzl.h"
 #include "residents/mjqddb.h"
 #include "residents/sgjl.h"
 #include "residents/srtx.h"
@@ -172,18 +175,27 @@ void TmainForm::N13Click()
 {
     if (!CommandPermitted(QStringLiteral("N13")))
         return;
+    try {
+        cwzlForm->OpenMap();
+    } catch (const db::DbError& e) {
+        ui::showError(e.message());
+        return;
+    }
+    ui::showModal(cwzlForm);
 }
 
 void TmainForm::N14Click()
 {
     if (!CommandPermitted(QStringLiteral("N14")))
         return;
+    lrzlForm->ShowFromMenu(false);
 }
 
 void TmainForm::N16Click()
 {
     if (!CommandPermitted(QStringLiteral("N16")))
         return;
+    lrzlForm->ShowFromMenu(true);
 }
 
 void TmainForm::N17Click()

@@ -166,6 +166,12 @@ void TResidentPage::PaymentSaved(const ResidentPageUpdate& update) { run([&] { p
 
 void TResidentPage::DatabaseReplaced() { run([this] { ClearResidentPage(); }); }
 
+void TResidentPage::ResidentRemoved(const QString& contractNo)
+{
+    if (!contractNo.isEmpty() && Label25->text() == contractNo)
+        run([this] { ClearResidentPage(); });
+}
+
 void TResidentPage::ResidentTabChanged(ResidentTab tab, const QString& contractNo)
 {
     if (!contractNo.isEmpty() && Label25->text() == contractNo)

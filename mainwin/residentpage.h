@@ -185,6 +185,8 @@ public slots:
     void PaymentSaved(const ResidentPageUpdate& update);
     void ResidentTabChanged(ResidentTab tab, const QString& contractNo);
     void DatabaseReplaced();
+    // A resident voided or deleted elsewhere: the page lets him go when it shows him.
+    void ResidentRemoved(const QString& contractNo);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

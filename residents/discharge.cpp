@@ -26,22 +26,6 @@ std::optional<DischargeRefusal> CheckDischarge(const DischargeRecord& record)
     return std::nullopt;
 }
 
-namespace {
-
-// The bed is freed only while its slot still holds this resident.
-bool slotHolds(db::Connection& connection, const QString& room, const QString& bed, const QString& contractNo)
-{
-    if (!IsBedNumber(bed))
-        return false;
-    db::Dataset slot(&connection);
-    slot.setSql(QStringLiteral("select * from [房间信息] where [房间]=:fj"));
-    slot.setParam(QStringLiteral("fj"), room);
-    slot.open();
-    return !slot.isEmpty() && slot.text(QStringLiteral("合同") + bed) == contractNo;
-}
-
-} // namespace
-
 void SaveDischarge(db::Connection& connection, const DischargeRecord& record, bool adding)
 {
     const QString date = record.date.trimmed();
@@ -70,7 +54,7 @@ void SaveDischarge(db::Connection& connection, const DischargeRecord& record, bo
     }
     SetResidentState(connection, record.contractNo, QStringLiteral("结算"),
                      {{QStringLiteral("出院日期"), QStringLiteral("cyrq"), date}});
-    if (adding && slotHolds(connection, record.room, record.bed, record.contractNo))
-        SetBedState(connection, record.room, record.bed, kBedFree, QString());
+    if (adding)
+        FreeBedHeldBy(connection, record.room, record.bed, record.contractNo);
     transaction.commit();
 }

@@ -2,6 +2,7 @@
 
 #include "admin/facility.h"
 #include "app/wexardm.h"
+#include "fees/datespan.h"
 #include "fees/feerules.h"
 #include "platform/db/dataset.h"
 #include "platform/system/clock.h"
@@ -117,4 +118,40 @@ QString OccupantText(db::Connection& connection, const QString& contract)
                        birth.isValid() ? birth.toString(QStringLiteral("yyyyMMdd")) : QString(),
                        resident.text(QStringLiteral("民族")), resident.text(QStringLiteral("成分"))}
         .join(QLatin1Char(','));
+}
+
+QString BedLookupText(db::Connection& connection, const QString& room, int bed, const QString& state,
+                      const QString& occupant, const QDate& today)
+{
+    if (state.isEmpty() || state == kBedFree)
+        return {};
+    const QString place = QStringLiteral("床位号：%1-%2  ").arg(room).arg(bed);
+    if (state == kBedReserved) {
+        db::Dataset enquiry(&connection);
+        enquiry.setSql(QStringLiteral("select * from [咨询接待] where [编号]=:bh"));
+        enquiry.setParam(QStringLiteral("bh"), occupant.trimmed().toLongLong());
+        enquiry.open();
+        QStringList who{QString(), QString(), QString(), QString()};
+        if (!enquiry.isEmpty())
+            who = {enquiry.text(QStringLiteral("老人")), enquiry.text(QStringLiteral("性别")),
+                   enquiry.text(QStringLiteral("年龄")), enquiry.text(QStringLiteral("成分"))};
+        return place + state + QLatin1Char('\n') + who.join(QLatin1Char(','));
+    }
+    const QString first = place + state;
+    if (occupant.isEmpty())
+        return first;
+    db::Dataset resident(&connection);
+    resident.setSql(QStringLiteral("select * from [老人信息] where [合同号]=:hth"));
+    resident.setParam(QStringLiteral("hth"), occupant);
+    resident.open();
+    if (resident.isEmpty())
+        return first;
+    const QDate birth = sys::parseDate(resident.value(QStringLiteral("出生日期")));
+    const QString age = birth.isValid() ? QString::number(fees::yearsBetween(birth, today)) : QString();
+    return first + QLatin1Char('\n')
+           + QStringList{resident.text(QStringLiteral("姓名")), resident.text(QStringLiteral("性别")),
+                         age + QStringLiteral("岁"), resident.text(QStringLiteral("民族")),
+                         resident.text(QStringLiteral("成分"))}
+                 .join(QLatin1Char(','))
+           + QStringLiteral("\n护理员：") + resident.text(QStringLiteral("护理员"));
 }

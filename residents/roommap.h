@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 class QTreeWidget;
@@ -32,3 +33,10 @@ QString ReservationQuestion(db::Connection& connection, qint64 enquiryId);
 // Name, sex, birth date (yyyymmdd), nation and background of the resident in a bed,
 // joined by commas; empty when no resident has the contract number.
 QString OccupantText(db::Connection& connection, const QString& contract);
+
+// What the bed lookup tells of bed `bed` of the room: "床位号：<room>-<bed>  预约"
+// over the reserving enquiry's name, sex, age and background; or the bed's state
+// over the occupant's name, sex, age ("80岁"), nation and background and
+// "护理员：…". Empty for a free bed or no bed.
+QString BedLookupText(db::Connection& connection, const QString& room, int bed, const QString& state,
+                      const QString& occupant, const QDate& today);

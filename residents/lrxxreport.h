@@ -1,0 +1,16 @@
+#pragma once
+
+#include "residents/listreport.h"
+
+// "老人基本信息": the residents the resident list shows, in its order, with their count.
+class TlrxxreportForm : public ListReport {
+    Q_OBJECT
+public:
+    // On the data module's ADODS_lrxx, as the window registry makes it.
+    TlrxxreportForm();
+    explicit TlrxxreportForm(db::Dataset* dataset, QWidget* parent = nullptr);
+
+    rep::Label* const QRLabel13;
+};
+
+extern TlrxxreportForm* lrxxreportForm;
