@@ -26,20 +26,7 @@ TcwzlForm::TcwzlForm(QWidget* parent) : QDialog(parent)
                    | Qt::WindowCloseButtonHint);
     resize(820, 520);
 
-    auto* splitter = new QSplitter(this);
-    TreeView1 = new QTreeWidget(splitter);
-    TreeView1->setObjectName(QStringLiteral("TreeView1"));
-    TreeView1->setHeaderHidden(true);
-    TreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1 = new ui::DBGrid(splitter);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
-    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    splitter->addWidget(TreeView1);
-    splitter->addWidget(DBGrid1);
-    splitter->setSizes({130, 690});
-    splitter->setStretchFactor(1, 1);
+    QSplitter* splitter = CreateRoomMap(this, TreeView1, DBGrid1, 130);
 
     BitBtn1 = new QPushButton(QStringLiteral("关闭"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));

@@ -9,6 +9,8 @@
 #include "platform/widgets/dbgrid.h"
 
 #include <QApplication>
+#include <QHeaderView>
+#include <QSplitter>
 #include <QStyle>
 #include <QTreeWidget>
 
@@ -55,6 +57,25 @@ std::optional<ui::CellStyle> bedCellStyle(const db::Dataset& rooms, int row, int
 }
 
 } // namespace
+
+QSplitter* CreateRoomMap(QWidget* parent, QTreeWidget*& tree, ui::DBGrid*& grid, int treeWidth)
+{
+    auto* splitter = new QSplitter(parent);
+    tree = new QTreeWidget(splitter);
+    tree->setObjectName(QStringLiteral("TreeView1"));
+    tree->setHeaderHidden(true);
+    tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid = new ui::DBGrid(splitter);
+    grid->setObjectName(QStringLiteral("DBGrid1"));
+    grid->setSelectionBehavior(QAbstractItemView::SelectItems);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    splitter->addWidget(tree);
+    splitter->addWidget(grid);
+    splitter->setSizes({treeWidth, parent->width() - treeWidth});
+    splitter->setStretchFactor(1, 1);
+    return splitter;
+}
 
 void LoadRoomMap(QTreeWidget* tree, ui::DBGrid* grid, int maxBedsPerRoom)
 {

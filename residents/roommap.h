@@ -3,7 +3,9 @@
 #include <QDate>
 #include <QString>
 
+class QSplitter;
 class QTreeWidget;
+class QWidget;
 
 namespace db {
 class Connection;
@@ -19,6 +21,9 @@ class DBGrid;
 // Bed N stands in grid column N + 4 whether it is shown or not.
 inline constexpr int kRoomMapBedColumn1 = 5;
 
+// The tree (TreeView1) and the room grid (DBGrid1, one cell selected at a time)
+// side by side in a splitter, the tree `treeWidth` pixels wide.
+QSplitter* CreateRoomMap(QWidget* parent, QTreeWidget*& tree, ui::DBGrid*& grid, int treeWidth);
 // Rebuilds the tree, reopens the room list unfiltered and lays the grid out with
 // bed columns 1 to `maxBedsPerRoom`.
 void LoadRoomMap(QTreeWidget* tree, ui::DBGrid* grid, int maxBedsPerRoom);

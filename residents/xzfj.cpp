@@ -22,20 +22,7 @@ TxzfjForm::TxzfjForm(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
     setFixedSize(760, 460);
 
-    auto* splitter = new QSplitter(this);
-    TreeView1 = new QTreeWidget(splitter);
-    TreeView1->setObjectName(QStringLiteral("TreeView1"));
-    TreeView1->setHeaderHidden(true);
-    TreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1 = new ui::DBGrid(splitter);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
-    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    splitter->addWidget(TreeView1);
-    splitter->addWidget(DBGrid1);
-    splitter->setSizes({120, 640});
-    splitter->setStretchFactor(1, 1);
+    QSplitter* splitter = CreateRoomMap(this, TreeView1, DBGrid1, 120);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
