@@ -80,6 +80,20 @@ void SetBedState(db::Connection& connection, const QString& room, const QString&
                        {{bedParam(n), state}, {occupantParam(n), occupant}, {QStringLiteral("fj"), room}});
 }
 
+void ReleaseReservedBed(db::Connection& connection, const QString& room, const QString& bed, qint64 enquiryId)
+{
+    if (!IsBedNumber(bed))
+        return;
+    const int n = bed.toInt();
+    connection.execute(QStringLiteral("update [房间信息] set %1=:%2,%3=:%4 where [房间]=:fj and %1=:zt and %3=:bh")
+                           .arg(bedColumn(n), bedParam(n), occupantColumn(n), occupantParam(n)),
+                       {{bedParam(n), kBedFree},
+                        {occupantParam(n), QString()},
+                        {QStringLiteral("fj"), room},
+                        {QStringLiteral("zt"), kBedReserved},
+                        {QStringLiteral("bh"), QString::number(enquiryId)}});
+}
+
 bool FreeBedHeldBy(db::Connection& connection, const QString& room, const QString& bed, const QString& occupant)
 {
     if (!IsBedNumber(bed) || occupant.isEmpty())

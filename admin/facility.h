@@ -41,6 +41,10 @@ void SetBedState(db::Connection& connection, const QString& room, const QString&
 // `occupant`: a bed given since to someone else is left alone. True when freed.
 bool FreeBedHeldBy(db::Connection& connection, const QString& room, const QString& bed, const QString& occupant);
 
+// Frees the bed ("空闲", no occupant) only while it is still "预约" for the
+// enquiry numbered `enquiryId`; a bed taken over since keeps its new holder.
+void ReleaseReservedBed(db::Connection& connection, const QString& room, const QString& bed, qint64 enquiryId);
+
 // A room, bed or beds-per-room refusal: the text and icon the operator is shown.
 struct Refusal {
     QString text;

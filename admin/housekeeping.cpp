@@ -14,19 +14,6 @@ namespace {
 // Days after the planned admission from which a standing reservation lapses.
 constexpr int kReservationDays = 30;
 
-// The bed is still held for the enquiry: "预约" with its number as occupant.
-bool StillReservedFor(db::Connection& connection, const QString& room, const QString& bed, const QString& enquiry)
-{
-    if (!IsBedNumber(bed))
-        return false;
-    const QString sql = QStringLiteral("select count(*) from [房间信息] where [房间]=:fj and [%1床]=:zt and [合同%1]=:bh")
-                            .arg(bed.toInt());
-    return connection.scalar(sql, {{QStringLiteral("fj"), room}, {QStringLiteral("zt"), kBedReserved},
-                                   {QStringLiteral("bh"), enquiry}})
-               .toInt()
-        > 0;
-}
-
 // Appends to the open birthday list the rows of `people` born in the month.
 void AppendBirthdays(db::Dataset& list, db::Dataset& people, const QString& kind, int month, bool residents)
 {
@@ -66,10 +53,9 @@ void ExpireReservations()
         reservations.edit();
         reservations.setValue(QStringLiteral("预约撤销"), 1);
         reservations.post();
-        const QString room = reservations.text(QStringLiteral("预约房间"));
-        const QString bed = reservations.text(QStringLiteral("床号"));
-        if (StillReservedFor(connection, room, bed, reservations.text(QStringLiteral("编号"))))
-            SetBedState(connection, room, bed, kBedFree, QString());
+        ReleaseReservedBed(connection, reservations.text(QStringLiteral("预约房间")),
+                           reservations.text(QStringLiteral("床号")),
+                           reservations.value(QStringLiteral("编号")).toLongLong());
     }
     transaction.commit();
 }

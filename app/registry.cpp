@@ -32,8 +32,16 @@
 #include "fees/jfmxcx.h"
 #include "fees/jfmxcxreport.h"
 #include "fees/lrqfqd.h"
+#include "fees/lryh.h"
+#include "fees/lryhmx.h"
+#include "fees/lryhqd.h"
+#include "fees/lryhqdreport.h"
+#include "fees/lryhreport.h"
 #include "fees/lrqfqdreport.h"
 #include "fees/sfreport.h"
+#include "fees/xjjz.h"
+#include "fees/xjjzreport.h"
+#include "fees/xjjzs.h"
 #include "fees/yj.h"
 #include "mainwin/main.h"
 #include "residents/bltz.h"
@@ -43,6 +51,9 @@
 #include "residents/hljl.h"
 #include "residents/hljlreport.h"
 #include "residents/hljls.h"
+#include "residents/lfdj.h"
+#include "residents/lfdjreport.h"
+#include "residents/lfdjs.h"
 #include "residents/lrsgreport.h"
 #include "residents/lrxx.h"
 #include "residents/lrxxreport.h"
@@ -59,6 +70,9 @@
 #include "residents/tsfws.h"
 #include "residents/xzfj.h"
 #include "residents/xzlr.h"
+#include "residents/zxjd.h"
+#include "residents/zxjdreport.h"
+#include "residents/zxjds.h"
 #include "staff/hpda.h"
 #include "staff/spjth.h"
 #include "staff/spjthcx.h"
@@ -112,12 +126,12 @@ const std::vector<WindowClass>& windowClasses()
         built("TxtszForm", xtszForm),
         built("TsjzdsForm", sjzdsForm),
         built("TxjxmsForm", xjxmsForm),
-        planned("TzxjdForm"),
-        planned("TzxjdreportForm"),
-        planned("TzxjdsForm"),
-        planned("TlfdjForm"),
-        planned("TlfdjreportForm"),
-        planned("TlfdjsForm"),
+        built("TzxjdForm", zxjdForm),
+        built("TzxjdreportForm", zxjdreportForm),
+        built("TzxjdsForm", zxjdsForm),
+        built("TlfdjForm", lfdjForm),
+        built("TlfdjreportForm", lfdjreportForm),
+        built("TlfdjsForm", lfdjsForm),
         built("TcwzlForm", cwzlForm),
         built("TlrzlForm", lrzlForm),
         built("TlrxxForm", lrxxForm),
@@ -147,9 +161,9 @@ const std::vector<WindowClass>& windowClasses()
         planned("TbyjjfForm"),
         planned("TrzjfForm"),
         planned("TtzjkForm"),
-        planned("TxjjzForm"),
-        planned("TxjjzreportForm"),
-        planned("TxjjzsForm"),
+        built("TxjjzForm", xjjzForm),
+        built("TxjjzreportForm", xjjzreportForm),
+        built("TxjjzsForm", xjjzsForm),
         built("TygglForm", ygglForm),
         built("TygxxForm", ygxxForm),
         built("TygxxreportForm", ygxxreportForm),
@@ -174,11 +188,11 @@ const std::vector<WindowClass>& windowClasses()
         built("TcsfyszForm", csfyszForm),
         built("TtsfyszForm", tsfyszForm),
         built("TjdfyszForm", jdfyszForm),
-        planned("TlryhForm"),
-        planned("TlryhreportForm"),
-        planned("TlryhmxForm"),
-        planned("TlryhqdForm"),
-        planned("TlryhqdreportForm"),
+        built("TlryhForm", lryhForm),
+        built("TlryhreportForm", lryhreportForm),
+        built("TlryhmxForm", lryhmxForm),
+        built("TlryhqdForm", lryhqdForm),
+        built("TlryhqdreportForm", lryhqdreportForm),
         built("TjfmxcxForm", jfmxcxForm),
         built("TjfmxcxreportForm", jfmxcxreportForm),
         built("TlrqfqdForm", lrqfqdForm),

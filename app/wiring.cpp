@@ -15,6 +15,7 @@
 #include "admin/tsfysz.h"
 #include "admin/userinfo.h"
 #include "admin/xtsz.h"
+#include "fees/lryh.h"
 #include "fees/yj.h"
 #include "mainwin/main.h"
 #include "mainwin/residentpage.h"
@@ -22,6 +23,7 @@
 #include "residents/lrxx.h"
 #include "residents/lrzl.h"
 #include "residents/recordlisteditor.h"
+#include "residents/zxjd.h"
 
 #include <QApplication>
 
@@ -59,10 +61,12 @@ void ConnectWindows()
     link(lrxxForm, &TlrxxForm::RecordSaved, page, &TResidentPage::ResidentRecordSaved);
     link(bltzsForm, &TbltzsForm::ResidentDischarged, page, &TResidentPage::ResidentDischarged);
     link(yjForm, &TyjForm::PaymentSaved, page, &TResidentPage::PaymentSaved);
+    link(lryhForm, &TlryhForm::ResidentTabChanged, page, &TResidentPage::ResidentTabChanged);
     link(lrzlForm, &TlrzlForm::ResidentRemoved, page, &TResidentPage::ResidentRemoved);
     link(restoreForm, &TrestoreForm::DatabaseReplaced, page, &TResidentPage::DatabaseReplaced);
     link(sjysForm, &TsjysForm::DatabaseReplaced, page, &TResidentPage::DatabaseReplaced);
     link(sjqlForm, &TsjqlForm::DatabaseReplaced, page, &TResidentPage::DatabaseReplaced);
+    link(lrxxForm, &TlrxxForm::RecordSaved, zxjdForm, &TzxjdForm::ResidentRecordSaved);
     // Every record editor, whichever list it belongs to.
     for (QWidget* window : QApplication::topLevelWidgets())
         link(qobject_cast<RecordEditor*>(window), &RecordEditor::ResidentTabChanged, page,

@@ -1,7 +1,9 @@
 #include "fees/yjsave.h"
 
 #include "admin/facility.h"
+#include "fees/cashbook.h"
 #include "fees/receiptnumber.h"
+#include "fees/residentbank.h"
 #include "platform/db/connection.h"
 #include "platform/db/dataset.h"
 #include "platform/system/clock.h"
@@ -66,44 +68,30 @@ void writeCashBook(db::Connection& c, const Payment& p, const QString& receipt)
     const QVariant settled = kind == SettlementKind::Monthly ? QVariant(sys::dateText(sys::today().addDays(-1)))
                                                              : dateValue(p.settleDate);
     const Money paid = p.paid();
-    const auto column = [&](PaymentWay way) { return (p.way == way ? paid : Money()).toVariant(); };
-    c.execute(QStringLiteral("insert into [老人现金记账] ([合同号],[单号],[类型],[收款日期],[结算日期],[老人],[收款人],[项目],"
-                             "[应收金额],[优惠金额],[实收金额],[现金付款],[刷卡付款],[老人银行],[转账付款],[说明])"
-                             " values(:hth,:dh,:lx,:skrq,:jsrq,:lr,:skr,:xm,:ysje,:yhje,:ssje,:xjfk,:skfk,:lryh,:zzfk,:sm)"),
-              {{QStringLiteral("hth"), p.contractNo},
-               {QStringLiteral("dh"), receipt},
-               {QStringLiteral("lx"), book.kind},
-               {QStringLiteral("skrq"), sys::dateText(sys::today())},
-               {QStringLiteral("jsrq"), settled},
-               {QStringLiteral("lr"), p.residentName},
-               {QStringLiteral("skr"), p.operatorName},
-               {QStringLiteral("xm"), book.item},
-               {QStringLiteral("ysje"), p.due.toVariant()},
-               {QStringLiteral("yhje"), p.discount.toVariant()},
-               {QStringLiteral("ssje"), paid.toVariant()},
-               {QStringLiteral("xjfk"), column(PaymentWay::Cash)},
-               {QStringLiteral("skfk"), column(PaymentWay::Card)},
-               {QStringLiteral("lryh"), column(PaymentWay::ResidentBank)},
-               {QStringLiteral("zzfk"), column(PaymentWay::Transfer)},
-               {QStringLiteral("sm"), QString()}});
+    CashBookRow row;
+    row.contractNo = p.contractNo;
+    row.receipt = receipt;
+    row.kind = book.kind;
+    row.date = sys::dateText(sys::today());
+    row.settleDate = settled;
+    row.residentName = p.residentName;
+    row.receiver = p.operatorName;
+    row.item = book.item;
+    row.due = p.due;
+    row.discount = p.discount;
+    row.paid = paid;
+    const auto column = [&](PaymentWay way) { return p.way == way ? paid : Money(); };
+    row.cash = column(PaymentWay::Cash);
+    row.card = column(PaymentWay::Card);
+    row.bank = column(PaymentWay::ResidentBank);
+    row.transfer = column(PaymentWay::Transfer);
+    InsertCashBookRow(c, row);
 }
 
 void writeBank(db::Connection& c, const Payment& p)
 {
-    c.execute(QStringLiteral("insert into [老人银行明细] ([合同号],[老人],[清单类型],[发生金额],[剩余金额],[结算方式],[存取款人],"
-                             "[与老人关系],[存取日期],[操作员],[操作时间]) "
-                             "values(:hth,:lr,:qdlx,:fsje,:syje,:jsfs,:cqkr,:lrgx,:cqrq,:czy,:czsj)"),
-              {{QStringLiteral("hth"), p.contractNo},
-               {QStringLiteral("lr"), p.residentName},
-               {QStringLiteral("qdlx"), QStringLiteral("消费")},
-               {QStringLiteral("fsje"), p.paid().toVariant()},
-               {QStringLiteral("syje"), (p.bankBalance - p.paid()).toVariant()},
-               {QStringLiteral("jsfs"), QStringLiteral("老人银行")},
-               {QStringLiteral("cqkr"), QString()},
-               {QStringLiteral("lrgx"), QString()},
-               {QStringLiteral("cqrq"), QVariant()},
-               {QStringLiteral("czy"), p.operatorName},
-               {QStringLiteral("czsj"), sys::dateTimeText(sys::now())}});
+    InsertBankRow(c, {p.contractNo, p.residentName, QStringLiteral("消费"), p.paid(), p.bankBalance - p.paid(),
+                      QStringLiteral("老人银行"), QString(), QString(), QVariant(), p.operatorName, sys::now()});
 }
 
 // The resident's balance held by the home pays: it drops by the amount paid.

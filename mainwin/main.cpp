@@ -8,6 +8,7 @@
 #include "app/session.h"
 #include "app/settings.h"
 #include "app/wexardm.h"
+#include "fees/lryh.h"
 #include "mainwin/exitbackup.h"
 #include "mainwin/navigation.h"
 #include "mainwin/residentpage.h"
@@ -272,6 +273,8 @@ void TmainForm::SpeedButton27Click()
 {
     if (!CheckPermission(QStringLiteral("老人银行"), QStringLiteral("对不起，您无权进行老人银行操作！")))
         return;
+    if (lryhForm->OpenFromToolBar())
+        ui::showModal(lryhForm);
 }
 
 void TmainForm::SpeedButton28Click() { N22Click(); }

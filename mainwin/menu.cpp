@@ -14,15 +14,16 @@
 #include "app/srf.h"
 #include "fees/jfmxcx.h"
 #include "fees/lrqfqd.h"
+#include "fees/lryhqd.h"
+#include "fees/xjjz.h"
 #include "platform/db/error.h"
 #include "platform/widgets/interaction.h"
 #include "residents/bltz.h"
 #include "residents/cwzl.h"
 #include "residents/hljl.h"
+#include "residents/lfdj.h"
 #include "residents/lrzl.h"
-#include "residents/mjqddb.h"
 #include "residents/sgjl.h"
-#include "residents/srtx.h"
 #include "residents/tsfw.h"
 #include "staff/hpda.h"
 #include "staff/spjth.h"
@@ -30,6 +31,9 @@
 #include "staff/yggl.h"
 #include "staff/ygjc.h"
 #include "staff/ygqj.h"
+#include "residents/mjqddb.h"
+#include "residents/srtx.h"
+#include "residents/zxjd.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -163,12 +167,14 @@ void TmainForm::N10Click()
 {
     if (!CommandPermitted(QStringLiteral("N10")))
         return;
+    zxjdForm->ShowFromMenu();
 }
 
 void TmainForm::N11Click()
 {
     if (!CommandPermitted(QStringLiteral("N11")))
         return;
+    lfdjForm->ShowFromMenu();
 }
 
 void TmainForm::N13Click()
@@ -276,12 +282,14 @@ void TmainForm::N26Click()
 {
     if (!CommandPermitted(QStringLiteral("N26")))
         return;
+    xjjzForm->ShowFromMenu();
 }
 
 void TmainForm::N27Click()
 {
     if (!CommandPermitted(QStringLiteral("N27")))
         return;
+    lryhqdForm->ShowFromMenu();
 }
 
 void TmainForm::N28Click()

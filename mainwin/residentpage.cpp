@@ -152,6 +152,7 @@ TResidentPage::TResidentPage(QWidget* parent) : QWidget(parent)
     connect(SpeedButton4, &QToolButton::clicked, this, &TResidentPage::SpeedButton4Click);
     connect(SpeedButton6, &QToolButton::clicked, this, &TResidentPage::SpeedButton6Click);
     connectServiceTabs();
+    connectCashBankTabs();
 }
 
 void TResidentPage::ResidentRecordSaved(const ResidentSaved& saved)

@@ -175,6 +175,15 @@ public slots:
     void SpeedButton20Click();
     void SpeedButton21Click();
     void DBGrid6DblClick();
+    // The cash-book tab (residentpage_cashbank.cpp): add, modify (also a
+    // double-click on DBGrid11), delete, print.
+    void SpeedButton22Click();
+    void SpeedButton23Click();
+    void SpeedButton24Click();
+    void SpeedButton25Click();
+    // The bank tab: "老人银行" and "打印明细".
+    void SpeedButton7Click();
+    void SpeedButton19Click();
 
     // What other windows tell the page (connected in app/wiring.cpp); each shows
     // a database failure. A resident record saved from the main window is shown
@@ -201,6 +210,7 @@ private:
     void placeSearchPanel();
     QToolButton* tabButton(QWidget* parent, int number, const char* caption);
     void connectServiceTabs();
+    void connectCashBankTabs();
 
     // Shows the resident of the row (the search list's or a fresh read) with his records.
     void showResident(const db::Dataset& row);

@@ -137,6 +137,15 @@ void ListReport::fillListLabels(const QString& fromDate, const QString& toDate)
     fillCount();
 }
 
+void ListReport::fillResidentLabels(const QString& contractNo, const QString& name)
+{
+    if (rep::Label* resident = label(leftLabel_))
+        resident->setText(residentText(contractNo, name));
+    if (rep::Label* time = label(rightLabel_))
+        time->setText(printTimeText());
+    fillCount();
+}
+
 QString rangeText(const QString& fromDate, const QString& toDate)
 {
     return QStringLiteral("统计日期：") + fromDate + QStringLiteral(" 至 ") + toDate;

@@ -79,6 +79,9 @@ public:
     // A list window's print: the date range at the left, the print time at the
     // right and the count, as the layout names these labels.
     void fillListLabels(const QString& fromDate, const QString& toDate);
+    // A resident page tab's print: the resident at the left, the print time at the
+    // right and the count.
+    void fillResidentLabels(const QString& contractNo, const QString& name);
 
     // Opens the preview; returns when its window is closed (Report::preview).
     void preview() { QuickRep1->preview(); }

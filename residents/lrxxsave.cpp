@@ -6,6 +6,7 @@
 #include "platform/db/connection.h"
 #include "platform/system/clock.h"
 #include "platform/system/money.h"
+#include "residents/reservation.h"
 
 #include <QStringList>
 #include <vector>
@@ -309,11 +310,14 @@ SaveResult SaveResident(db::Connection& connection, const ResidentSave& save)
                            {{QStringLiteral("yyqx"), 1}, {QStringLiteral("bh"), save.revokeReservationId}});
     if (!bedState.isEmpty())
         SetBedState(connection, room, bed, bedState, result.contract);
-    if (save.convertedEnquiryId != 0)
+    if (save.convertedEnquiryId != 0) {
         connection.execute(QStringLiteral("update [咨询接待] set [状态]=:zt,[入住登记]=:rzdj where [编号]=:bh"),
-                           {{QStringLiteral("zt"), QStringLiteral("入住")},
+                           {{QStringLiteral("zt"), kEnquiryAdmitted},
                             {QStringLiteral("rzdj"), sys::dateText(sys::today())},
                             {QStringLiteral("bh"), save.convertedEnquiryId}});
+        // Given another bed, the resident no longer holds the one reserved for him.
+        EndReservation(connection, save.convertedEnquiryId);
+    }
     transaction.commit();
     return result;
 }

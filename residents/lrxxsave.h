@@ -63,7 +63,7 @@ struct SaveResult {
 
 // Writes the record, its relatives and initial fees from the two working tables,
 // revokes a reservation taken over, frees the old bed and marks the new one, and
-// marks a converted enquiry as admitted: all or nothing. Database errors throw
+// marks a converted enquiry as admitted, ending its reservation: all or nothing. Database errors throw
 // db::DbError with nothing written.
 SaveResult SaveResident(db::Connection& connection, const ResidentSave& save);
 

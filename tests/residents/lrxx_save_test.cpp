@@ -301,6 +301,27 @@ TEST_F(ResidentSaveTest, TakingOverAReservationRevokesItAndConvertsTheEnquiry)
     EXPECT_EQ(t.scalar("select [入住登记] from [咨询接待] where [编号]=7").toString(), "2024-03-15");
 }
 
+TEST_F(ResidentSaveTest, AConvertedEnquiryGivenAnotherBedReleasesItsReservationWithTheAdmission)
+{
+    t.exec("insert into [咨询接待] ([编号],[状态],[预约房间],[床号]) values (7,'咨询','101','1')");
+    t.exec("update [房间信息] set [1床]='预约',[合同1]='7' where [房间]='101'");
+    addRelative("张一");
+    ResidentSave s = admission("102", "1");
+    s.convertedEnquiryId = 7;
+
+    // The release belongs to the admission: a failure after it keeps the reservation.
+    t.exec("create temp trigger fail_revoke before update of [预约撤销] on [咨询接待] begin select raise(abort,'x'); end");
+    EXPECT_THROW(SaveResident(t.connection, s), db::DbError);
+    EXPECT_EQ(bed("101", 1), "预约/7");
+    EXPECT_EQ(t.count("[老人信息]"), 0);
+
+    t.exec("drop trigger fail_revoke");
+    ASSERT_TRUE(SaveResident(t.connection, s).saved());
+    EXPECT_EQ(bed("101", 1), "空闲/");
+    EXPECT_EQ(bed("102", 1), "试住/010001");
+    EXPECT_EQ(t.scalar("select [状态] || [预约撤销] from [咨询接待] where [编号]=7").toString(), "入住1");
+}
+
 TEST_F(ResidentSaveTest, AFailureInTheMiddleLeavesNothingBehind)
 {
     t.exec("insert into [咨询接待] ([编号],[状态],[预约房间],[床号]) values (7,'咨询','101','1')");

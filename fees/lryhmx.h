@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QDialog>
+
+namespace ui {
+class DBGrid;
+}
+
+// "查看老人银行明细": a resident's bank rows, newest first, read only.
+class TlryhmxForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TlryhmxForm(QWidget* parent = nullptr);
+
+    ui::DBGrid* DBGrid1;
+
+    // Opens ADOQ_lryhmx for the contract; a database failure is shown and gives false.
+    bool OpenFor(const QString& contractNo);
+
+protected:
+    // Closing the viewer closes its query.
+    void done(int result) override;
+};
+
+extern TlryhmxForm* lryhmxForm;

@@ -1,0 +1,116 @@
+// The resident page's cash-book and bank tabs.
+#include "mainwin/residentpage.h"
+
+#include "admin/permissions.h"
+#include "app/wexardm.h"
+#include "fees/lryh.h"
+#include "fees/lryhqdreport.h"
+#include "fees/residentbank.h"
+#include "fees/xjjzreport.h"
+#include "fees/xjjzs.h"
+#include "platform/db/error.h"
+#include "platform/widgets/dbgrid.h"
+#include "platform/widgets/interaction.h"
+#include "residents/recordlist.h"
+
+#include <QLabel>
+#include <QToolButton>
+
+namespace {
+
+const QString kCashBookNoun = QStringLiteral("现金记账");
+
+bool permitted(const records::Permission& permission)
+{
+    return CheckPermission(permission.function, permission.refusal);
+}
+
+// A modify or delete acts only on a row of the tab.
+bool hasRow(const db::Dataset& query) { return query.isOpen() && !query.isEmpty(); }
+
+} // namespace
+
+void TResidentPage::connectCashBankTabs()
+{
+    connect(SpeedButton22, &QToolButton::clicked, this, &TResidentPage::SpeedButton22Click);
+    connect(SpeedButton23, &QToolButton::clicked, this, &TResidentPage::SpeedButton23Click);
+    connect(SpeedButton24, &QToolButton::clicked, this, &TResidentPage::SpeedButton24Click);
+    connect(SpeedButton25, &QToolButton::clicked, this, &TResidentPage::SpeedButton25Click);
+    connect(DBGrid11, &ui::DBGrid::cellDoubleClicked, this, &TResidentPage::SpeedButton23Click);
+    connect(SpeedButton7, &QToolButton::clicked, this, &TResidentPage::SpeedButton7Click);
+    connect(SpeedButton19, &QToolButton::clicked, this, &TResidentPage::SpeedButton19Click);
+}
+
+void TResidentPage::SpeedButton22Click()
+{
+    if (!permitted(records::addPermission(kCashBookNoun)))
+        return;
+    if (Label25->text().isEmpty()) {
+        ui::showWarning(QStringLiteral("请首先选择老人！"));
+        return;
+    }
+    if (xjjzsForm->OpenForAdd(Label25->text(), Label26->text(), RecordEditor::FromResidentPage))
+        ui::showModal(xjjzsForm);
+}
+
+void TResidentPage::SpeedButton23Click()
+{
+    if (!permitted(records::modifyPermission(kCashBookNoun)))
+        return;
+    if (Label25->text().isEmpty()) {
+        ui::showWarning(QStringLiteral("请首先选择老人！"));
+        return;
+    }
+    const db::Dataset& entries = residentTabQuery(ResidentTab::CashBook);
+    if (hasRow(entries) && xjjzsForm->OpenForEdit(entries, RecordEditor::FromResidentPage))
+        ui::showModal(xjjzsForm);
+}
+
+void TResidentPage::SpeedButton24Click()
+{
+    if (!permitted(records::deletePermission(kCashBookNoun)))
+        return;
+    if (Label25->text().isEmpty()) {
+        ui::showWarning(QStringLiteral("请首先选择老人！"));
+        return;
+    }
+    db::Dataset& entries = residentTabQuery(ResidentTab::CashBook);
+    if (!hasRow(entries) || !ui::ask(records::deleteQuestion(QStringLiteral("记账记录"))))
+        return;
+    run([&] { entries.remove(); });
+}
+
+void TResidentPage::SpeedButton25Click()
+{
+    if (Label25->text().isEmpty()) {
+        ui::showWarning(QStringLiteral("请首先选择老人！"));
+        return;
+    }
+    db::Dataset& entries = residentTabQuery(ResidentTab::CashBook);
+    xjjzreportForm->setDataset(&entries);
+    xjjzreportForm->fillResidentLabels(Label25->text(), Label26->text());
+    run([] { xjjzreportForm->preview(); });
+}
+
+void TResidentPage::SpeedButton7Click()
+{
+    ShowResidentBankForResident(Label25->text(), Label26->text(), Label46->text());
+}
+
+void TResidentPage::SpeedButton19Click()
+{
+    const QString contractNo = Label25->text();
+    if (contractNo.isEmpty()) {
+        ui::showWarning(QStringLiteral("请首先选择老人！"));
+        return;
+    }
+    run([&] {
+        db::Connection& c = wexarDMForm->mainADOC;
+        lryhqdreportForm->ShowTotals(fees::BankTotalOfResident(c, contractNo, QStringLiteral("存款")),
+                                     fees::BankTotalOfResident(c, contractNo, QStringLiteral("取款")),
+                                     fees::BankTotalOfResident(c, contractNo, QStringLiteral("消费")));
+        lryhqdreportForm->setDataset(&residentTabQuery(ResidentTab::Bank));
+        lryhqdreportForm->fillResidentLabels(contractNo, Label26->text());
+        lryhqdreportForm->preview();
+    });
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "residents/listreport.h"
+
+// "来访登记报表": the visits as the visitor log shows them.
+class TlfdjreportForm : public ListReport {
+    Q_OBJECT
+public:
+    // On the data module's ADOQ_lfdj, as the window registry makes it.
+    TlfdjreportForm();
+    explicit TlfdjreportForm(db::Dataset* dataset, QWidget* parent = nullptr);
+
+    rep::Label* const QRLabel2;  // "统计日期：…"
+    rep::Label* const QRLabel3;  // "打印时间：…"
+    rep::Label* const QRLabel12; // "记录数："
+};
+
+extern TlfdjreportForm* lfdjreportForm;
