@@ -73,9 +73,7 @@ void printTab(ListReport* report, ResidentTab tab, const QString& contractNo, co
         return;
     }
     report->setDataset(&residentTabQuery(tab));
-    report->label(QStringLiteral("QRLabel2"))->setText(residentText(contractNo, name));
-    report->label(QStringLiteral("QRLabel3"))->setText(printTimeText());
-    report->fillCount();
+    report->fillResidentLabels(contractNo, name);
     report->preview();
 }
 
