@@ -1,149 +1,16 @@
-// The fee rules over a large home: the arrears list of every resident in
-// residence, and the fees due of one resident.
+// The fee rules of one resident in a large home.
 
-#include "app/database_file.h"
-#include "fees/arrears.h"
+#include "bench/bench_home.h"
 #include "fees/feeinputs.h"
 #include "fees/pendingfees.h"
-#include "platform/db/connection.h"
-#include "platform/system/clock.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
-
-#include <memory>
 
 namespace {
 
-constexpr int kResidents = 500;
-const QByteArray kKey = "bench-key";
-const QDate kToday(2012, 3, 20);
-const QDate kFirstMonth(2010, 3, 1);
-constexpr int kMonths = 24;
+using bench::contractOf;
 
-QString day(const QDate& d) { return sys::dateText(d); }
-QString contractOf(int n) { return QStringLiteral("%1").arg(10001 + n, 6, 10, QLatin1Char('0')); }
-QString nameOf(int n) { return QStringLiteral("老人%1").arg(n + 1, 4, 10, QLatin1Char('0')); }
-QString stageName(const QDate& start) { return QStringLiteral("%1年%2月护理费").arg(start.year()).arg(start.month()); }
-
-// Twelve monthly stage periods, April 2011 to March 2012.
-const QDate kFirstStage(2011, 4, 1);
-
-void addStagePeriods(db::Connection& c)
-{
-    for (int i = 0; i < 12; ++i) {
-        const QDate start = kFirstStage.addMonths(i);
-        c.execute(QStringLiteral("insert into [阶段费用信息] values(:bm,:mc,:qsrq,:jzrq,:fy,'')"),
-                  {{"bm", QStringLiteral("J%1").arg(i + 1, 2, 10, QLatin1Char('0'))}, {"mc", stageName(start)},
-                   {"qsrq", day(start)}, {"jzrq", day(start.addMonths(1).addDays(-1))}, {"fy", 100.0 + i}});
-    }
-}
-
-void addResident(db::Connection& c, int n)
-{
-    const bool onLeave = n % 10 == 9;
-    const QDate paidUp = n % 5 == 0 ? QDate(2012, 1, 1) : QDate(2012, 3, 1);
-    c.execute(QStringLiteral("insert into [老人信息] ([合同号],[状态],[姓名],[性别],[入住日期],[楼宇],[房间],[床位],"
-                             "[月费用],[日费用],[床位费],[最后缴费时间],[初始费],[顺序]) "
-                             "values(:hth,:zt,:xm,:xb,:rzrq,'一号楼',:fj,:cw,2000,66.67,500,:jfsj,1,:sx)"),
-              {{"hth", contractOf(n)}, {"zt", onLeave ? QStringLiteral("请假") : QStringLiteral("入住")},
-               {"xm", nameOf(n)}, {"xb", n % 2 ? QStringLiteral("女") : QStringLiteral("男")},
-               {"rzrq", day(QDate(2010, 2, 1 + n % 28))}, {"fj", QString::number(100 + n / 4)},
-               {"cw", QString::number(1 + n % 4)}, {"jfsj", day(paidUp)}, {"sx", onLeave ? 3 : 2}});
-}
-
-void addLedger(db::Connection& c, int n, const QDate& date, const QString& kind, const QString& state, double amount,
-               const QString& text)
-{
-    c.execute(QStringLiteral("insert into [老人缴费明细] ([合同号],[缴费单号],[日期],[类型],[状态],[老人],[金额],[操作员],"
-                             "[说明],[费用名称]) values(:hth,:jfdh,:rq,:lx,:zt,:lr,:je,'超级用户',:sm,:fymc)"),
-              {{"hth", contractOf(n)}, {"jfdh", date.toString("yyMMdd") + QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0'))},
-               {"rq", day(date)}, {"lx", kind}, {"zt", state}, {"lr", nameOf(n)}, {"je", amount}, {"sm", text},
-               {"fymc", text}});
-}
-
-void addService(db::Connection& c, int n, const QDate& date, bool open)
-{
-    c.execute(QStringLiteral("insert into [老人特殊服务] ([合同号],[服务日期],[老人],[状态],[服务项目],[金额],[说明]) "
-                             "values(:hth,:fwrq,:lr,:zt,'理发',30,'')"),
-              {{"hth", contractOf(n)}, {"fwrq", day(date)}, {"lr", nameOf(n)},
-               {"zt", open ? QStringLiteral("新增") : QStringLiteral("已结算")}});
-}
-
-void addLeave(db::Connection& c, int n, const QDate& from, int days, bool returned)
-{
-    c.execute(QStringLiteral("insert into [老人请假] ([合同号],[老人],[状态],[报假日期],[销假日期],[天数],[天数1]) "
-                             "values(:hth,:lr,:zt,:bjrq,:xjrq,:ts,:ts1)"),
-              {{"hth", contractOf(n)}, {"lr", nameOf(n)},
-               {"zt", returned ? QStringLiteral("已销假") : QStringLiteral("已结算")}, {"bjrq", day(from)},
-               {"xjrq", day(from.addDays(days - 1))}, {"ts", QString::number(days)}, {"ts1", days}});
-}
-
-// Two years of history written month by month as the home writes it, so one
-// resident's rows lie scattered among everybody's: a monthly payment (the last
-// one on account for every third resident), the stage fees paid but the last
-// two, two special services a month (the last two open), a leave every four
-// months (the last one returned and not yet refunded).
-void addHistory(db::Connection& c)
-{
-    for (int m = 0; m < kMonths; ++m) {
-        const QDate month = kFirstMonth.addMonths(m);
-        const bool lastMonth = m == kMonths - 1;
-        for (int n = 0; n < kResidents; ++n) {
-            const QString text = QStringLiteral("%1年%2月份入住费").arg(month.year()).arg(month.month());
-            addLedger(c, n, month, QStringLiteral("入住费"),
-                      lastMonth && n % 3 == 0 ? QStringLiteral("挂账") : QStringLiteral("交款"), 2000, text);
-            if (month >= kFirstStage && month < kFirstStage.addMonths(10))
-                addLedger(c, n, month, QStringLiteral("阶段性费用"), QStringLiteral("交款"), 100, stageName(month));
-            addService(c, n, month.addDays(4), lastMonth);
-            addService(c, n, month.addDays(19), lastMonth);
-            if (m % 4 == 3)
-                addLeave(c, n, month.addDays(2), 5 + (n + m) % 10, lastMonth);
-        }
-    }
-}
-
-class Home {
-public:
-    Home()
-    {
-        QDir().mkpath(dir_.path() + QStringLiteral("/data"));
-        const QString path = dir_.path() + QStringLiteral("/data/wex.pvd");
-        createDatabaseFile(path, kKey, QStringLiteral("bench-pass"));
-        connection.open(path, kKey);
-        db::Transaction t(connection);
-        addStagePeriods(connection);
-        for (int n = 0; n < kResidents; ++n)
-            addResident(connection, n);
-        addHistory(connection);
-        t.commit();
-        connection.executeScript(QStringLiteral("analyze"));
-    }
-    db::Connection connection;
-
-private:
-    QTemporaryDir dir_;
-};
-
-db::Connection& homeFor()
-{
-    static std::unique_ptr<Home> home;
-    if (!home)
-        home = std::make_unique<Home>();
-    sys::setFixedNow(QDateTime(kToday, QTime(8, 0)));
-    return home->connection;
-}
-
-void BM_RebuildArrearsList(benchmark::State& state)
-{
-    db::Connection& c = homeFor();
-    int rows = 0;
-    for (auto _ : state)
-        rows = fees::RebuildArrearsList(c, 3);
-    state.counters["rows"] = rows;
-}
+db::Connection& homeFor() { return bench::Home::ofSize(500).connection; }
 
 void BM_ComputeFeesDueOneResident(benchmark::State& state)
 {
@@ -159,19 +26,13 @@ void BM_RebuildPendingFeeLinesOneResident(benchmark::State& state)
         benchmark::DoNotOptimize(fees::RebuildPendingFeeLines(c, contractOf(250), QStringLiteral("入住")));
 }
 
-BENCHMARK(BM_RebuildArrearsList)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ComputeFeesDueOneResident)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK(BM_RebuildPendingFeeLinesOneResident)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ComputeFeesDueOneResident)->Unit(benchmark::kMicrosecond)->Apply(bench::spread);
+BENCHMARK(BM_RebuildPendingFeeLinesOneResident)->Unit(benchmark::kMicrosecond)->Apply(bench::spread);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

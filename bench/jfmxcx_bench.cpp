@@ -2,6 +2,7 @@
 // about 5,000 lines, and narrowing it, beside reading the same rows plainly.
 
 #include "app/database_file.h"
+#include "bench/bench_home.h"
 #include "app/wexardm.h"
 #include "fees/jfmxcx.h"
 #include "fees/jfmxcxreport.h"
@@ -15,15 +16,12 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <memory>
-#include <vector>
 
 namespace {
 
 constexpr int kLines = 100000;
 constexpr int kDays = 600; // about 5,000 lines a month
-const QByteArray kKey = "bench-key";
 const QDate kFirstDay(2023, 1, 1);
 const QDate kToday(2024, 4, 30);
 
@@ -33,8 +31,8 @@ public:
     {
         QDir().mkpath(dir_.path() + QStringLiteral("/data"));
         const QString path = dir_.path() + QStringLiteral("/data/wex.pvd");
-        createDatabaseFile(path, kKey, QStringLiteral("bench-pass"));
-        dm.mainADOC.open(path, kKey);
+        createDatabaseFile(path, bench::kKey, QStringLiteral("bench-pass"));
+        dm.mainADOC.open(path, bench::kKey);
         const QString kinds[] = {QStringLiteral("入住费"), QStringLiteral("特殊服务费"), QStringLiteral("阶段性费用")};
         const QString states[] = {QStringLiteral("交款"), QStringLiteral("交款"), QStringLiteral("挂账"), QStringLiteral("免除")};
         db::Transaction t(dm.mainADOC);
@@ -88,7 +86,7 @@ void BM_OpenTheMonth(benchmark::State& state)
     state.counters["rows"] = l.dm.ADOQ_jfmxcx.recordCount();
 }
 
-// Name, kind and state: the list stays open, only the client filter changes.
+// Name, kind and state applied by the query button over the month.
 void BM_FilterTheMonth(benchmark::State& state)
 {
     Ledger& l = ledger();
@@ -120,16 +118,9 @@ void BM_BaselinePlainSelect(benchmark::State& state)
     }
 }
 
-void MinMedianMax(benchmark::internal::Benchmark* b)
-{
-    b->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
-    b->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
-    b->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
-}
-
-BENCHMARK(BM_OpenTheMonth)->Apply(MinMedianMax);
-BENCHMARK(BM_FilterTheMonth)->Apply(MinMedianMax);
-BENCHMARK(BM_BaselinePlainSelect)->Apply(MinMedianMax);
+BENCHMARK(BM_OpenTheMonth)->Unit(benchmark::kMillisecond)->Apply(bench::spread);
+BENCHMARK(BM_FilterTheMonth)->Unit(benchmark::kMillisecond)->Apply(bench::spread);
+BENCHMARK(BM_BaselinePlainSelect)->Unit(benchmark::kMillisecond)->Apply(bench::spread);
 
 } // namespace
 
@@ -137,10 +128,5 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

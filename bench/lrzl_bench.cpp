@@ -2,6 +2,7 @@
 // conditions, beside reading the same rows with one plain statement.
 
 #include "app/database_file.h"
+#include "bench/bench_home.h"
 #include "app/wexardm.h"
 #include "platform/db/connection.h"
 #include "platform/widgets/dateedit.h"
@@ -16,14 +17,11 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <memory>
-#include <vector>
 
 namespace {
 
 constexpr int kResidents = 5000;
-const QByteArray kKey = "bench-key";
 
 class Home {
 public:
@@ -31,8 +29,8 @@ public:
     {
         QDir().mkpath(dir_.path() + QStringLiteral("/data"));
         const QString path = dir_.path() + QStringLiteral("/data/wex.pvd");
-        createDatabaseFile(path, kKey, QStringLiteral("bench-pass"));
-        dm.mainADOC.open(path, kKey);
+        createDatabaseFile(path, bench::kKey, QStringLiteral("bench-pass"));
+        dm.mainADOC.open(path, bench::kKey);
         const QString states[] = {QStringLiteral("入住"), QStringLiteral("入住"), QStringLiteral("请假"), QStringLiteral("退住")};
         const int orders[] = {2, 2, 3, 5};
         db::Transaction t(dm.mainADOC);
@@ -113,16 +111,9 @@ void BM_BaselinePlainSelect(benchmark::State& state)
     }
 }
 
-void MinMedianMax(benchmark::internal::Benchmark* b)
-{
-    b->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
-    b->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
-    b->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
-}
-
-BENCHMARK(BM_OpenTheList)->Apply(MinMedianMax);
-BENCHMARK(BM_QueryWithFiveConditions)->Apply(MinMedianMax);
-BENCHMARK(BM_BaselinePlainSelect)->Apply(MinMedianMax);
+BENCHMARK(BM_OpenTheList)->Unit(benchmark::kMillisecond)->Apply(bench::spread);
+BENCHMARK(BM_QueryWithFiveConditions)->Unit(benchmark::kMillisecond)->Apply(bench::spread);
+BENCHMARK(BM_BaselinePlainSelect)->Unit(benchmark::kMillisecond)->Apply(bench::spread);
 
 } // namespace
 
@@ -130,10 +121,5 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

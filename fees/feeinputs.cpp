@@ -3,17 +3,22 @@
 #include "fees/queryrows.h"
 #include "platform/system/clock.h"
 
+#include <QSet>
+
 namespace fees {
 namespace {
 
 // The texts of the data module's members ADOQ_lrxxhth, ADOQ_lrcsf, ADOQ_lrgzmx,
-// ADODS_listjdfy, ADOQ_lrjfmxmc, ADOQ_lrjffw, ADOQ_lrjfqj and ADODS_xtcs.
+// ADODS_listjdfy, ADOQ_lrjffw, ADOQ_lrjfqj and ADODS_xtcs.
 const QString kResident = QStringLiteral("select * from [老人信息] where [合同号]=:hth");
 const QString kInitialFees = QStringLiteral("select * from [老人初始费] where [合同号]=:hth order by [编码]");
 const QString kOnAccount =
     QStringLiteral("select * from [老人缴费明细] where [合同号]=:hth and [状态]='挂账' order by [编号]");
 const QString kStagePeriods = QStringLiteral("select * from [阶段费用信息] order by [编码]");
-const QString kLedgerByName = QStringLiteral("select * from [老人缴费明细] where [合同号]=:hth and [费用名称]=:fymc");
+// The fee names of the resident's ledger: a stage period is paid when one of
+// them is its name (ADOQ_lrjfmxmc's [费用名称]=:fymc), all periods in one read.
+const QString kLedgerNames =
+    QStringLiteral("select distinct [费用名称] from [老人缴费明细] where [合同号]=:hth and [费用名称] is not null");
 const QString kServices = QStringLiteral(
     "select [服务日期],[老人],[服务项目],[金额],[说明] from [老人特殊服务] where [合同号]=:hth and [状态]='新增' "
     "order by [服务日期]");
@@ -86,11 +91,13 @@ void LoadResidentRecords(db::Connection& connection, const QString& contractNo, 
         }
     }
 
-    db::Params byName{{QStringLiteral("hth"), contractNo}, {QStringLiteral("fymc"), QString()}};
-    for (StagePeriod& period : inputs.stages) {
-        byName[QStringLiteral("fymc")] = period.name;
-        QueryRows rows(connection, kLedgerByName, byName);
-        period.paid = rows.next();
+    if (!inputs.stages.isEmpty()) {
+        QSet<QString> names;
+        QueryRows rows(connection, kLedgerNames, byContract);
+        while (rows.next())
+            names.insert(rows.value(0).toString());
+        for (StagePeriod& period : inputs.stages)
+            period.paid = names.contains(period.name);
     }
 
     inputs.services.clear();

@@ -16,14 +16,10 @@ bool QueryRows::next() { return statement_.step(); }
 
 QVariant QueryRows::value(const QString& column) const
 {
-    if (columns_.isEmpty()) {
-        for (int i = 0; i < statement_.columnCount(); ++i)
-            columns_.insert(statement_.columnName(i), i);
-    }
-    const auto it = columns_.constFind(column);
-    if (it == columns_.constEnd())
+    const int index = statement_.columnIndex(column);
+    if (index < 0)
         throw db::DbError(QStringLiteral("查询结果中没有字段 [%1]").arg(column));
-    return statement_.columnValue(it.value());
+    return statement_.columnValue(index);
 }
 
 } // namespace fees

@@ -2,7 +2,6 @@
 
 #include "platform/db/connection.h"
 
-#include <QHash>
 #include <QString>
 #include <QVariant>
 
@@ -19,10 +18,10 @@ public:
 
     bool next();
     QVariant value(const QString& column) const;
+    QVariant value(int column) const { return statement_.columnValue(column); }
 
 private:
     db::Statement& statement_;
-    mutable QHash<QString, int> columns_;
 };
 
 } // namespace fees

@@ -171,14 +171,7 @@ db::Filter panelFilter(const QList<FilterField>& fields, const QList<FilterInput
     return all;
 }
 
-void applyFilter(db::Dataset& dataset, const db::Filter& filter)
-{
-    dataset.setFiltered(false);
-    if (filter.isEmpty())
-        return;
-    dataset.setFilter(filter);
-    dataset.setFiltered(true);
-}
+void applyFilter(db::Dataset& dataset, const db::Filter& filter) { dataset.filterBy(filter); }
 
 bool isSettled(const db::Dataset& dataset)
 {

@@ -95,7 +95,7 @@ struct FilterInput {
 db::Filter condition(const FilterField& field, const FilterInput& input);
 // The conditions that apply, in the panel's order, joined by "and"; empty when none does.
 db::Filter panelFilter(const QList<FilterField>& fields, const QList<FilterInput>& inputs);
-// Switches the dataset's filter off, then sets it and switches it on unless it is empty.
+// Sets the dataset's filter and switches it on unless it is empty, in one pass.
 void applyFilter(db::Dataset& dataset, const db::Filter& filter);
 
 // Records with a state are locked once settled.

@@ -1,10 +1,12 @@
 #include "platform/db/connection.h"
 
 #include "platform/db/error.h"
+#include "platform/db/keyderivation.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <fcntl.h>
+#include <sodium.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -51,13 +53,17 @@ QString describeOpenFailure(int rc, const QString& path)
     }
 }
 
-// Opens the file with its key and proves the key by reading the schema.
-sqlite3* openKeyed(const QString& path, const QByteArray& key)
+// Opens the file with its key and proves the key by reading the schema. With
+// the file's salt the key is derived here, the way SQLCipher would.
+sqlite3* openKeyed(const QString& path, const QByteArray& key, const QByteArray& salt)
 {
     sqlite3* handle = nullptr;
     int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &handle, SQLITE_OPEN_READWRITE, nullptr);
-    if (rc == SQLITE_OK)
-        rc = sqlite3_key(handle, key.constData(), int(key.size()));
+    if (rc == SQLITE_OK) {
+        QByteArray keyText = salt.isEmpty() || isRawKeyText(key) ? key : rawKeyText(key, salt);
+        rc = sqlite3_key(handle, keyText.constData(), int(keyText.size()));
+        sodium_memzero(keyText.data(), size_t(keyText.size()));
+    }
     if (rc == SQLITE_OK)
         rc = sqlite3_busy_handler(handle, waitForLock, nullptr);
     if (rc == SQLITE_OK)
@@ -113,7 +119,7 @@ void Connection::open(const QString& path, const QByteArray& key)
     const QFileInfo info(path);
     if (!info.exists() || !info.isFile())
         throw DbError(QStringLiteral("数据库文件“%1”不存在。").arg(path));
-    db_ = openKeyed(path, key);
+    db_ = openKeyed(path, key, fileSalt(path));
     path_ = path;
     key_ = key;
     // A larger page cache keeps decrypted pages between the per-resident queries.
@@ -131,7 +137,11 @@ void Connection::create(const QString& path, const QByteArray& key)
     }
     ::close(fd);
     try {
-        sqlite3_close(openKeyed(path, key));
+        QByteArray salt(kSaltSize, '\0');
+        if (sodium_init() < 0)
+            throw DbError(QStringLiteral("无法产生数据库文件的密钥。"));
+        randombytes_buf(salt.data(), size_t(salt.size()));
+        sqlite3_close(openKeyed(path, key, salt));
     } catch (const DbError&) {
         QFile::remove(path);
         throw;

@@ -158,23 +158,24 @@ int Dataset::requireField(const QString& name) const
     return index;
 }
 
-bool Dataset::rowVisible(const Row& row) const
-{
-    if (!filtered_ || filter_.isEmpty())
-        return true;
-    return filter_.matches([this, &row](const QString& field) { return row.values.value(requireField(field)); });
-}
-
 void Dataset::applyFilter(int keepRowIndex)
 {
     // Built aside: a filter that throws leaves the rows and the current one as they were.
     std::vector<int> visible;
     int newCurrent = -1;
-    for (int i = 0; i < int(rows_.size()); ++i) {
-        if (rowVisible(rows_[i])) {
-            if (i == keepRowIndex)
-                newCurrent = int(visible.size());
-            visible.push_back(i);
+    if (!filtered_ || filter_.isEmpty() || rows_.empty()) {
+        visible.resize(rows_.size());
+        for (int i = 0; i < int(rows_.size()); ++i)
+            visible[i] = i;
+        newCurrent = keepRowIndex;
+    } else {
+        const Filter::RowMatcher matches = filter_.bind([this](const QString& field) { return requireField(field); });
+        for (int i = 0; i < int(rows_.size()); ++i) {
+            if (matches(rows_[i].values.constData())) {
+                if (i == keepRowIndex)
+                    newCurrent = int(visible.size());
+                visible.push_back(i);
+            }
         }
     }
     if (newCurrent < 0 && !visible.empty())
@@ -484,6 +485,22 @@ void Dataset::setFiltered(bool on)
             applyFilter(current_ >= 0 ? visible_[current_] : -1);
     } catch (...) {
         filtered_ = before;
+        throw;
+    }
+}
+
+void Dataset::filterBy(const Filter& filter)
+{
+    const Filter beforeFilter = filter_;
+    const bool beforeFiltered = filtered_;
+    filter_ = filter;
+    filtered_ = !filter.isEmpty();
+    try {
+        if (isOpen())
+            applyFilter(current_ >= 0 ? visible_[current_] : -1);
+    } catch (...) {
+        filter_ = beforeFilter;
+        filtered_ = beforeFiltered;
         throw;
     }
 }

@@ -89,6 +89,9 @@ public:
     const Filter& filter() const { return filter_; }
     void setFiltered(bool on);
     bool filtered() const { return filtered_; }
+    // Sets the filter and switches it on, or off for an empty filter, in one
+    // pass over the rows. A filter that throws leaves both as they were.
+    void filterBy(const Filter& filter);
 
 signals:
     void opened();
@@ -110,7 +113,6 @@ private:
     void leaveRow();
     int requireField(const QString& name) const;
     void applyFilter(int keepRowIndex);
-    bool rowVisible(const Row& row) const;
     void setCurrent(int visibleRow);
     void writeRow(Row& row);
     void writeDeletion(const Row& row);

@@ -1,5 +1,10 @@
 #include "platform/db/filter.h"
 
+#include "platform/db/error.h"
+
+#include <optional>
+#include <vector>
+
 namespace db {
 
 bool isNumber(const QVariant& v)
@@ -25,48 +30,212 @@ int compareValues(const QVariant& a, const QVariant& b)
         const double y = b.toDouble();
         return x < y ? -1 : (x > y ? 1 : 0);
     }
+    if (a.typeId() == QMetaType::QString && b.typeId() == QMetaType::QString)
+        return QString::compare(*static_cast<const QString*>(a.constData()), *static_cast<const QString*>(b.constData()),
+                                Qt::CaseSensitive);
     return QString::compare(a.toString(), b.toString(), Qt::CaseSensitive);
 }
 
-Filter::Filter(std::function<bool(const FieldLookup&)> p)
-    : predicate_(std::make_shared<const std::function<bool(const FieldLookup&)>>(std::move(p)))
+class Filter::Node {
+public:
+    virtual ~Node() = default;
+    virtual bool matches(const FieldLookup& row) const = 0;
+    virtual RowMatcher bind(const ColumnOf& columnOf) const = 0;
+};
+
+namespace {
+
+using Node = Filter::Node;
+using RowMatcher = Filter::RowMatcher;
+using ColumnOf = Filter::ColumnOf;
+using FieldLookup = Filter::FieldLookup;
+
+bool textContains(const QVariant& v, const QString& text)
 {
+    if (v.typeId() == QMetaType::QString)
+        return static_cast<const QString*>(v.constData())->contains(text, Qt::CaseInsensitive);
+    return v.toString().contains(text, Qt::CaseInsensitive);
+}
+
+// A test of one field's value, read in place.
+class FieldNode final : public Node {
+public:
+    using Test = std::function<bool(const QVariant& value)>;
+    FieldNode(QString field, Test test) : field_(std::move(field)), test_(std::move(test)) {}
+
+    bool matches(const FieldLookup& row) const override { return test_(row(field_)); }
+
+    RowMatcher bind(const ColumnOf& columnOf) const override
+    {
+        int column = -1;
+        try {
+            column = columnOf(field_);
+        } catch (const DbError& e) {
+            // Reported by the first row that reaches this field.
+            return [e](const QVariant*) -> bool { throw e; };
+        }
+        return [column, test = test_](const QVariant* values) { return test(values[column]); };
+    }
+
+private:
+    QString field_;
+    Test test_;
+};
+
+// The field's text contains a text. Alternatives of these, the usual search
+// over several columns, are matched by one loop over the columns.
+class ContainsNode final : public Node {
+public:
+    ContainsNode(QString field, QString text) : field_(std::move(field)), text_(std::move(text)) {}
+
+    bool matches(const FieldLookup& row) const override { return textContains(row(field_), text_); }
+    RowMatcher bind(const ColumnOf& columnOf) const override { return FieldNode(field_, test()).bind(columnOf); }
+
+    // The column, or the failure a row reaching it reports.
+    std::optional<int> column(const ColumnOf& columnOf) const
+    {
+        try {
+            return columnOf(field_);
+        } catch (const DbError&) {
+            return std::nullopt;
+        }
+    }
+    const QString& text() const { return text_; }
+    FieldNode::Test test() const
+    {
+        return [text = text_](const QVariant& v) { return textContains(v, text); };
+    }
+
+private:
+    QString field_;
+    QString text_;
+};
+
+class CustomNode final : public Node {
+public:
+    explicit CustomNode(std::function<bool(const FieldLookup&)> predicate) : predicate_(std::move(predicate)) {}
+
+    bool matches(const FieldLookup& row) const override { return predicate_(row); }
+
+    RowMatcher bind(const ColumnOf& columnOf) const override
+    {
+        // The predicate names its fields only when it runs: each name is
+        // resolved the first time and remembered for the following rows.
+        auto columns = std::make_shared<std::vector<std::pair<QString, int>>>();
+        return [predicate = predicate_, columnOf, columns](const QVariant* values) {
+            const FieldLookup lookup = [&](const QString& field) -> QVariant {
+                for (const auto& [name, column] : *columns) {
+                    if (name == field)
+                        return values[column];
+                }
+                const int column = columnOf(field);
+                columns->emplace_back(field, column);
+                return values[column];
+            };
+            return predicate(lookup);
+        };
+    }
+
+private:
+    std::function<bool(const FieldLookup&)> predicate_;
+};
+
+class AndNode final : public Node {
+public:
+    AndNode(std::shared_ptr<const Node> a, std::shared_ptr<const Node> b) : a_(std::move(a)), b_(std::move(b)) {}
+    bool matches(const FieldLookup& row) const override { return a_->matches(row) && b_->matches(row); }
+    RowMatcher bind(const ColumnOf& columnOf) const override
+    {
+        return [a = a_->bind(columnOf), b = b_->bind(columnOf)](const QVariant* values) { return a(values) && b(values); };
+    }
+
+private:
+    std::shared_ptr<const Node> a_, b_;
+};
+
+class OrNode final : public Node {
+public:
+    OrNode(std::shared_ptr<const Node> a, std::shared_ptr<const Node> b) : a_(std::move(a)), b_(std::move(b)) {}
+    bool matches(const FieldLookup& row) const override { return a_->matches(row) || b_->matches(row); }
+    RowMatcher bind(const ColumnOf& columnOf) const override
+    {
+        std::vector<const ContainsNode*> searches;
+        if (!collectSearches(searches))
+            return [a = a_->bind(columnOf), b = b_->bind(columnOf)](const QVariant* values) { return a(values) || b(values); };
+        std::vector<std::pair<int, QString>> columns;
+        for (const ContainsNode* search : searches) {
+            const std::optional<int> column = search->column(columnOf);
+            if (!column) // keeps the order in which a row meets the failing field
+                return [a = a_->bind(columnOf), b = b_->bind(columnOf)](const QVariant* values) { return a(values) || b(values); };
+            columns.emplace_back(*column, search->text());
+        }
+        return [columns = std::move(columns)](const QVariant* values) {
+            for (const auto& [column, text] : columns) {
+                if (textContains(values[column], text))
+                    return true;
+            }
+            return false;
+        };
+    }
+
+private:
+    // The contains tests this alternative is made of, in order; false when it
+    // holds anything else.
+    bool collectSearches(std::vector<const ContainsNode*>& out) const
+    {
+        for (const Node* side : {a_.get(), b_.get()}) {
+            if (const auto* search = dynamic_cast<const ContainsNode*>(side))
+                out.push_back(search);
+            else if (const auto* alternative = dynamic_cast<const OrNode*>(side); !alternative || !alternative->collectSearches(out))
+                return false;
+        }
+        return true;
+    }
+
+    std::shared_ptr<const Node> a_, b_;
+};
+
+} // namespace
+
+bool Filter::matches(const FieldLookup& row) const { return !node_ || node_->matches(row); }
+
+Filter::RowMatcher Filter::bind(const ColumnOf& columnOf) const
+{
+    if (!node_)
+        return [](const QVariant*) { return true; };
+    return node_->bind(columnOf);
 }
 
 Filter Filter::contains(const QString& field, const QString& text)
 {
-    return Filter([field, text](const FieldLookup& row) {
-        return row(field).toString().contains(text, Qt::CaseInsensitive);
-    });
+    return Filter(std::make_shared<ContainsNode>(field, text));
 }
 
 Filter Filter::equals(const QString& field, const QVariant& value)
 {
-    return Filter([field, value](const FieldLookup& row) {
-        const QVariant v = row(field);
+    return Filter(std::make_shared<FieldNode>(field, [value](const QVariant& v) {
         if (v.isNull() || value.isNull())
             return v.isNull() && value.isNull();
         return compareValues(v, value) == 0;
-    });
+    }));
 }
 
 Filter Filter::atLeast(const QString& field, const QVariant& bound)
 {
-    return Filter([field, bound](const FieldLookup& row) {
-        const QVariant v = row(field);
-        return !v.isNull() && compareValues(v, bound) >= 0;
-    });
+    return Filter(std::make_shared<FieldNode>(
+        field, [bound](const QVariant& v) { return !v.isNull() && compareValues(v, bound) >= 0; }));
 }
 
 Filter Filter::atMost(const QString& field, const QVariant& bound)
 {
-    return Filter([field, bound](const FieldLookup& row) {
-        const QVariant v = row(field);
-        return !v.isNull() && compareValues(v, bound) <= 0;
-    });
+    return Filter(std::make_shared<FieldNode>(
+        field, [bound](const QVariant& v) { return !v.isNull() && compareValues(v, bound) <= 0; }));
 }
 
-Filter Filter::custom(std::function<bool(const FieldLookup&)> predicate) { return Filter(std::move(predicate)); }
+Filter Filter::custom(std::function<bool(const FieldLookup&)> predicate)
+{
+    return Filter(std::make_shared<CustomNode>(std::move(predicate)));
+}
 
 Filter Filter::operator&&(const Filter& other) const
 {
@@ -74,9 +243,7 @@ Filter Filter::operator&&(const Filter& other) const
         return other;
     if (other.isEmpty())
         return *this;
-    auto a = predicate_;
-    auto b = other.predicate_;
-    return Filter([a, b](const FieldLookup& row) { return (*a)(row) && (*b)(row); });
+    return Filter(std::make_shared<AndNode>(node_, other.node_));
 }
 
 Filter Filter::operator||(const Filter& other) const
@@ -84,9 +251,7 @@ Filter Filter::operator||(const Filter& other) const
     // An empty filter matches everything, and so does anything or'ed with it.
     if (isEmpty() || other.isEmpty())
         return Filter();
-    auto a = predicate_;
-    auto b = other.predicate_;
-    return Filter([a, b](const FieldLookup& row) { return (*a)(row) || (*b)(row); });
+    return Filter(std::make_shared<OrNode>(node_, other.node_));
 }
 
 } // namespace db

@@ -12,6 +12,10 @@ namespace db {
 class Filter {
 public:
     using FieldLookup = std::function<QVariant(const QString& field)>;
+    // The column of a field; throws DbError for a field the rows do not have.
+    using ColumnOf = std::function<int(const QString& field)>;
+    // The filter over one row's values, given by column.
+    using RowMatcher = std::function<bool(const QVariant* values)>;
 
     Filter() = default; // matches every row
 
@@ -28,12 +32,18 @@ public:
     Filter operator&&(const Filter& other) const;
     Filter operator||(const Filter& other) const;
 
-    bool isEmpty() const { return !predicate_; }
-    bool matches(const FieldLookup& row) const { return !predicate_ || (*predicate_)(row); }
+    bool isEmpty() const { return !node_; }
+    bool matches(const FieldLookup& row) const;
+    // The filter for many rows of one structure: each field is resolved to its
+    // column once here, and the rows' values are read in place. An unknown field
+    // throws only when a row reaches it, as matches() would.
+    RowMatcher bind(const ColumnOf& columnOf) const;
+
+    class Node;
 
 private:
-    explicit Filter(std::function<bool(const FieldLookup&)> p);
-    std::shared_ptr<const std::function<bool(const FieldLookup&)>> predicate_;
+    explicit Filter(std::shared_ptr<const Node> node) : node_(std::move(node)) {}
+    std::shared_ptr<const Node> node_;
 };
 
 // Whether a value read from the database or typed is a number (not a text).

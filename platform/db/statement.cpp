@@ -157,6 +157,15 @@ int Statement::columnCount() const { return sqlite3_column_count(stmt_); }
 
 QString Statement::columnName(int i) const { return QString::fromUtf8(sqlite3_column_name(stmt_, i)); }
 
+int Statement::columnIndex(const QString& name) const
+{
+    if (columns_.isEmpty()) {
+        for (int i = 0; i < columnCount(); ++i)
+            columns_.insert(columnName(i), i);
+    }
+    return columns_.value(name, -1);
+}
+
 QVariant Statement::columnValue(int i) const
 {
     switch (sqlite3_column_type(stmt_, i)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -40,6 +41,9 @@ public:
 
     int columnCount() const;
     QString columnName(int i) const;
+    // The column of that name (the last one of a repeated name), -1 when there
+    // is none; the names are read once per prepared statement.
+    int columnIndex(const QString& name) const;
     QVariant columnValue(int i) const;
 
 private:
@@ -50,6 +54,7 @@ private:
     QString sql_;
     ParsedSql parsed_;
     sqlite3_stmt* stmt_ = nullptr;
+    mutable QHash<QString, int> columns_;
 };
 
 } // namespace db

@@ -3,25 +3,52 @@
 #include "platform/system/clock.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QRegularExpressionValidator>
 #include <QStyle>
 
 namespace ui {
 
-DateEdit::DateEdit(QWidget* parent) : QLineEdit(parent), calendar_(new QCalendarWidget(this))
+namespace {
+
+// The button's arrow, decoded once for every date field of the program.
+QIcon arrowIcon(const QStyle* style)
+{
+    static QIcon* icon = nullptr;
+    if (!icon) {
+        icon = new QIcon(style->standardIcon(QStyle::SP_ArrowDown));
+        QObject::connect(qApp, &QObject::destroyed, [] {
+            delete icon;
+            icon = nullptr;
+        });
+    }
+    return *icon;
+}
+
+} // namespace
+
+DateEdit::DateEdit(QWidget* parent) : QLineEdit(parent)
 {
     // Digits and dashes only; whether they make a date is the caller's check.
     setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9-]{0,10}")), this));
-    calendar_->setWindowFlags(Qt::Popup);
-    calendar_->setGridVisible(true);
-    connect(calendar_, &QCalendarWidget::clicked, this, [this](const QDate& picked) {
-        setDate(picked);
-        calendar_->hide();
-        setFocus(Qt::PopupFocusReason);
-    });
-    QAction* button = addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
+    QAction* button = addAction(arrowIcon(style()), QLineEdit::TrailingPosition);
     connect(button, &QAction::triggered, this, &DateEdit::showCalendar);
+}
+
+QCalendarWidget* DateEdit::calendar()
+{
+    if (!calendar_) {
+        calendar_ = new QCalendarWidget(this);
+        calendar_->setWindowFlags(Qt::Popup);
+        calendar_->setGridVisible(true);
+        connect(calendar_, &QCalendarWidget::clicked, this, [this](const QDate& picked) {
+            setDate(picked);
+            calendar_->hide();
+            setFocus(Qt::PopupFocusReason);
+        });
+    }
+    return calendar_;
 }
 
 QDate DateEdit::date() const
@@ -34,11 +61,12 @@ void DateEdit::setDate(const QDate& date) { setText(date.isValid() ? sys::dateTe
 
 void DateEdit::showCalendar()
 {
-    calendar_->setSelectedDate(isValid() ? date() : sys::today());
-    calendar_->adjustSize();
-    calendar_->move(mapToGlobal(QPoint(0, height())));
-    calendar_->show();
-    calendar_->setFocus(Qt::PopupFocusReason);
+    QCalendarWidget* popup = calendar();
+    popup->setSelectedDate(isValid() ? date() : sys::today());
+    popup->adjustSize();
+    popup->move(mapToGlobal(QPoint(0, height())));
+    popup->show();
+    popup->setFocus(Qt::PopupFocusReason);
 }
 
 } // namespace ui

@@ -24,10 +24,11 @@ public:
 
     // Opens the calendar on the field's date, or on today when it has none.
     void showCalendar();
-    QCalendarWidget* calendar() const { return calendar_; }
+    // Made when first asked for: most date fields never open theirs.
+    QCalendarWidget* calendar();
 
 private:
-    QCalendarWidget* calendar_;
+    QCalendarWidget* calendar_ = nullptr;
 };
 
 } // namespace ui

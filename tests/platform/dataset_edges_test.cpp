@@ -165,3 +165,43 @@ TEST_F(DatasetEdges, MovingOffAnEditedRowPostsItFirst)
 }
 
 } // namespace
+
+namespace {
+
+QStringList shownNames(const Dataset& ds)
+{
+    QStringList names;
+    for (int i = 0; i < ds.recordCount(); ++i)
+        names.append(ds.valueAt(i, QStringLiteral("姓名")).toString());
+    return names;
+}
+
+TEST_F(DatasetEdges, FilterByShowsTheMatchingRowsAndAnEmptyFilterShowsAll)
+{
+    ds.open();
+    ds.filterBy(Filter::custom([](const Filter::FieldLookup& row) { return row("姓名").toString() != "b"; }) &&
+                Filter::atMost("编号", 3));
+    EXPECT_EQ(shownNames(ds), (QStringList{"a", "c"}));
+    ds.filterBy(Filter::contains("姓名", "B") || Filter::equals("姓名", "c"));
+    EXPECT_EQ(shownNames(ds), (QStringList{"b", "c"}));
+    ds.filterBy(Filter());
+    EXPECT_FALSE(ds.filtered());
+    EXPECT_EQ(shownNames(ds), (QStringList{"a", "b", "c"}));
+}
+
+TEST_F(DatasetEdges, AMissingFieldFailsOnlyWhenARowReachesIt)
+{
+    ds.open();
+    ds.filterBy(Filter::atLeast("金额", 0) || Filter::equals("无此字段", 1));
+    EXPECT_EQ(ds.recordCount(), 3);
+    EXPECT_THROW(ds.filterBy(Filter::equals("姓名", "b") || Filter::equals("无此字段", 1)), DbError);
+    EXPECT_THROW(ds.filterBy(Filter::custom([](const Filter::FieldLookup& row) { return row("无此字段").isNull(); })),
+                 DbError);
+    // The failing filters left the one before them in force.
+    EXPECT_TRUE(ds.filtered());
+    EXPECT_EQ(ds.recordCount(), 3);
+    ds.filterBy(Filter::equals("姓名", "c"));
+    EXPECT_EQ(shownNames(ds), QStringList{"c"});
+}
+
+} // namespace

@@ -312,3 +312,29 @@ TEST_F(WidgetsGridTest, DoubleClickReportsTheCell)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WidgetsGridTest, AFilterSwitchIsOneRowChangeThatKeepsTheLayoutAndFollowsTheCurrentRow)
+{
+    ds.locate("项目", "护理费");
+    grid.setColumnWidth(1, 120); // as the operator dragged it
+    int resets = 0;
+    QList<int> changes; // +n inserted, -n removed
+    QObject::connect(grid.model(), &QAbstractItemModel::modelReset, [&] { ++resets; });
+    QObject::connect(grid.model(), &QAbstractItemModel::rowsInserted,
+                     [&](const QModelIndex&, int first, int last) { changes.append(last - first + 1); });
+    QObject::connect(grid.model(), &QAbstractItemModel::rowsRemoved,
+                     [&](const QModelIndex&, int first, int last) { changes.append(-(last - first + 1)); });
+    ds.filterBy(db::Filter::contains("项目", "费"));
+    ds.filterBy(db::Filter::equals("项目", "护理费"));
+    ds.filterBy(db::Filter());
+    EXPECT_EQ(resets, 0);
+    EXPECT_EQ(changes, (QList<int>{-1, -1, 2}));
+    EXPECT_EQ(grid.model()->rowCount(), 3);
+    EXPECT_EQ(grid.columnWidth(1), 120);
+    EXPECT_EQ(grid.currentIndex().row(), 1);
+    EXPECT_EQ(ds.text("项目"), "护理费");
+}
+
+} // namespace

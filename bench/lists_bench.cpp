@@ -1,0 +1,187 @@
+// The resident search of the resident page over 5,000 residents beside a plain
+// substring loop over the same rows, its first keystroke beside one plain read
+// of the rows it lists, and the layout of a 1,000-row list report.
+
+#include "app/registry.h"
+#include "app/wexardm.h"
+#include "bench/bench_home.h"
+#include "mainwin/main.h"
+#include "mainwin/residentpage.h"
+#include "platform/report/pdf.h"
+#include "platform/widgets/dbgrid.h"
+#include "residents/bltzreport.h"
+
+#include <QApplication>
+#include <QLineEdit>
+
+#include <memory>
+
+namespace {
+
+constexpr int kResidents = 5000;
+// Typed and taken back, so every keystroke filters all the rows again.
+const QString kTyped[] = {QStringLiteral("老人01"), QStringLiteral("老人012")};
+const char* const kSearched[] = {"合同号", "姓名", "护理员", "楼宇", "房间", "身份证号", "户籍", "手机"};
+
+// The program over the home, its main window on screen.
+struct Program {
+    Program() : home(bench::Home::ofSize(kResidents)), objects(home.path(), bench::kKey)
+    {
+        mainForm->resize(1024, 768);
+        mainForm->show();
+        QCoreApplication::processEvents();
+    }
+    bench::Home& home;
+    ProgramObjects objects;
+};
+
+std::unique_ptr<Program> theProgram; // closed before the application
+
+Program& program()
+{
+    if (!theProgram)
+        theProgram = std::make_unique<Program>();
+    return *theProgram;
+}
+
+// The grid painted once, with whatever the keystroke left pending.
+void repaint(TResidentPage* page)
+{
+    page->DBGrid1->viewport()->update();
+    QCoreApplication::processEvents();
+}
+
+void BM_SearchKeystroke(benchmark::State& state)
+{
+    program();
+    TResidentPage* page = mainForm->ResidentPage;
+    page->Edit1->setText(QStringLiteral("老人"));
+    repaint(page);
+    int i = 0;
+    for (auto _ : state) {
+        page->Edit2->setText(kTyped[i++ % 2]);
+        repaint(page);
+    }
+    state.counters["rows"] = page->DBGrid1->model()->rowCount();
+    page->Edit1->clear();
+}
+
+// The searched columns' texts of every row matched with QString::contains,
+// and the same grid painted.
+void BM_SearchKeystrokeBaseline(benchmark::State& state)
+{
+    db::Connection& c = program().home.connection;
+    TResidentPage* page = mainForm->ResidentPage;
+    page->Edit1->setText(QStringLiteral("老人"));
+    repaint(page);
+    std::vector<std::vector<QString>> rows;
+    db::Statement& st = c.statement(QStringLiteral("select * from [老人信息] order by [顺序],[合同号]"));
+    st.bindAll({});
+    while (st.step()) {
+        std::vector<QString> row;
+        for (const char* column : kSearched)
+            row.push_back(st.columnValue(st.columnIndex(QString::fromUtf8(column))).toString());
+        rows.push_back(std::move(row));
+    }
+    st.reset();
+    int i = 0;
+    int found = 0;
+    for (auto _ : state) {
+        const QString& x = kTyped[i++ % 2];
+        found = 0;
+        for (const std::vector<QString>& row : rows) {
+            for (const QString& text : row) {
+                if (text.contains(x, Qt::CaseInsensitive)) {
+                    ++found;
+                    break;
+                }
+            }
+        }
+        benchmark::DoNotOptimize(found);
+        repaint(page);
+    }
+    state.counters["rows"] = found;
+    page->Edit1->clear();
+}
+
+void BM_SearchFirstKeystroke(benchmark::State& state)
+{
+    program();
+    TResidentPage* page = mainForm->ResidentPage;
+    for (auto _ : state) {
+        page->Edit1->setText(QStringLiteral("老人"));
+        repaint(page);
+        state.PauseTiming();
+        page->Edit1->clear();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+// The rows the list opens with, read by one plain statement.
+void BM_SearchFirstKeystrokeBaseline(benchmark::State& state)
+{
+    db::Connection& c = program().home.connection;
+    for (auto _ : state) {
+        db::Statement& st = c.statement(QStringLiteral("select * from [老人信息] order by [顺序],[合同号]"));
+        st.bindAll({});
+        std::vector<QVariant> values;
+        while (st.step()) {
+            for (int i = 0; i < st.columnCount(); ++i)
+                values.push_back(st.columnValue(i));
+        }
+        st.reset();
+        benchmark::DoNotOptimize(values.data());
+    }
+}
+
+// The discharge list report over 1,000 rows: its pages laid out and written as PDF.
+void BM_ListReport1000Rows(benchmark::State& state)
+{
+    db::Connection& c = program().home.connection;
+    if (c.scalar(QStringLiteral("select count(*) from [办理退住]")).toInt() == 0) {
+        db::Transaction t(c);
+        for (int n = 0; n < 1000; ++n)
+            c.execute(QStringLiteral("insert into [办理退住] values(:hth,:xm,'男','2012-03-01','正常退住','2010-02-01',"
+                                     "'一号楼',:fj,'1','')"),
+                      {{QStringLiteral("hth"), bench::contractOf(n)},
+                       {QStringLiteral("xm"), bench::nameOf(n)},
+                       {QStringLiteral("fj"), QString::number(100 + n / 4)}});
+        t.commit();
+    }
+    db::Dataset rows(&c, QStringLiteral("ADODS_bltz"));
+    rows.setSql(QStringLiteral("select * from [办理退住] order by [合同号]"));
+    rows.open();
+    TbltzreportForm report(&rows);
+    const QString pdf = program().home.folder() + QStringLiteral("report.pdf");
+    int pages = 0;
+    for (auto _ : state) {
+        const auto laidOut = report.QuickRep1->layout();
+        pages = laidOut->pageCount();
+        rep::writePdf(*laidOut, pdf);
+    }
+    state.counters["pages"] = pages;
+}
+
+void milliseconds(benchmark::internal::Benchmark* b)
+{
+    b->Unit(benchmark::kMillisecond);
+    bench::spread(b);
+}
+
+BENCHMARK(BM_SearchKeystrokeBaseline)->Apply(milliseconds);
+BENCHMARK(BM_SearchKeystroke)->Apply(milliseconds);
+BENCHMARK(BM_SearchFirstKeystrokeBaseline)->Apply(milliseconds);
+BENCHMARK(BM_SearchFirstKeystroke)->Apply(milliseconds);
+BENCHMARK(BM_ListReport1000Rows)->Apply(milliseconds);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int code = bench::runBenchmarks(argc, argv);
+    theProgram.reset();
+    return code;
+}

@@ -1,0 +1,26 @@
+// The yardstick of start-up: a Qt dialog with a few controls, shown and painted.
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QLabel(QStringLiteral("操作人员")));
+    layout->addWidget(new QLineEdit);
+    layout->addWidget(new QPushButton(QStringLiteral("确定")));
+    dialog.show();
+    QCoreApplication::processEvents();
+    dialog.repaint();
+    std::fputs("shown\n", stdout);
+    std::fflush(stdout);
+    return 0;
+}

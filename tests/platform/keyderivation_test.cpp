@@ -1,0 +1,58 @@
+#include "platform/db/connection.h"
+#include "platform/db/error.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace {
+
+const QByteArray kPassphrase = "Pass-word 1";
+
+// SQLCipher on its own, deriving the key from the passphrase itself.
+sqlite3* openWithPassphrase(const QString& path, const QByteArray& passphrase)
+{
+    sqlite3* handle = nullptr;
+    EXPECT_EQ(sqlite3_open_v2(QFile::encodeName(path).constData(), &handle,
+                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
+              SQLITE_OK);
+    EXPECT_EQ(sqlite3_key(handle, passphrase.constData(), int(passphrase.size())), SQLITE_OK);
+    return handle;
+}
+
+TEST(KeyDerivation, AFileKeyedBySqlCipherItselfOpens)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("old.db"));
+    sqlite3* handle = openWithPassphrase(path, kPassphrase);
+    ASSERT_EQ(sqlite3_exec(handle, "create table t(x); insert into t values('旧文件')", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(handle);
+
+    db::Connection connection;
+    connection.open(path, kPassphrase);
+    EXPECT_EQ(connection.scalar(QStringLiteral("select x from t")).toString(), QStringLiteral("旧文件"));
+    connection.close();
+    EXPECT_THROW(connection.open(path, "Pass-word 2"), db::DbError);
+}
+
+TEST(KeyDerivation, ANewFileOpensWithThePassphraseAlone)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("new.db"));
+    db::Connection::create(path, kPassphrase);
+    {
+        db::Connection connection;
+        connection.open(path, kPassphrase);
+        connection.executeScript(QStringLiteral("create table t(x); insert into t values(42)"));
+    }
+    sqlite3* handle = openWithPassphrase(path, kPassphrase);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(handle, "select x from t", -1, &st, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(st, 0), 42);
+    sqlite3_finalize(st);
+    sqlite3_close(handle);
+}
+
+} // namespace
