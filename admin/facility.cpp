@@ -105,6 +105,18 @@ bool FreeBedHeldBy(db::Connection& connection, const QString& room, const QStrin
            > 0;
 }
 
+bool SetHeldBedState(db::Connection& connection, const QString& room, const QString& bed, const QString& state,
+                     const QString& occupant)
+{
+    if (!IsBedNumber(bed) || occupant.isEmpty())
+        return false;
+    const int n = bed.toInt();
+    return connection.execute(QStringLiteral("update [房间信息] set %1=:%2 where [房间]=:fj and %3=:%4")
+                                  .arg(bedColumn(n), bedParam(n), occupantColumn(n), occupantParam(n)),
+                              {{bedParam(n), state}, {occupantParam(n), occupant}, {QStringLiteral("fj"), room}})
+           > 0;
+}
+
 int BedCountFromText(const QString& digits)
 {
     if (digits.trimmed().isEmpty())

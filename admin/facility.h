@@ -40,6 +40,10 @@ void SetBedState(db::Connection& connection, const QString& room, const QString&
 // Frees the bed (state "空闲", no occupant) only while its slot still holds
 // `occupant`: a bed given since to someone else is left alone. True when freed.
 bool FreeBedHeldBy(db::Connection& connection, const QString& room, const QString& bed, const QString& occupant);
+// Sets the bed's state only while its slot holds `occupant`, who keeps it: a
+// bed free or given to someone else is left alone. True when set.
+bool SetHeldBedState(db::Connection& connection, const QString& room, const QString& bed, const QString& state,
+                     const QString& occupant);
 
 // Frees the bed ("空闲", no occupant) only while it is still "预约" for the
 // enquiry numbered `enquiryId`; a bed taken over since keeps its new holder.

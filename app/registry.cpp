@@ -28,7 +28,9 @@
 #include "app/srf.h"
 #include "app/wexardm.h"
 #include "app/wiring.h"
+#include "fees/byjjf.h"
 #include "fees/dsfyreport.h"
+#include "fees/fyjs.h"
 #include "fees/jfmxcx.h"
 #include "fees/jfmxcxreport.h"
 #include "fees/lrqfqd.h"
@@ -38,7 +40,9 @@
 #include "fees/lryhqdreport.h"
 #include "fees/lryhreport.h"
 #include "fees/lrqfqdreport.h"
+#include "fees/rzjf.h"
 #include "fees/sfreport.h"
+#include "fees/tzjk.h"
 #include "fees/xjjz.h"
 #include "fees/xjjzreport.h"
 #include "fees/xjjzs.h"
@@ -54,6 +58,9 @@
 #include "residents/lfdj.h"
 #include "residents/lfdjreport.h"
 #include "residents/lfdjs.h"
+#include "residents/lrqj.h"
+#include "residents/lrqjreport.h"
+#include "residents/lrqjs.h"
 #include "residents/lrsgreport.h"
 #include "residents/lrxx.h"
 #include "residents/lrxxreport.h"
@@ -113,11 +120,7 @@ WindowClass built(const char* className, Window*& instance)
             }};
 }
 
-// A window not built yet keeps its place in the order by name alone.
-WindowClass planned(const char* className) { return {className, {}, {}}; }
-
-// A window joins the program by turning its planned("TxxForm") line into
-// built("TxxForm", xxForm), in place.
+// Every window, in the order the program creates them.
 const std::vector<WindowClass>& windowClasses()
 {
     static const std::vector<WindowClass> classes = {
@@ -140,9 +143,9 @@ const std::vector<WindowClass>& windowClasses()
         built("TqsxxForm", qsxxForm),
         built("TxzlrForm", xzlrForm),
         built("TxzfjForm", xzfjForm),
-        planned("TlrqjForm"),
-        planned("TlrqjreportForm"),
-        planned("TlrqjsForm"),
+        built("TlrqjForm", lrqjForm),
+        built("TlrqjreportForm", lrqjreportForm),
+        built("TlrqjsForm", lrqjsForm),
         built("TtsfwForm", tsfwForm),
         built("TtsfwreportForm", tsfwreportForm),
         built("TtsfwsForm", tsfwsForm),
@@ -155,12 +158,12 @@ const std::vector<WindowClass>& windowClasses()
         built("TsgjlForm", sgjlForm),
         built("TlrsgreportForm", lrsgreportForm),
         built("TsgjlsForm", sgjlsForm),
-        planned("TfyjsForm"),
+        built("TfyjsForm", fyjsForm),
         built("TyjForm", yjForm),
         built("TsfreportForm", sfreportForm),
-        planned("TbyjjfForm"),
-        planned("TrzjfForm"),
-        planned("TtzjkForm"),
+        built("TbyjjfForm", byjjfForm),
+        built("TrzjfForm", rzjfForm),
+        built("TtzjkForm", tzjkForm),
         built("TxjjzForm", xjjzForm),
         built("TxjjzreportForm", xjjzreportForm),
         built("TxjjzsForm", xjjzsForm),

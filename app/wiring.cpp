@@ -20,6 +20,8 @@
 #include "mainwin/main.h"
 #include "mainwin/residentpage.h"
 #include "residents/bltzs.h"
+#include "residents/lrqj.h"
+#include "residents/lrqjs.h"
 #include "residents/lrxx.h"
 #include "residents/lrzl.h"
 #include "residents/recordlisteditor.h"
@@ -66,6 +68,9 @@ void ConnectWindows()
     link(restoreForm, &TrestoreForm::DatabaseReplaced, page, &TResidentPage::DatabaseReplaced);
     link(sjysForm, &TsjysForm::DatabaseReplaced, page, &TResidentPage::DatabaseReplaced);
     link(sjqlForm, &TsjqlForm::DatabaseReplaced, page, &TResidentPage::DatabaseReplaced);
+    link(lrqjsForm, &TlrqjsForm::LeaveChanged, page, &TResidentPage::LeaveChanged);
+    link(lrqjForm, &TlrqjForm::LeaveChanged, page, &TResidentPage::LeaveChanged);
+    link(lrqjForm, &TlrqjForm::ResidentTabChanged, page, &TResidentPage::ResidentTabChanged);
     link(lrxxForm, &TlrxxForm::RecordSaved, zxjdForm, &TzxjdForm::ResidentRecordSaved);
     // Every record editor, whichever list it belongs to.
     for (QWidget* window : QApplication::topLevelWidgets())

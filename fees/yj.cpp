@@ -588,6 +588,11 @@ void OpenFeeDialog(int feeMode, const QString& contractNo, const QString& reside
         ui::showWarning(QStringLiteral("请首先选择老人！"));
         return;
     }
+    ShowSettlement(feeMode, contractNo, residentName);
+}
+
+void ShowSettlement(int feeMode, const QString& contractNo, const QString& residentName)
+{
     std::optional<SettlementHandover> handover;
     try {
         wexarDMForm->ADODS_tmpjfmx.close();

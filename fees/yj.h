@@ -118,6 +118,10 @@ extern TyjForm* yjForm;
 // The fee buttons of the resident page for the selected resident: "备用金缴费" 5,
 // "入住缴费" 6, "费用结算" 7, "退住结款" 8. The button's permission check, a
 // warning without a resident, silence for an unknown contract; then the mode's
-// lines into [临时缴费明细] and the settlement dialog shown.
+// lines into [临时缴费明细] and the settlement dialog shown (ShowSettlement).
 void OpenFeeDialog(int feeMode, const QString& contractNo, const QString& residentName);
 
+// The lines of the mode for the contract written into [临时缴费明细] and the
+// settlement dialog shown on them, for the fee lists (modes 1..4) and the page's
+// fee buttons alike; a database error is shown instead, an unknown contract does nothing.
+void ShowSettlement(int feeMode, const QString& contractNo, const QString& residentName);

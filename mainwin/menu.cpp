@@ -12,9 +12,13 @@
 #include "admin/sjys.h"
 #include "admin/xtjs.h"
 #include "app/srf.h"
+#include "fees/byjjf.h"
+#include "fees/fyjs.h"
 #include "fees/jfmxcx.h"
 #include "fees/lrqfqd.h"
 #include "fees/lryhqd.h"
+#include "fees/rzjf.h"
+#include "fees/tzjk.h"
 #include "fees/xjjz.h"
 #include "platform/db/error.h"
 #include "platform/widgets/interaction.h"
@@ -22,6 +26,7 @@
 #include "residents/cwzl.h"
 #include "residents/hljl.h"
 #include "residents/lfdj.h"
+#include "residents/lrqj.h"
 #include "residents/lrzl.h"
 #include "residents/sgjl.h"
 #include "residents/tsfw.h"
@@ -208,6 +213,7 @@ void TmainForm::N17Click()
 {
     if (!CommandPermitted(QStringLiteral("N17")))
         return;
+    lrqjForm->ShowFromMenu();
 }
 
 void TmainForm::N18Click()
@@ -258,24 +264,28 @@ void TmainForm::N22Click()
 {
     if (!CommandPermitted(QStringLiteral("N22")))
         return;
+    fyjsForm->ShowFromMenu();
 }
 
 void TmainForm::N23Click()
 {
     if (!CommandPermitted(QStringLiteral("N23")))
         return;
+    byjjfForm->ShowFromMenu();
 }
 
 void TmainForm::N24Click()
 {
     if (!CommandPermitted(QStringLiteral("N24")))
         return;
+    rzjfForm->ShowFromMenu();
 }
 
 void TmainForm::N25Click()
 {
     if (!CommandPermitted(QStringLiteral("N25")))
         return;
+    tzjkForm->ShowFromMenu();
 }
 
 void TmainForm::N26Click()

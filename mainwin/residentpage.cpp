@@ -153,6 +153,7 @@ TResidentPage::TResidentPage(QWidget* parent) : QWidget(parent)
     connect(SpeedButton6, &QToolButton::clicked, this, &TResidentPage::SpeedButton6Click);
     connectServiceTabs();
     connectCashBankTabs();
+    connectLeaveTab();
 }
 
 void TResidentPage::ResidentRecordSaved(const ResidentSaved& saved)

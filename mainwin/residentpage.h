@@ -184,6 +184,15 @@ public slots:
     // The bank tab: "老人银行" and "打印明细".
     void SpeedButton7Click();
     void SpeedButton19Click();
+    // The 请假管理 tab (residentpage_leave.cpp).
+    void SpeedButton8Click();
+    void SpeedButton9Click();
+    void SpeedButton10Click();
+    void SpeedButton11Click();
+    void DBGrid4DblClick();
+    // A leave was saved or deleted: when the page shows that resident, his state
+    // and the buttons it allows follow.
+    void LeaveChanged(const QString& contractNo);
 
     // What other windows tell the page (connected in app/wiring.cpp); each shows
     // a database failure. A resident record saved from the main window is shown
@@ -207,6 +216,7 @@ private:
     QWidget* createRecordTab(ResidentTab tab);
     QWidget* createRemarksTab();
     void createSearchPanel();
+    void connectLeaveTab();
     void placeSearchPanel();
     QToolButton* tabButton(QWidget* parent, int number, const char* caption);
     void connectServiceTabs();

@@ -37,8 +37,6 @@ const QList<FilterField>& conditions()
     return fields;
 }
 
-const QColor kFirstColumnsText(0, 128, 0);
-
 QStringList columnValues(const QString& sql)
 {
     db::Dataset& list = wexarDMForm->ADODS_list;
@@ -96,11 +94,7 @@ TxzlrForm::TxzlrForm(QWidget* parent) : QDialog(parent)
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setDataset(&wexarDMForm->ADODS_xzlr);
     SetResidentListColumns(DBGrid1);
-    DBGrid1->setCellStyleHook([](int, int column) -> std::optional<ui::CellStyle> {
-        if (column < 3)
-            return ui::CellStyle{QColor(), kFirstColumnsText};
-        return std::nullopt;
-    });
+    DrawFirstColumnsGreen(DBGrid1);
     connect(DBGrid1, &ui::DBGrid::cellDoubleClicked, this, &TxzlrForm::DBGrid1DblClick);
 
     auto* rows = new QVBoxLayout(this);

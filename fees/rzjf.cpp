@@ -1,0 +1,18 @@
+#include "fees/rzjf.h"
+
+#include "residents/residentcolumns.h"
+
+#include <QAbstractButton>
+
+TrzjfForm* rzjfForm = nullptr;
+
+TrzjfForm::TrzjfForm(QWidget* parent)
+    : FeeListForm(Declared(QStringLiteral("rzjfForm"), QStringLiteral("入住缴费"), &TwexarDMForm::ADODS_szlr,
+                           QStringLiteral("BitBtn1"), QStringLiteral("缴费"), QStringLiteral("BitBtn2")),
+                  2, parent)
+{
+    DrawFirstColumnsGreen(DBGrid1);
+    connect(NamedButton(QStringLiteral("BitBtn1")), &QAbstractButton::clicked, this, &TrzjfForm::BitBtn1Click);
+}
+
+void TrzjfForm::BitBtn1Click() { SettleCurrent(); }
