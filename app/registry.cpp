@@ -53,19 +53,28 @@
 #include "residents/bltzreport.h"
 #include "residents/bltzs.h"
 #include "residents/cwzl.h"
+#include "residents/hljl.h"
+#include "residents/hljlreport.h"
+#include "residents/hljls.h"
 #include "residents/lfdj.h"
 #include "residents/lfdjreport.h"
 #include "residents/lfdjs.h"
 #include "residents/lrqj.h"
 #include "residents/lrqjreport.h"
 #include "residents/lrqjs.h"
+#include "residents/lrsgreport.h"
 #include "residents/lrxx.h"
 #include "residents/lrxxreport.h"
 #include "residents/lrzl.h"
 #include "residents/mjqddb.h"
 #include "residents/qsxx.h"
+#include "residents/sgjl.h"
+#include "residents/sgjls.h"
 #include "residents/srtx.h"
 #include "residents/srtxreport.h"
+#include "residents/tsfw.h"
+#include "residents/tsfwreport.h"
+#include "residents/tsfws.h"
 #include "residents/xzfj.h"
 #include "residents/xzlr.h"
 #include "residents/zxjd.h"
@@ -111,11 +120,7 @@ WindowClass built(const char* className, Window*& instance)
             }};
 }
 
-// A window not built yet keeps its place in the order by name alone.
-WindowClass planned(const char* className) { return {className, {}, {}}; }
-
-// A window joins the program by turning its planned("TxxForm") line into
-// built("TxxForm", xxForm), in place.
+// Every window, in the order the program creates them.
 const std::vector<WindowClass>& windowClasses()
 {
     static const std::vector<WindowClass> classes = {
@@ -141,18 +146,18 @@ const std::vector<WindowClass>& windowClasses()
         built("TlrqjForm", lrqjForm),
         built("TlrqjreportForm", lrqjreportForm),
         built("TlrqjsForm", lrqjsForm),
-        planned("TtsfwForm"),
-        planned("TtsfwreportForm"),
-        planned("TtsfwsForm"),
+        built("TtsfwForm", tsfwForm),
+        built("TtsfwreportForm", tsfwreportForm),
+        built("TtsfwsForm", tsfwsForm),
         built("TbltzForm", bltzForm),
         built("TbltzreportForm", bltzreportForm),
         built("TbltzsForm", bltzsForm),
-        planned("ThljlForm"),
-        planned("ThljlreportForm"),
-        planned("ThljlsForm"),
-        planned("TsgjlForm"),
-        planned("TlrsgreportForm"),
-        planned("TsgjlsForm"),
+        built("ThljlForm", hljlForm),
+        built("ThljlreportForm", hljlreportForm),
+        built("ThljlsForm", hljlsForm),
+        built("TsgjlForm", sgjlForm),
+        built("TlrsgreportForm", lrsgreportForm),
+        built("TsgjlsForm", sgjlsForm),
         built("TfyjsForm", fyjsForm),
         built("TyjForm", yjForm),
         built("TsfreportForm", sfreportForm),

@@ -24,11 +24,14 @@
 #include "platform/widgets/interaction.h"
 #include "residents/bltz.h"
 #include "residents/cwzl.h"
+#include "residents/hljl.h"
 #include "residents/lfdj.h"
 #include "residents/lrqj.h"
 #include "residents/lrzl.h"
 #include "residents/mjqddb.h"
+#include "residents/sgjl.h"
 #include "residents/srtx.h"
+#include "residents/tsfw.h"
 #include "residents/zxjd.h"
 #include "staff/hpda.h"
 #include "staff/spjth.h"
@@ -217,6 +220,7 @@ void TmainForm::N18Click()
 {
     if (!CommandPermitted(QStringLiteral("N18")))
         return;
+    tsfwForm->ShowFromMenu();
 }
 
 void TmainForm::N19Click()
@@ -230,12 +234,14 @@ void TmainForm::N20Click()
 {
     if (!CommandPermitted(QStringLiteral("N20")))
         return;
+    hljlForm->ShowFromMenu();
 }
 
 void TmainForm::N21Click()
 {
     if (!CommandPermitted(QStringLiteral("N21")))
         return;
+    sgjlForm->ShowFromMenu();
 }
 
 void TmainForm::N6Click()

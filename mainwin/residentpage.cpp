@@ -151,6 +151,7 @@ TResidentPage::TResidentPage(QWidget* parent) : QWidget(parent)
     connect(SpeedButton3, &QToolButton::clicked, this, &TResidentPage::SpeedButton3Click);
     connect(SpeedButton4, &QToolButton::clicked, this, &TResidentPage::SpeedButton4Click);
     connect(SpeedButton6, &QToolButton::clicked, this, &TResidentPage::SpeedButton6Click);
+    connectServiceTabs();
     connectCashBankTabs();
     connectLeaveTab();
 }

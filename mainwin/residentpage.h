@@ -159,6 +159,22 @@ public slots:
     void SpeedButton3Click();
     void SpeedButton4Click();
     void SpeedButton6Click();
+    // The special-services, nursing and incidents tabs (residentpage_services.cpp).
+    void SpeedButton34Click();
+    void SpeedButton35Click();
+    void SpeedButton36Click();
+    void SpeedButton37Click();
+    void DBGrid3DblClick();
+    void SpeedButton12Click();
+    void SpeedButton13Click();
+    void SpeedButton14Click();
+    void SpeedButton15Click();
+    void DBGrid5DblClick();
+    void SpeedButton16Click();
+    void SpeedButton17Click();
+    void SpeedButton20Click();
+    void SpeedButton21Click();
+    void DBGrid6DblClick();
     // The cash-book tab (residentpage_cashbank.cpp): add, modify (also a
     // double-click on DBGrid11), delete, print.
     void SpeedButton22Click();
@@ -203,6 +219,7 @@ private:
     void connectLeaveTab();
     void placeSearchPanel();
     QToolButton* tabButton(QWidget* parent, int number, const char* caption);
+    void connectServiceTabs();
     void connectCashBankTabs();
 
     // Shows the resident of the row (the search list's or a fresh read) with his records.

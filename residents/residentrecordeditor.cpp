@@ -1,0 +1,49 @@
+#include "residents/residentrecordeditor.h"
+
+#include "platform/db/dataset.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QToolButton>
+
+ResidentRecordEditor::ResidentRecordEditor(int pickerCode, ResidentTab pageTab, QWidget* parent)
+    : RecordEditor(parent), pickerCode_(pickerCode), pageTab_(pageTab)
+{
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+}
+
+QLayout* ResidentRecordEditor::ResidentRow()
+{
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setReadOnly(true);
+    Edit1->setStyleSheet(QStringLiteral("QLineEdit { color: navy; }"));
+    CreatePickerButton();
+    connect(SpeedButton1, &QToolButton::clicked, this, &ResidentRecordEditor::SpeedButton1Click);
+    auto* row = new QHBoxLayout;
+    row->addWidget(Edit1);
+    row->addWidget(SpeedButton1);
+    return row;
+}
+
+void ResidentRecordEditor::ResidentPicked(const db::Dataset& resident)
+{
+    Edit1->setText(resident.text(QStringLiteral("姓名")));
+    ContractNo = resident.text(QStringLiteral("合同号"));
+}
+
+void ResidentRecordEditor::SpeedButton1Click() { PickResident(this, pickerCode_); }
+
+void ResidentRecordEditor::HandOverRecord(const db::Dataset& row, int callerCode, bool settledLock)
+{
+    HandOverRow(row, callerCode, settledLock);
+    handedOverContract_ = ContractNo;
+}
+
+void ResidentRecordEditor::RefreshCaller()
+{
+    RecordEditor::RefreshCaller();
+    // The page showing the resident the record was moved away from must drop it.
+    if (!AddMode && handedOverContract_ != ContractNo)
+        emit ResidentTabChanged(pageTab_, handedOverContract_);
+}
