@@ -1,6 +1,8 @@
 // The resident page's cash-book and bank tabs.
 #include "mainwin/residentpage.h"
 
+#include "mainwin/residenttabactions.h"
+
 #include "admin/permissions.h"
 #include "app/wexardm.h"
 #include "common/recordlist.h"
@@ -20,11 +22,6 @@ namespace {
 
 const QString kCashBookNoun = QStringLiteral("现金记账");
 
-bool permitted(const records::Permission& permission) { return CheckPermission(permission.function, permission.refusal); }
-
-// A modify or delete acts only on a row of the tab.
-bool hasRow(const db::Dataset& query) { return query.isOpen() && !query.isEmpty(); }
-
 } // namespace
 
 void TResidentPage::connectCashBankTabs()
@@ -40,53 +37,34 @@ void TResidentPage::connectCashBankTabs()
 
 void TResidentPage::SpeedButton22Click()
 {
-    if (!permitted(records::addPermission(kCashBookNoun)))
+    if (!tabactions::Allowed(records::addPermission(kCashBookNoun), Label25->text(), ResidentTab::CashBook, false))
         return;
-    if (Label25->text().isEmpty()) {
-        ui::showWarning(QStringLiteral("请首先选择老人！"));
-        return;
-    }
     if (xjjzsForm->OpenForAdd(Label25->text(), Label26->text(), RecordEditor::FromResidentPage))
         ui::showModal(xjjzsForm);
 }
 
 void TResidentPage::SpeedButton23Click()
 {
-    if (!permitted(records::modifyPermission(kCashBookNoun)))
+    if (!tabactions::Allowed(records::modifyPermission(kCashBookNoun), Label25->text(), ResidentTab::CashBook, true))
         return;
-    if (Label25->text().isEmpty()) {
-        ui::showWarning(QStringLiteral("请首先选择老人！"));
-        return;
-    }
     const db::Dataset& entries = residentTabQuery(ResidentTab::CashBook);
-    if (hasRow(entries) && xjjzsForm->OpenForEdit(entries, RecordEditor::FromResidentPage))
+    if (xjjzsForm->OpenForEdit(entries, RecordEditor::FromResidentPage))
         ui::showModal(xjjzsForm);
 }
 
 void TResidentPage::SpeedButton24Click()
 {
-    if (!permitted(records::deletePermission(kCashBookNoun)))
+    if (!tabactions::Allowed(records::deletePermission(kCashBookNoun), Label25->text(), ResidentTab::CashBook, true))
         return;
-    if (Label25->text().isEmpty()) {
-        ui::showWarning(QStringLiteral("请首先选择老人！"));
-        return;
-    }
     db::Dataset& entries = residentTabQuery(ResidentTab::CashBook);
-    if (!hasRow(entries) || !ui::ask(records::deleteQuestion(QStringLiteral("记账记录"))))
+    if (!ui::ask(records::deleteQuestion(QStringLiteral("记账记录"))))
         return;
     run([&] { entries.remove(); });
 }
 
 void TResidentPage::SpeedButton25Click()
 {
-    if (Label25->text().isEmpty()) {
-        ui::showWarning(QStringLiteral("请首先选择老人！"));
-        return;
-    }
-    db::Dataset& entries = residentTabQuery(ResidentTab::CashBook);
-    xjjzreportForm->setDataset(&entries);
-    xjjzreportForm->fillResidentLabels(Label25->text(), Label26->text());
-    run([] { xjjzreportForm->preview(); });
+    run([this] { tabactions::PrintTab(*xjjzreportForm, ResidentTab::CashBook, Label25->text(), Label26->text()); });
 }
 
 void TResidentPage::SpeedButton7Click() { ShowResidentBankForResident(Label25->text(), Label26->text(), Label46->text()); }
@@ -94,10 +72,8 @@ void TResidentPage::SpeedButton7Click() { ShowResidentBankForResident(Label25->t
 void TResidentPage::SpeedButton19Click()
 {
     const QString contractNo = Label25->text();
-    if (contractNo.isEmpty()) {
-        ui::showWarning(QStringLiteral("请首先选择老人！"));
+    if (!tabactions::ResidentChosen(contractNo))
         return;
-    }
     run([&] {
         db::Connection& c = wexarDMForm->mainADOC;
         lryhqdreportForm->ShowTotals(fees::BankTotalOfResident(c, contractNo, QStringLiteral("存款")),

@@ -2,6 +2,8 @@
 // selected resident's leaves.
 #include "mainwin/residentpage.h"
 
+#include "mainwin/residenttabactions.h"
+
 #include "admin/permissions.h"
 #include "app/wexardm.h"
 #include "common/recordlist.h"
@@ -21,20 +23,6 @@ const QString kNoun = QStringLiteral("请假记录");
 
 db::Dataset& leaves() { return residentTabQuery(ResidentTab::Leave); }
 
-// The common beginning of the tab's buttons: the permission, then a selected resident.
-bool mayRun(const records::Permission& permission, const QString& contractNo)
-{
-    if (!CheckPermission(permission.function, permission.refusal))
-        return false;
-    if (contractNo.isEmpty()) {
-        ui::showWarning(QStringLiteral("请首先选择老人！"));
-        return false;
-    }
-    return true;
-}
-
-bool hasLeave() { return leaves().isOpen() && !leaves().isEmpty(); }
-
 } // namespace
 
 void TResidentPage::connectLeaveTab()
@@ -49,7 +37,7 @@ void TResidentPage::connectLeaveTab()
 void TResidentPage::SpeedButton8Click()
 {
     const QString contractNo = Label25->text();
-    if (!mayRun(records::addPermission(kNoun), contractNo))
+    if (!tabactions::Allowed(records::addPermission(kNoun), contractNo, ResidentTab::Leave, false))
         return;
     bool prepared = false;
     run([&] {
@@ -70,7 +58,7 @@ void TResidentPage::SpeedButton8Click()
 
 void TResidentPage::SpeedButton9Click()
 {
-    if (!mayRun(records::modifyPermission(kNoun), Label25->text()) || !hasLeave())
+    if (!tabactions::Allowed(records::modifyPermission(kNoun), Label25->text(), ResidentTab::Leave, true))
         return;
     lrqjsForm->OpenForEdit(leaves(), RecordEditor::FromResidentPage);
     ui::showModal(lrqjsForm);
@@ -80,7 +68,7 @@ void TResidentPage::DBGrid4DblClick() { SpeedButton9Click(); }
 
 void TResidentPage::SpeedButton10Click()
 {
-    if (!mayRun(records::deletePermission(kNoun), Label25->text()) || !hasLeave())
+    if (!tabactions::Allowed(records::deletePermission(kNoun), Label25->text(), ResidentTab::Leave, true))
         return;
     if (records::isSettled(leaves())) {
         ui::showWarning(records::settledRefusal(kNoun));
@@ -97,13 +85,7 @@ void TResidentPage::SpeedButton10Click()
 
 void TResidentPage::SpeedButton11Click()
 {
-    if (Label25->text().isEmpty()) {
-        ui::showWarning(QStringLiteral("请首先选择老人！"));
-        return;
-    }
-    lrqjreportForm->setDataset(&leaves());
-    lrqjreportForm->fillResidentLabels(Label25->text(), Label26->text());
-    run([] { lrqjreportForm->preview(); });
+    run([this] { tabactions::PrintTab(*lrqjreportForm, ResidentTab::Leave, Label25->text(), Label26->text()); });
 }
 
 void TResidentPage::LeaveChanged(const QString& contractNo)

@@ -2,6 +2,8 @@
 // add, modify, delete and print buttons and the double-click on their grids.
 #include "mainwin/residentpage.h"
 
+#include "mainwin/residenttabactions.h"
+
 #include "admin/permissions.h"
 #include "common/recordlist.h"
 #include "platform/db/dataset.h"
@@ -31,29 +33,9 @@ const TabRecords kServices{ResidentTab::SpecialServices, QStringLiteral("特殊�
 const TabRecords kNursing{ResidentTab::Nursing, QStringLiteral("护理记录"), QStringLiteral("护理记录")};
 const TabRecords kIncidents{ResidentTab::Incidents, QStringLiteral("事故记录"), QStringLiteral("事故记录")};
 
-bool hasRow(ResidentTab tab)
-{
-    const db::Dataset& rows = residentTabQuery(tab);
-    return rows.isOpen() && !rows.isEmpty();
-}
-
-// The start every add, modify and delete of a record tab shares: the
-// permission, a selected resident, and for modify and delete a row on the tab
-// (none: a silent stop).
-bool tabActionAllowed(const QString& contractNo, const records::Permission& permission, ResidentTab tab, bool needsRow)
-{
-    if (!CheckPermission(permission.function, permission.refusal))
-        return false;
-    if (contractNo.isEmpty()) {
-        ui::showWarning(QStringLiteral("请首先选择老人！"));
-        return false;
-    }
-    return !needsRow || hasRow(tab);
-}
-
 void deleteTabRow(const QString& contractNo, const TabRecords& kind)
 {
-    if (!tabActionAllowed(contractNo, records::deletePermission(kind.noun), kind.tab, true))
+    if (!tabactions::Allowed(records::deletePermission(kind.noun), contractNo, kind.tab, true))
         return;
     db::Dataset& rows = residentTabQuery(kind.tab);
     if (kind.settledLock && records::isSettled(rows)) {
@@ -62,18 +44,6 @@ void deleteTabRow(const QString& contractNo, const TabRecords& kind)
     }
     if (ui::ask(records::deleteQuestion(kind.recordWord)))
         rows.remove();
-}
-
-// The tab's rows as its grid shows them, under the resident's contract and name.
-void printTab(ListReport* report, ResidentTab tab, const QString& contractNo, const QString& name)
-{
-    if (contractNo.isEmpty()) {
-        ui::showWarning(QStringLiteral("请首先选择老人！"));
-        return;
-    }
-    report->setDataset(&residentTabQuery(tab));
-    report->fillResidentLabels(contractNo, name);
-    report->preview();
 }
 
 } // namespace
@@ -100,7 +70,7 @@ void TResidentPage::connectServiceTabs()
 void TResidentPage::SpeedButton34Click()
 {
     run([this] {
-        if (!tabActionAllowed(Label25->text(), records::addPermission(kServices.noun), kServices.tab, false))
+        if (!tabactions::Allowed(records::addPermission(kServices.noun), Label25->text(), kServices.tab, false))
             return;
         tsfwsForm->OpenForAdd(Label25->text(), Label26->text(), RecordEditor::FromResidentPage);
         ui::showModal(tsfwsForm);
@@ -110,7 +80,7 @@ void TResidentPage::SpeedButton34Click()
 void TResidentPage::SpeedButton35Click()
 {
     run([this] {
-        if (!tabActionAllowed(Label25->text(), records::modifyPermission(kServices.noun), kServices.tab, true))
+        if (!tabactions::Allowed(records::modifyPermission(kServices.noun), Label25->text(), kServices.tab, true))
             return;
         tsfwsForm->OpenForEdit(residentTabQuery(kServices.tab), RecordEditor::FromResidentPage);
         ui::showModal(tsfwsForm);
@@ -124,7 +94,7 @@ void TResidentPage::SpeedButton36Click()
 
 void TResidentPage::SpeedButton37Click()
 {
-    run([this] { printTab(tsfwreportForm, kServices.tab, Label25->text(), Label26->text()); });
+    run([this] { tabactions::PrintTab(*tsfwreportForm, kServices.tab, Label25->text(), Label26->text()); });
 }
 
 void TResidentPage::DBGrid3DblClick() { SpeedButton35Click(); }
@@ -132,7 +102,7 @@ void TResidentPage::DBGrid3DblClick() { SpeedButton35Click(); }
 void TResidentPage::SpeedButton12Click()
 {
     run([this] {
-        if (!tabActionAllowed(Label25->text(), records::addPermission(kNursing.noun), kNursing.tab, false))
+        if (!tabactions::Allowed(records::addPermission(kNursing.noun), Label25->text(), kNursing.tab, false))
             return;
         hljlsForm->OpenForAdd(Label25->text(), Label26->text(), RecordEditor::FromResidentPage);
         ui::showModal(hljlsForm);
@@ -142,7 +112,7 @@ void TResidentPage::SpeedButton12Click()
 void TResidentPage::SpeedButton13Click()
 {
     run([this] {
-        if (!tabActionAllowed(Label25->text(), records::modifyPermission(kNursing.noun), kNursing.tab, true))
+        if (!tabactions::Allowed(records::modifyPermission(kNursing.noun), Label25->text(), kNursing.tab, true))
             return;
         hljlsForm->OpenForEdit(residentTabQuery(kNursing.tab), RecordEditor::FromResidentPage);
         ui::showModal(hljlsForm);
@@ -156,7 +126,7 @@ void TResidentPage::SpeedButton14Click()
 
 void TResidentPage::SpeedButton15Click()
 {
-    run([this] { printTab(hljlreportForm, kNursing.tab, Label25->text(), Label26->text()); });
+    run([this] { tabactions::PrintTab(*hljlreportForm, kNursing.tab, Label25->text(), Label26->text()); });
 }
 
 void TResidentPage::DBGrid5DblClick() { SpeedButton13Click(); }
@@ -164,7 +134,7 @@ void TResidentPage::DBGrid5DblClick() { SpeedButton13Click(); }
 void TResidentPage::SpeedButton16Click()
 {
     run([this] {
-        if (!tabActionAllowed(Label25->text(), records::addPermission(kIncidents.noun), kIncidents.tab, false))
+        if (!tabactions::Allowed(records::addPermission(kIncidents.noun), Label25->text(), kIncidents.tab, false))
             return;
         // The page's nurse is proposed as the person responsible.
         sgjlsForm->OpenForAdd(Label25->text(), Label26->text(), Label45->text(), RecordEditor::FromResidentPage);
@@ -175,7 +145,7 @@ void TResidentPage::SpeedButton16Click()
 void TResidentPage::SpeedButton17Click()
 {
     run([this] {
-        if (!tabActionAllowed(Label25->text(), records::modifyPermission(kIncidents.noun), kIncidents.tab, true))
+        if (!tabactions::Allowed(records::modifyPermission(kIncidents.noun), Label25->text(), kIncidents.tab, true))
             return;
         sgjlsForm->OpenForEdit(residentTabQuery(kIncidents.tab), RecordEditor::FromResidentPage);
         ui::showModal(sgjlsForm);
@@ -189,7 +159,7 @@ void TResidentPage::SpeedButton20Click()
 
 void TResidentPage::SpeedButton21Click()
 {
-    run([this] { printTab(lrsgreportForm, kIncidents.tab, Label25->text(), Label26->text()); });
+    run([this] { tabactions::PrintTab(*lrsgreportForm, kIncidents.tab, Label25->text(), Label26->text()); });
 }
 
 void TResidentPage::DBGrid6DblClick() { SpeedButton17Click(); }
