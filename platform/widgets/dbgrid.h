@@ -41,7 +41,7 @@ public:
     DatasetModel* datasetModel() const { return model_; }
 
     // Widths, hidden columns, titles and formats by position; every title is centred.
-    // Widths are pixels of the original font, widened to the grid's font (textwidth.h).
+    // Widths are pixels of the design font, widened to the grid's font (textwidth.h).
     void setColumnLayout(const QList<GridColumn>& columns);
     const QList<GridColumn>& columnLayout() const { return model_->layout(); }
     // Lays the columns out again (done by itself after every reopening).

@@ -10,7 +10,7 @@ namespace ui {
 // - a dialog that is shown puts the focus on its first input field as laid out,
 //   unless its window set a focus itself since it was last hidden;
 // - the fixed and minimum widths of input fields, lists and grids, and the
-//   fixed width of dialogs, given in pixels of the original font, are widened
+//   fixed width of dialogs, given in pixels of the design font, are widened
 //   once, before they are first shown, to hold the same text in their own font.
 void installDialogRules(QApplication& app);
 

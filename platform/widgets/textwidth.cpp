@@ -8,8 +8,8 @@
 namespace ui {
 namespace {
 
-constexpr qreal kOriginalDigit = 6;
-constexpr qreal kOriginalIdeograph = 12;
+constexpr qreal kDesignDigit = 6;
+constexpr qreal kDesignIdeograph = 12;
 bool followFont = false;
 
 } // namespace
@@ -25,12 +25,12 @@ qreal widthScale(const QFont& font)
     const QFontMetricsF metrics(font);
     const qreal digit = metrics.horizontalAdvance(QStringLiteral("0123456789")) / 10;
     const qreal ideograph = metrics.horizontalAdvance(QStringLiteral("缴费日期")) / 4;
-    const qreal scale = qMax<qreal>(1, qMax(digit / kOriginalDigit, ideograph / kOriginalIdeograph));
+    const qreal scale = qMax<qreal>(1, qMax(digit / kDesignDigit, ideograph / kDesignIdeograph));
     known.insert(key, scale);
     return scale;
 }
 
-int scaledWidth(int originalPixels, const QFont& font) { return qCeil(originalPixels * widthScale(font)); }
+int scaledWidth(int designPixels, const QFont& font) { return qCeil(designPixels * widthScale(font)); }
 
 void setWidthsFollowFont(bool on) { followFont = on; }
 
