@@ -37,14 +37,6 @@ Widget* named(Widget* widget, const char* name)
     return widget;
 }
 
-QLineEdit* readOnlyEdit(const char* name, QWidget* parent)
-{
-    auto* edit = named(new QLineEdit(parent), name);
-    edit->setReadOnly(true);
-    edit->setStyleSheet(QStringLiteral("QLineEdit { color: navy; }"));
-    return edit;
-}
-
 QComboBox* editableList(const char* name, QWidget* parent)
 {
     auto* list = named(new QComboBox(parent), name);
@@ -76,19 +68,19 @@ TlryhForm::TlryhForm(QWidget* parent) : QDialog(parent)
     ways->addWidget(RadioButton4);
     ways->addWidget(RadioButton5);
 
-    Edit1 = readOnlyEdit("Edit1", this);
+    Edit1 = ui::createValueEdit(QStringLiteral("Edit1"), this);
     SpeedButton1 = named(new QToolButton(this), "SpeedButton1");
     SpeedButton1->setToolTip(QStringLiteral("选择老人"));
     SpeedButton1->setText(QStringLiteral("…"));
-    Edit2 = readOnlyEdit("Edit2", this);
-    Edit3 = readOnlyEdit("Edit3", this);
+    Edit2 = ui::createValueEdit(QStringLiteral("Edit2"), this);
+    Edit3 = ui::createValueEdit(QStringLiteral("Edit3"), this);
     Label4 = named(new QLabel(QStringLiteral("存款人："), this), "Label4");
     ComboBox1 = editableList("ComboBox1", this);
     DateEdit1 = named(new ui::DateEdit(this), "DateEdit1");
     ComboBox2 = editableList("ComboBox2", this);
     Label7 = named(new QLabel(QStringLiteral("存款金额："), this), "Label7");
     CurrencyEdit1 = named(new ui::CurrencyEdit(this), "CurrencyEdit1");
-    Edit4 = readOnlyEdit("Edit4", this);
+    Edit4 = ui::createValueEdit(QStringLiteral("Edit4"), this);
     CurrencyEdit2 = named(new ui::CurrencyEdit(this), "CurrencyEdit2");
     CurrencyEdit2->setReadOnly(true);
     CurrencyEdit2->setStyleSheet(QStringLiteral("QLineEdit { color: red; }"));

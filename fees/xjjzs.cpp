@@ -8,6 +8,7 @@
 #include "platform/system/clock.h"
 #include "platform/widgets/currencyedit.h"
 #include "platform/widgets/dateedit.h"
+#include "platform/widgets/dialog_parts.h"
 #include "platform/widgets/picklist.h"
 
 #include <QGridLayout>
@@ -26,10 +27,7 @@ TxjjzsForm::TxjjzsForm(QWidget* parent) : RecordEditor(parent)
     setWindowTitle(QStringLiteral("现金记账"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setReadOnly(true);
-    Edit1->setStyleSheet(QStringLiteral("QLineEdit { color: navy; }"));
+    Edit1 = ui::createValueEdit(QStringLiteral("Edit1"), this);
     CreatePickerButton();
     connect(SpeedButton1, &QToolButton::clicked, this, &TxjjzsForm::SpeedButton1Click);
     DateEdit1 = new ui::DateEdit(this);

@@ -5,6 +5,7 @@
 #include "platform/db/error.h"
 #include "platform/system/clock.h"
 #include "platform/widgets/dateedit.h"
+#include "platform/widgets/dialog_parts.h"
 #include "platform/widgets/picklist.h"
 #include "residents/bltz.h"
 
@@ -30,10 +31,7 @@ TbltzsForm::TbltzsForm(QWidget* parent) : RecordEditor(parent)
     setWindowTitle(QStringLiteral("老人退住"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setReadOnly(true);
-    Edit1->setStyleSheet(QStringLiteral("QLineEdit { color: navy; }"));
+    Edit1 = ui::createValueEdit(QStringLiteral("Edit1"), this);
     CreatePickerButton();
     connect(SpeedButton1, &QToolButton::clicked, this, &TbltzsForm::SpeedButton1Click);
     DateEdit1 = new ui::DateEdit(this);

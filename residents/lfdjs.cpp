@@ -5,6 +5,7 @@
 #include "platform/db/error.h"
 #include "platform/system/clock.h"
 #include "platform/widgets/dateedit.h"
+#include "platform/widgets/dialog_parts.h"
 #include "residents/lfdj.h"
 
 #include <QComboBox>
@@ -51,9 +52,7 @@ TlfdjsForm::TlfdjsForm(QWidget* parent) : RecordEditor(parent)
         e->setObjectName(QString::fromUtf8(name));
         return e;
     };
-    Edit1 = edit("Edit1");
-    Edit1->setReadOnly(true);
-    Edit1->setStyleSheet(QStringLiteral("QLineEdit { color: navy; }"));
+    Edit1 = ui::createValueEdit(QStringLiteral("Edit1"), this);
     CreatePickerButton();
     connect(SpeedButton1, &QToolButton::clicked, this, &TlfdjsForm::SpeedButton1Click);
     Edit2 = edit("Edit2");

@@ -6,6 +6,7 @@
 #include "platform/db/dataset.h"
 #include "platform/system/clock.h"
 #include "platform/widgets/dateedit.h"
+#include "platform/widgets/dialog_parts.h"
 #include "residents/lrqj.h"
 
 #include <QGridLayout>
@@ -18,15 +19,6 @@
 TlrqjsForm* lrqjsForm = nullptr;
 
 namespace {
-
-QLineEdit* readOnlyEdit(QWidget* parent, const QString& name)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    edit->setReadOnly(true);
-    edit->setStyleSheet(QStringLiteral("QLineEdit { color: navy; }"));
-    return edit;
-}
 
 ui::DateEdit* dateEdit(QWidget* parent, const QString& name)
 {
@@ -43,10 +35,10 @@ TlrqjsForm::TlrqjsForm(QWidget* parent) : RecordEditor(parent)
     setWindowTitle(QStringLiteral("老人请假"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
-    Edit1 = readOnlyEdit(this, QStringLiteral("Edit1"));
+    Edit1 = ui::createValueEdit(QStringLiteral("Edit1"), this);
     CreatePickerButton();
     connect(SpeedButton1, &QToolButton::clicked, this, &TlrqjsForm::SpeedButton1Click);
-    Edit2 = readOnlyEdit(this, QStringLiteral("Edit2"));
+    Edit2 = ui::createValueEdit(QStringLiteral("Edit2"), this);
     DateEdit1 = dateEdit(this, QStringLiteral("DateEdit1"));
     DateEdit2 = dateEdit(this, QStringLiteral("DateEdit2"));
     Edit3 = new QLineEdit(this);

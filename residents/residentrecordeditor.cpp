@@ -1,6 +1,7 @@
 #include "residents/residentrecordeditor.h"
 
 #include "platform/db/dataset.h"
+#include "platform/widgets/dialog_parts.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -14,10 +15,7 @@ ResidentRecordEditor::ResidentRecordEditor(int pickerCode, ResidentTab pageTab, 
 
 QLayout* ResidentRecordEditor::ResidentRow()
 {
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setReadOnly(true);
-    Edit1->setStyleSheet(QStringLiteral("QLineEdit { color: navy; }"));
+    Edit1 = ui::createValueEdit(QStringLiteral("Edit1"), this);
     CreatePickerButton();
     connect(SpeedButton1, &QToolButton::clicked, this, &ResidentRecordEditor::SpeedButton1Click);
     auto* row = new QHBoxLayout;

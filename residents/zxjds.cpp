@@ -5,6 +5,7 @@
 #include "platform/db/error.h"
 #include "platform/system/clock.h"
 #include "platform/widgets/dateedit.h"
+#include "platform/widgets/dialog_parts.h"
 #include "platform/widgets/picklist.h"
 #include "residents/lrxxopen.h"
 #include "residents/xzfj.h"
@@ -56,12 +57,7 @@ TzxjdsForm::TzxjdsForm(QWidget* parent) : RecordEditor(parent)
         e->setObjectName(QString::fromUtf8(name));
         return e;
     };
-    const auto readOnly = [&edit](const char* name, QWidget* group) {
-        QLineEdit* e = edit(name, group);
-        e->setReadOnly(true);
-        e->setStyleSheet(QStringLiteral("QLineEdit { color: navy; }"));
-        return e;
-    };
+    const auto readOnly = [](const char* name, QWidget* group) { return ui::createValueEdit(QString::fromUtf8(name), group); };
     const auto list = [](const char* name, QWidget* group) {
         auto* l = new ui::PickList(group);
         l->setObjectName(QString::fromUtf8(name));

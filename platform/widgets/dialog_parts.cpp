@@ -29,6 +29,14 @@ QLineEdit* createLineEdit(const QString& name, QWidget* parent, int minimumWidth
     return edit;
 }
 
+QLineEdit* createValueEdit(const QString& name, QWidget* parent)
+{
+    QLineEdit* edit = createLineEdit(name, parent);
+    edit->setReadOnly(true);
+    edit->setStyleSheet(QStringLiteral("QLineEdit { color: navy; }"));
+    return edit;
+}
+
 QLineEdit* createPasswordEdit(const QString& name, QWidget* parent, int minimumWidth)
 {
     QLineEdit* edit = createLineEdit(name, parent, minimumWidth);

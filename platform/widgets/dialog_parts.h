@@ -22,6 +22,8 @@ QPushButton* createButton(const QString& caption, const QString& name, QWidget* 
 
 // A line edit with its object name; a minimum width of 0 leaves the default.
 QLineEdit* createLineEdit(const QString& name, QWidget* parent, int minimumWidth = 0);
+// A field that shows a value the operator cannot type (a picked resident's name): read-only, navy.
+QLineEdit* createValueEdit(const QString& name, QWidget* parent);
 // The same, showing dots for what is typed.
 QLineEdit* createPasswordEdit(const QString& name, QWidget* parent, int minimumWidth = 0);
 
