@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/database_file.h"
+#include "app/wexardm.h"
 #include "platform/db/connection.h"
 #include "platform/system/clock.h"
 
@@ -48,6 +49,36 @@ inline int runBenchmarks(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
+}
+
+// A new database file with no records, in a folder of its own, the data module
+// connected to it and installed as the program's.
+class EmptyDatabase {
+public:
+    EmptyDatabase()
+    {
+        QDir().mkpath(dir_.path() + QStringLiteral("/data"));
+        const QString path = dir_.path() + QStringLiteral("/data/wex.pvd");
+        createDatabaseFile(path, kKey, kSuperUserPassword);
+        dm.mainADOC.open(path, kKey);
+        wexarDMForm = &dm;
+    }
+
+private:
+    QTemporaryDir dir_; // outlives the connection
+
+public:
+    TwexarDMForm dm;
+};
+
+// The one object of its kind for the whole run, built on first use.
+template <class T>
+T& once()
+{
+    static std::unique_ptr<T> object;
+    if (!object)
+        object = std::make_unique<T>();
+    return *object;
 }
 
 class Home {

@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -25,14 +24,10 @@ constexpr int kDays = 600; // about 5,000 lines a month
 const QDate kFirstDay(2023, 1, 1);
 const QDate kToday(2024, 4, 30);
 
-class Ledger {
+class Ledger : public bench::EmptyDatabase {
 public:
     Ledger()
     {
-        QDir().mkpath(dir_.path() + QStringLiteral("/data"));
-        const QString path = dir_.path() + QStringLiteral("/data/wex.pvd");
-        createDatabaseFile(path, bench::kKey, QStringLiteral("bench-pass"));
-        dm.mainADOC.open(path, bench::kKey);
         const QString kinds[] = {QStringLiteral("入住费"), QStringLiteral("特殊服务费"), QStringLiteral("阶段性费用")};
         const QString states[] = {QStringLiteral("交款"), QStringLiteral("交款"), QStringLiteral("挂账"), QStringLiteral("免除")};
         db::Transaction t(dm.mainADOC);
@@ -53,7 +48,6 @@ public:
         }
         t.commit();
         dm.mainADOC.executeScript(QStringLiteral("analyze"));
-        wexarDMForm = &dm;
         report = std::make_unique<TjfmxcxreportForm>();
         jfmxcxreportForm = report.get();
         form = std::make_unique<TjfmxcxForm>();
@@ -61,21 +55,11 @@ public:
         sys::setFixedNow(QDateTime(kToday, QTime(8, 0)));
     }
 
-    TwexarDMForm dm;
     std::unique_ptr<TjfmxcxreportForm> report;
     std::unique_ptr<TjfmxcxForm> form;
-
-private:
-    QTemporaryDir dir_;
 };
 
-Ledger& ledger()
-{
-    static std::unique_ptr<Ledger> l;
-    if (!l)
-        l = std::make_unique<Ledger>();
-    return *l;
-}
+Ledger& ledger() { return bench::once<Ledger>(); }
 
 void BM_OpenTheMonth(benchmark::State& state)
 {

@@ -14,7 +14,6 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -23,14 +22,10 @@ namespace {
 
 constexpr int kResidents = 5000;
 
-class Home {
+class Home : public bench::EmptyDatabase {
 public:
     Home()
     {
-        QDir().mkpath(dir_.path() + QStringLiteral("/data"));
-        const QString path = dir_.path() + QStringLiteral("/data/wex.pvd");
-        createDatabaseFile(path, bench::kKey, QStringLiteral("bench-pass"));
-        dm.mainADOC.open(path, bench::kKey);
         const QString states[] = {QStringLiteral("入住"), QStringLiteral("入住"), QStringLiteral("请假"), QStringLiteral("退住")};
         const int orders[] = {2, 2, 3, 5};
         db::Transaction t(dm.mainADOC);
@@ -50,28 +45,17 @@ public:
                  {QStringLiteral("hj"), QStringLiteral("北京市")},
                  {QStringLiteral("lrqs"), QStringLiteral("亲属%1").arg(i)}});
         t.commit();
-        wexarDMForm = &dm;
         report = std::make_unique<TlrxxreportForm>();
         lrxxreportForm = report.get();
         form = std::make_unique<TlrzlForm>();
         lrzlForm = form.get();
     }
 
-    TwexarDMForm dm;
     std::unique_ptr<TlrxxreportForm> report;
     std::unique_ptr<TlrzlForm> form;
-
-private:
-    QTemporaryDir dir_;
 };
 
-Home& home()
-{
-    static std::unique_ptr<Home> h;
-    if (!h)
-        h = std::make_unique<Home>();
-    return *h;
-}
+Home& home() { return bench::once<Home>(); }
 
 void BM_OpenTheList(benchmark::State& state)
 {
