@@ -53,7 +53,7 @@ void FillBuildings(ui::PickList* list, const QString& code)
 void FillFromDictionary(ui::PickList* list, const QString& table)
 {
     db::Dataset& scratch = wexarDMForm->ADODS_list;
-    scratch.setSql(QStringLiteral("select [内容] from [%1] order by [编号]").arg(table));
+    scratch.setSql(DictionarySql(table));
     scratch.open();
     list->fillFromDataset(QString(), scratch, QStringLiteral("内容"));
     scratch.close();

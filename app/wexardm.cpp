@@ -129,3 +129,5 @@ void ConnectDatabase(const QString& path, const QByteArray& key)
 }
 
 void ConnectDatabase() { ConnectDatabase(settings::databasePath(), settings::databasePassword()); }
+
+QString DictionarySql(const QString& table) { return QStringLiteral("select [内容] from [%1] order by [编号]").arg(table); }

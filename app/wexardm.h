@@ -161,6 +161,10 @@ public:
 
 extern TwexarDMForm* wexarDMForm;
 
+// The items of a data dictionary ("民族", "部门", …) in their [编号] order. The
+// table is one of the program's own dictionaries, never text the operator typed.
+QString DictionarySql(const QString& table);
+
 // Closes every member and mainADOC, then opens mainADOC on the database file
 // with its password. Throws db::DbError when the file cannot be opened.
 void ConnectDatabase(const QString& path, const QByteArray& key);

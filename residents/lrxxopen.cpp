@@ -40,9 +40,7 @@ struct Source {
 
 void fillPickLists(TlrxxForm* f, bool adding)
 {
-    const auto dictionary = [](const char* table) {
-        return ReadPickListItems(QStringLiteral("select [内容] from [%1] order by [编号]").arg(QString::fromUtf8(table)));
-    };
+    const auto dictionary = [](const char* table) { return ReadPickListItems(DictionarySql(QString::fromUtf8(table))); };
     f->ComboBox1->fill({}, dictionary("媒介渠道"));
     f->ComboBox2->fill({}, dictionary("信仰"));
     f->ComboBox3->fill({}, dictionary("民族"));

@@ -1,4 +1,5 @@
 #include "residents/zxjd.h"
+#include "app/wexardm.h"
 
 #include "platform/db/dataset.h"
 #include "platform/system/clock.h"
@@ -19,7 +20,7 @@ FilterField dictionary(const char* control, const char* caption, const char* col
 {
     return FilterField::list(QString::fromUtf8(control), QString::fromUtf8(caption), QString::fromUtf8(column),
                              QStringLiteral("所有"))
-        .itemsFrom(QStringLiteral("select [内容] from [%1] order by [编号]").arg(QString::fromUtf8(table)));
+        .itemsFrom(DictionarySql(QString::fromUtf8(table)));
 }
 
 RecordListForm::Description enquiryList()

@@ -164,9 +164,7 @@ void TzxjdsForm::fillLists()
 {
     ui::PickList* const lists[] = {ComboBox1, ComboBox2, ComboBox3, ComboBox4, ComboBox5, ComboBox6};
     for (size_t i = 0; i < std::size(lists); ++i)
-        lists[i]->fill(QString(),
-                       ReadPickListItems(
-                           QStringLiteral("select [内容] from [%1] order by [编号]").arg(QString::fromUtf8(kDictionaries[i]))));
+        lists[i]->fill(QString(), ReadPickListItems(DictionarySql(QString::fromUtf8(kDictionaries[i]))));
 }
 
 bool TzxjdsForm::OpenForAdd()

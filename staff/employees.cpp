@@ -29,7 +29,7 @@ void FillFromDictionary(ui::PickList* list, const QString& table)
 {
     db::Dataset& items = wexarDMForm->ADODS_list;
     // The table name is one of the program's own dictionaries, never typed text.
-    items.setSql(QStringLiteral("select [内容] from [%1] order by [编号]").arg(table));
+    items.setSql(DictionarySql(table));
     fillFrom(list, items);
 }
 

@@ -1,4 +1,5 @@
 #include "staff/yggl.h"
+#include "app/wexardm.h"
 
 #include "staff/ygxx.h"
 #include "staff/ygxxreport.h"
@@ -11,9 +12,7 @@ RecordListForm::Description staffList()
 {
     using records::FilterField;
     const QString all = QStringLiteral("所有");
-    auto dictionary = [](const char* table) {
-        return QStringLiteral("select [内容] from [%1] order by [编号]").arg(QString::fromUtf8(table));
-    };
+    auto dictionary = [](const char* table) { return DictionarySql(QString::fromUtf8(table)); };
     RecordListForm::Description d;
     d.name = QStringLiteral("ygglForm");
     d.caption = QStringLiteral("员工管理");
