@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-TbackupForm* backupForm = nullptr;
+WindowInstance<TbackupForm> backupForm;
 
 TbackupForm::TbackupForm(QWidget* parent)
     : PathWindow(parent,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "admin/maintenance_windows.h"
+#include "platform/widgets/window_instance.h"
 
 // "数据备份": copies the database file to wex.pvb in a folder the operator chooses.
 // Edit1 holds the target folder.
@@ -14,4 +15,4 @@ public slots:
     void BitBtn2Click();
 };
 
-extern TbackupForm* backupForm;
+extern WindowInstance<TbackupForm> backupForm;

@@ -10,7 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-TchangemmForm* changemmForm = nullptr;
+WindowInstance<TchangemmForm> changemmForm;
 
 TchangemmForm::TchangemmForm(QWidget* parent) : QDialog(parent)
 {

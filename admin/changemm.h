@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/widgets/window_instance.h"
 #include <QDialog>
 #include <QString>
 
@@ -28,4 +29,4 @@ public slots:
     void BitBtn1Click();
 };
 
-extern TchangemmForm* changemmForm;
+extern WindowInstance<TchangemmForm> changemmForm;

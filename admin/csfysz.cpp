@@ -6,7 +6,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 
-TcsfyszForm* csfyszForm = nullptr;
+WindowInstance<TcsfyszForm> csfyszForm;
 
 TcsfyszForm::TcsfyszForm(QWidget* parent)
     : FeeItemEditor(QStringLiteral("csfyszForm"), QStringLiteral("初始费用设置"), QStringLiteral("项目："), parent)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "admin/settings_editor.h"
+#include "platform/widgets/window_instance.h"
 
 class QCheckBox;
 
@@ -21,4 +22,4 @@ public slots:
     void BitBtn1Click() override;
 };
 
-extern TcsfyszForm* csfyszForm;
+extern WindowInstance<TcsfyszForm> csfyszForm;

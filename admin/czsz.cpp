@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TczszForm* czszForm = nullptr;
+WindowInstance<TczszForm> czszForm;
 
 namespace {
 

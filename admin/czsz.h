@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/widgets/window_instance.h"
 #include <QDialog>
 
 class QPushButton;
@@ -37,7 +38,7 @@ protected:
     void done(int result) override;
 };
 
-extern TczszForm* czszForm;
+extern WindowInstance<TczszForm> czszForm;
 
 // Deletes the operator's permission rows and then the current row of the
 // operators list, all or nothing.

@@ -9,7 +9,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 
-TfjszForm* fjszForm = nullptr;
+WindowInstance<TfjszForm> fjszForm;
 
 TfjszForm::TfjszForm(QWidget* parent) : SettingsEditor(QStringLiteral("fjszForm"), QStringLiteral("房间设置"), parent)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "admin/settings_editor.h"
+#include "platform/widgets/window_instance.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -37,4 +38,4 @@ public slots:
     void ComboBox1Change();
 };
 
-extern TfjszForm* fjszForm;
+extern WindowInstance<TfjszForm> fjszForm;

@@ -13,7 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-TgzrysingleForm* gzrysingleForm = nullptr;
+WindowInstance<TgzrysingleForm> gzrysingleForm;
 
 bool OperatorExists(const QString& name)
 {

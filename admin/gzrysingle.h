@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/widgets/window_instance.h"
 #include <QDialog>
 #include <QString>
 
@@ -25,7 +26,7 @@ public slots:
     void BitBtn1Click();
 };
 
-extern TgzrysingleForm* gzrysingleForm;
+extern WindowInstance<TgzrysingleForm> gzrysingleForm;
 
 // Whether an operator of exactly that name exists (the super user included).
 bool OperatorExists(const QString& name);

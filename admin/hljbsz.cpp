@@ -5,7 +5,7 @@
 
 #include <QLineEdit>
 
-ThljbszForm* hljbszForm = nullptr;
+WindowInstance<ThljbszForm> hljbszForm;
 
 ThljbszForm::ThljbszForm(QWidget* parent) : SettingsEditor(QStringLiteral("hljbszForm"), QStringLiteral("护理级别设置"), parent)
 {

@@ -7,7 +7,7 @@
 
 #include <QLineEdit>
 
-TjdfyszForm* jdfyszForm = nullptr;
+WindowInstance<TjdfyszForm> jdfyszForm;
 
 TjdfyszForm::TjdfyszForm(QWidget* parent)
     : FeeItemEditor(QStringLiteral("jdfyszForm"), QStringLiteral("阶段性费用设置"), QStringLiteral("名称："), parent)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "admin/settings_editor.h"
+#include "platform/widgets/window_instance.h"
 
 namespace ui {
 class DateEdit;
@@ -24,4 +25,4 @@ public slots:
     void BitBtn1Click() override;
 };
 
-extern TjdfyszForm* jdfyszForm;
+extern WindowInstance<TjdfyszForm> jdfyszForm;

@@ -6,7 +6,7 @@
 
 #include <QLineEdit>
 
-TlcszForm* lcszForm = nullptr;
+WindowInstance<TlcszForm> lcszForm;
 
 TlcszForm::TlcszForm(QWidget* parent) : SettingsEditor(QStringLiteral("lcszForm"), QStringLiteral("楼层设置"), parent)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "admin/settings_editor.h"
+#include "platform/widgets/window_instance.h"
 
 class QLineEdit;
 namespace ui {
@@ -29,4 +30,4 @@ public slots:
     void BitBtn1Click() override;
 };
 
-extern TlcszForm* lcszForm;
+extern WindowInstance<TlcszForm> lcszForm;

@@ -16,7 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-TLoginForm* LoginForm = nullptr;
+WindowInstance<TLoginForm> LoginForm;
 
 namespace {
 

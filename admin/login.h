@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/widgets/window_instance.h"
 #include <QDialog>
 
 class QComboBox;
@@ -32,4 +33,4 @@ protected:
     void reject() override;
 };
 
-extern TLoginForm* LoginForm;
+extern WindowInstance<TLoginForm> LoginForm;

@@ -4,7 +4,7 @@
 
 #include <QLineEdit>
 
-TlyszForm* lyszForm = nullptr;
+WindowInstance<TlyszForm> lyszForm;
 
 TlyszForm::TlyszForm(QWidget* parent) : SettingsEditor(QStringLiteral("lyszForm"), QStringLiteral("楼宇设置"), parent)
 {

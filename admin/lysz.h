@@ -1,6 +1,7 @@
 #pragma once
 
 #include "admin/settings_editor.h"
+#include "platform/widgets/window_instance.h"
 
 class QLineEdit;
 
@@ -23,4 +24,4 @@ public slots:
     void BitBtn1Click() override;
 };
 
-extern TlyszForm* lyszForm;
+extern WindowInstance<TlyszForm> lyszForm;

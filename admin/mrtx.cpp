@@ -17,7 +17,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-TmrtxForm* mrtxForm = nullptr;
+WindowInstance<TmrtxForm> mrtxForm;
 
 namespace {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/widgets/window_instance.h"
 #include <QDialog>
 
 class QCheckBox;
@@ -48,4 +49,4 @@ protected:
     void done(int result) override;
 };
 
-extern TmrtxForm* mrtxForm;
+extern WindowInstance<TmrtxForm> mrtxForm;

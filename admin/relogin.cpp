@@ -12,7 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-TreloginForm* reloginForm = nullptr;
+WindowInstance<TreloginForm> reloginForm;
 
 TreloginForm::TreloginForm(QWidget* parent) : QDialog(parent)
 {

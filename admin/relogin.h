@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/widgets/window_instance.h"
 #include <QDialog>
 
 class QComboBox;
@@ -29,4 +30,4 @@ public slots:
     void BitBtn1Click();
 };
 
-extern TreloginForm* reloginForm;
+extern WindowInstance<TreloginForm> reloginForm;

@@ -9,7 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-TrestoreForm* restoreForm = nullptr;
+WindowInstance<TrestoreForm> restoreForm;
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "admin/maintenance_windows.h"
+#include "platform/widgets/window_instance.h"
 
 // "数据恢复": puts a backup file in place of the database file and reconnects.
 // Edit1 holds the backup file.
@@ -18,4 +19,4 @@ public slots:
     void BitBtn2Click();
 };
 
-extern TrestoreForm* restoreForm;
+extern WindowInstance<TrestoreForm> restoreForm;

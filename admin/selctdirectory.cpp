@@ -12,7 +12,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-TselctdirectoryForm* selctdirectoryForm = nullptr;
+WindowInstance<TselctdirectoryForm> selctdirectoryForm;
 
 TselctdirectoryForm::TselctdirectoryForm(QWidget* parent) : QDialog(parent)
 {

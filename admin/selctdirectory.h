@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/widgets/window_instance.h"
 #include <QDialog>
 
 class QFileSystemModel;
@@ -31,4 +32,4 @@ public slots:
     void BitBtn2Click();
 };
 
-extern TselctdirectoryForm* selctdirectoryForm;
+extern WindowInstance<TselctdirectoryForm> selctdirectoryForm;

@@ -8,7 +8,7 @@
 
 #include <QPushButton>
 
-TsjqlForm* sjqlForm = nullptr;
+WindowInstance<TsjqlForm> sjqlForm;
 
 TsjqlForm::TsjqlForm(QWidget* parent)
     : NoteWindow(parent, QStringLiteral("数据清理"), QStringLiteral("开始清理"),

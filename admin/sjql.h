@@ -1,6 +1,7 @@
 #pragma once
 
 #include "admin/maintenance_windows.h"
+#include "platform/widgets/window_instance.h"
 
 // "数据清理": empties the record tables and frees every bed, keeping the facility,
 // tariffs, dictionaries, operators, staff and goods.
@@ -17,4 +18,4 @@ public slots:
     void BitBtn1Click();
 };
 
-extern TsjqlForm* sjqlForm;
+extern WindowInstance<TsjqlForm> sjqlForm;

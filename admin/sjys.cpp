@@ -6,7 +6,7 @@
 
 #include <QPushButton>
 
-TsjysForm* sjysForm = nullptr;
+WindowInstance<TsjysForm> sjysForm;
 
 TsjysForm::TsjysForm(QWidget* parent)
     : NoteWindow(parent, QStringLiteral("数据压缩"), QStringLiteral("开始压缩"),

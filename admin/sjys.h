@@ -1,6 +1,7 @@
 #pragma once
 
 #include "admin/maintenance_windows.h"
+#include "platform/widgets/window_instance.h"
 
 // "数据压缩": rewrites the database file without its free space and swaps it in.
 class TsjysForm : public maintenance::NoteWindow {
@@ -16,4 +17,4 @@ public slots:
     void BitBtn1Click();
 };
 
-extern TsjysForm* sjysForm;
+extern WindowInstance<TsjysForm> sjysForm;

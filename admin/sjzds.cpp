@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-TsjzdsForm* sjzdsForm = nullptr;
+WindowInstance<TsjzdsForm> sjzdsForm;
 
 namespace {
 

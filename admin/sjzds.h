@@ -1,6 +1,7 @@
 #pragma once
 
 #include "admin/settings_editor.h"
+#include "platform/widgets/window_instance.h"
 
 class QLabel;
 class QLineEdit;
@@ -37,7 +38,7 @@ public slots:
     void BitBtn1Click() override;
 };
 
-extern TsjzdsForm* sjzdsForm;
+extern WindowInstance<TsjzdsForm> sjzdsForm;
 
 // Appends a new entry (adding) or changes the current one of an open dictionary
 // dataset: [内容], its second field, becomes `text`. A failure leaves the row as it was.

@@ -4,7 +4,7 @@
 
 #include <QLineEdit>
 
-TtsfyszForm* tsfyszForm = nullptr;
+WindowInstance<TtsfyszForm> tsfyszForm;
 
 TtsfyszForm::TtsfyszForm(QWidget* parent)
     : FeeItemEditor(QStringLiteral("tsfyszForm"), QStringLiteral("特殊费用设置"), QStringLiteral("项目："), parent)

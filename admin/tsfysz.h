@@ -1,6 +1,7 @@
 #pragma once
 
 #include "admin/settings_editor.h"
+#include "platform/widgets/window_instance.h"
 
 // "特殊费用设置": one special service with its price.
 class TtsfyszForm : public FeeItemEditor {
@@ -17,4 +18,4 @@ public slots:
     void BitBtn1Click() override;
 };
 
-extern TtsfyszForm* tsfyszForm;
+extern WindowInstance<TtsfyszForm> tsfyszForm;

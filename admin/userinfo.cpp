@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 #include <array>
 
-TuserinfoForm* userinfoForm = nullptr;
+WindowInstance<TuserinfoForm> userinfoForm;
 
 namespace {
 

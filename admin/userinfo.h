@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/widgets/window_instance.h"
 #include <QDialog>
 #include <QString>
 
@@ -31,4 +32,4 @@ public slots:
     void BitBtn1Click();
 };
 
-extern TuserinfoForm* userinfoForm;
+extern WindowInstance<TuserinfoForm> userinfoForm;

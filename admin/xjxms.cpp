@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-TxjxmsForm* xjxmsForm = nullptr;
+WindowInstance<TxjxmsForm> xjxmsForm;
 
 QString CashItemEntry(const QString& kind, const QString& name) { return kind + QLatin1Char('-') + name.trimmed(); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "admin/settings_editor.h"
+#include "platform/widgets/window_instance.h"
 
 class QLabel;
 class QLineEdit;
@@ -34,4 +35,4 @@ public slots:
     void BitBtn1Click() override;
 };
 
-extern TxjxmsForm* xjxmsForm;
+extern WindowInstance<TxjxmsForm> xjxmsForm;

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TxtjsForm* xtjsForm = nullptr;
+WindowInstance<TxtjsForm> xtjsForm;
 
 TxtjsForm::TxtjsForm(QWidget* parent) : QDialog(parent)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/widgets/window_instance.h"
 #include <QDialog>
 
 class QLabel;
@@ -17,4 +18,4 @@ public:
     QPushButton* BitBtn1;
 };
 
-extern TxtjsForm* xtjsForm;
+extern WindowInstance<TxtjsForm> xtjsForm;

@@ -28,7 +28,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-TxtszForm* xtszForm = nullptr;
+WindowInstance<TxtszForm> xtszForm;
 
 namespace {
 

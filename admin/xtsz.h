@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/widgets/window_instance.h"
 #include <QDialog>
 #include <QList>
 #include <QString>
@@ -156,4 +157,4 @@ private:
     void deleteCurrentRow(db::Dataset& list, const QString& question);
 };
 
-extern TxtszForm* xtszForm;
+extern WindowInstance<TxtszForm> xtszForm;

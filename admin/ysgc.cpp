@@ -7,7 +7,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-TysgcForm* ysgcForm = nullptr;
+WindowInstance<TysgcForm> ysgcForm;
 
 TysgcForm::TysgcForm(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {

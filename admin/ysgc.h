@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/widgets/window_instance.h"
 #include <QString>
 #include <QWidget>
 
@@ -34,4 +35,4 @@ public:
     QLabel* Panel1;
 };
 
-extern TysgcForm* ysgcForm;
+extern WindowInstance<TysgcForm> ysgcForm;

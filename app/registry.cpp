@@ -111,11 +111,15 @@ struct WindowClass {
 
 // A built window: created into its instance, deleted and cleared on destroy.
 template <class Window>
-WindowClass built(const char* className, Window*& instance)
+WindowClass built(const char* className, WindowInstance<Window>& instance)
 {
-    return {className, [&instance]() -> QWidget* { return instance = new Window; },
+    return {className,
+            [&instance]() -> QWidget* {
+                instance = new Window;
+                return instance.created();
+            },
             [&instance] {
-                delete instance;
+                delete instance.created();
                 instance = nullptr;
             }};
 }

@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TsrfForm* srfForm = nullptr;
+WindowInstance<TsrfForm> srfForm;
 
 TsrfForm::TsrfForm(QWidget* parent) : QDialog(parent)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/widgets/window_instance.h"
 #include <QDialog>
 
 class QComboBox;
@@ -24,4 +25,4 @@ public slots:
     void BitBtn2Click();
 };
 
-extern TsrfForm* srfForm;
+extern WindowInstance<TsrfForm> srfForm;

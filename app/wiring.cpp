@@ -27,22 +27,66 @@
 #include "residents/lrzl.h"
 #include "residents/zxjd.h"
 
+#include "platform/db/error.h"
+#include "platform/widgets/interaction.h"
+
 #include <QApplication>
+#include <functional>
+#include <type_traits>
+#include <utility>
 
 namespace wiring {
 namespace {
 
-template <class Sender, class Signal, class Receiver, class Slot>
-void link(Sender* sender, Signal signal, Receiver* receiver, Slot slot)
+// The connections made so far: connecting again first ends them, so a window
+// created anew is connected once like the others.
+QList<QMetaObject::Connection>& made()
 {
-    if (sender && receiver)
-        QObject::connect(sender, signal, receiver, slot, Qt::UniqueConnection);
+    static QList<QMetaObject::Connection> connections;
+    return connections;
+}
+
+// Connects the signal to the receiver's slot, reached through its instance so
+// that the receiver's controls are built before the slot runs. A database error
+// while building them is shown here, as the slots show their own.
+template <class Sender, class SignalClass, class... Args, class Receiver, class Slot>
+void link(Sender* sender, void (SignalClass::*signal)(Args...), const WindowInstance<Receiver>& receiver, Slot slot)
+{
+    if (!sender || !receiver)
+        return;
+    made().append(QObject::connect(sender, signal, receiver.created(), [&receiver, slot](Args... args) {
+        try {
+            // Like Qt, a slot may leave the signal's arguments out.
+            if constexpr (std::is_invocable_v<Slot, Receiver*, Args...>)
+                std::invoke(slot, receiver.operator->(), args...);
+            else
+                std::invoke(slot, receiver.operator->());
+        } catch (const db::DbError& e) {
+            ui::showError(e.message());
+        }
+    }));
+}
+
+template <class Sender, class Signal, class Receiver, class Slot>
+void link(const WindowInstance<Sender>& sender, Signal signal, const WindowInstance<Receiver>& receiver, Slot slot)
+{
+    link(sender.created(), signal, receiver, slot);
+}
+
+// A slot of the main window's resident page.
+template <class... Args>
+auto onPage(void (TResidentPage::*slot)(Args...))
+{
+    return [slot](TmainForm* main, Args... args) { std::invoke(slot, main->ResidentPage, args...); };
 }
 
 } // namespace
 
 void ConnectWindows()
 {
+    for (const QMetaObject::Connection& connection : std::exchange(made(), {}))
+        QObject::disconnect(connection);
+
     // The log-in and the program's end.
     link(LoginForm, &TLoginForm::LoggedIn, mrtxForm, &TmrtxForm::LogInHousekeeping);
     link(mainForm, &TmainForm::ProgramLeft, LoginForm, &QWidget::close);
@@ -59,22 +103,22 @@ void ConnectWindows()
     link(jdfyszForm, &SettingsEditor::Saved, xtszForm, &TxtszForm::StageFeeSaved);
 
     // The resident page follows what other windows change.
-    TResidentPage* page = mainForm ? mainForm->ResidentPage : nullptr;
-    link(lrxxForm, &TlrxxForm::RecordSaved, page, &TResidentPage::ResidentRecordSaved);
-    link(bltzsForm, &TbltzsForm::ResidentDischarged, page, &TResidentPage::ResidentDischarged);
-    link(yjForm, &TyjForm::PaymentSaved, page, &TResidentPage::PaymentSaved);
-    link(lryhForm, &TlryhForm::ResidentTabChanged, page, &TResidentPage::ResidentTabChanged);
-    link(lrzlForm, &TlrzlForm::ResidentRemoved, page, &TResidentPage::ResidentRemoved);
-    link(restoreForm, &TrestoreForm::DatabaseReplaced, page, &TResidentPage::DatabaseReplaced);
-    link(sjysForm, &TsjysForm::DatabaseReplaced, page, &TResidentPage::DatabaseReplaced);
-    link(sjqlForm, &TsjqlForm::DatabaseReplaced, page, &TResidentPage::DatabaseReplaced);
-    link(lrqjsForm, &TlrqjsForm::LeaveChanged, page, &TResidentPage::LeaveChanged);
-    link(lrqjForm, &TlrqjForm::LeaveChanged, page, &TResidentPage::LeaveChanged);
-    link(lrqjForm, &TlrqjForm::ResidentTabChanged, page, &TResidentPage::ResidentTabChanged);
+    link(lrxxForm, &TlrxxForm::RecordSaved, mainForm, onPage(&TResidentPage::ResidentRecordSaved));
+    link(bltzsForm, &TbltzsForm::ResidentDischarged, mainForm, onPage(&TResidentPage::ResidentDischarged));
+    link(yjForm, &TyjForm::PaymentSaved, mainForm, onPage(&TResidentPage::PaymentSaved));
+    link(lryhForm, &TlryhForm::ResidentTabChanged, mainForm, onPage(&TResidentPage::ResidentTabChanged));
+    link(lrzlForm, &TlrzlForm::ResidentRemoved, mainForm, onPage(&TResidentPage::ResidentRemoved));
+    link(restoreForm, &TrestoreForm::DatabaseReplaced, mainForm, onPage(&TResidentPage::DatabaseReplaced));
+    link(sjysForm, &TsjysForm::DatabaseReplaced, mainForm, onPage(&TResidentPage::DatabaseReplaced));
+    link(sjqlForm, &TsjqlForm::DatabaseReplaced, mainForm, onPage(&TResidentPage::DatabaseReplaced));
+    link(lrqjsForm, &TlrqjsForm::LeaveChanged, mainForm, onPage(&TResidentPage::LeaveChanged));
+    link(lrqjForm, &TlrqjForm::LeaveChanged, mainForm, onPage(&TResidentPage::LeaveChanged));
+    link(lrqjForm, &TlrqjForm::ResidentTabChanged, mainForm, onPage(&TResidentPage::ResidentTabChanged));
     link(lrxxForm, &TlrxxForm::RecordSaved, zxjdForm, &TzxjdForm::ResidentRecordSaved);
     // Every record editor, whichever list it belongs to.
     for (QWidget* window : QApplication::topLevelWidgets())
-        link(qobject_cast<RecordEditor*>(window), &RecordEditor::ResidentTabChanged, page, &TResidentPage::ResidentTabChanged);
+        link(qobject_cast<RecordEditor*>(window), &RecordEditor::ResidentTabChanged, mainForm,
+             onPage(&TResidentPage::ResidentTabChanged));
 }
 
 } // namespace wiring

@@ -16,7 +16,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-TQuixPreview* QuixPreview = nullptr;
+WindowInstance<TQuixPreview> QuixPreview;
 
 TQuixPreview::TQuixPreview(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint

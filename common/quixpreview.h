@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/widgets/window_instance.h"
 #include <QIcon>
 #include <QWidget>
 #include <memory>
@@ -63,7 +64,7 @@ private:
 };
 
 // The instance start-up creates with the other windows; every preview is a new window.
-extern TQuixPreview* QuixPreview;
+extern WindowInstance<TQuixPreview> QuixPreview;
 
 // The preview handler of every report form: a new preview window on the report's
 // pages, shown modelessly and maximised. It belongs to the active modal dialog,

@@ -4,7 +4,7 @@
 
 #include <QAbstractButton>
 
-TbyjjfForm* byjjfForm = nullptr;
+WindowInstance<TbyjjfForm> byjjfForm;
 
 TbyjjfForm::TbyjjfForm(QWidget* parent)
     : FeeListForm(Declared(QStringLiteral("byjjfForm"), QStringLiteral("入住初始费用"), &TwexarDMForm::ADODS_szlr,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fees/feelist.h"
+#include "platform/widgets/window_instance.h"
 
 // "入住初始费用": the residents on trial stay; "缴费" takes the initial fee of
 // the chosen one on its own (settlement mode 1), once.
@@ -16,4 +17,4 @@ protected:
     QString SettlementRefusal() const override;
 };
 
-extern TbyjjfForm* byjjfForm;
+extern WindowInstance<TbyjjfForm> byjjfForm;

@@ -3,7 +3,7 @@
 #include "app/wexardm.h"
 #include "platform/widgets/interaction.h"
 
-TdsfyreportForm* dsfyreportForm = nullptr;
+WindowInstance<TdsfyreportForm> dsfyreportForm;
 
 namespace {
 

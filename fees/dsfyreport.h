@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/listreport.h"
+#include "platform/widgets/window_instance.h"
 
 // "待收费用报表": the selected resident's pending fees as the main window's
 // pending-fees tab lists them ([临时缴费明细1]).
@@ -21,4 +22,4 @@ public:
     rep::Label* const QRLabel9;
 };
 
-extern TdsfyreportForm* dsfyreportForm;
+extern WindowInstance<TdsfyreportForm> dsfyreportForm;

@@ -4,7 +4,7 @@
 
 #include <QAbstractButton>
 
-TfyjsForm* fyjsForm = nullptr;
+WindowInstance<TfyjsForm> fyjsForm;
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fees/feelist.h"
+#include "platform/widgets/window_instance.h"
 
 // "费用结算及续费": the residents in the home or on leave, narrowed by the
 // conditions of "查询条件" (opening shows those in the home); "月结" settles the
@@ -15,4 +16,4 @@ public slots:
     void BitBtn3Click();
 };
 
-extern TfyjsForm* fyjsForm;
+extern WindowInstance<TfyjsForm> fyjsForm;

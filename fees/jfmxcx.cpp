@@ -4,7 +4,7 @@
 #include "platform/system/money.h"
 #include "platform/widgets/dateedit.h"
 
-TjfmxcxForm* jfmxcxForm = nullptr;
+WindowInstance<TjfmxcxForm> jfmxcxForm;
 
 namespace {
 

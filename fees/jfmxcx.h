@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/recordlistform.h"
+#include "platform/widgets/window_instance.h"
 
 #include <QString>
 
@@ -25,4 +26,4 @@ protected:
     void FillReport(ListReport& report) override;
 };
 
-extern TjfmxcxForm* jfmxcxForm;
+extern WindowInstance<TjfmxcxForm> jfmxcxForm;

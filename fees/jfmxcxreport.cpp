@@ -2,7 +2,7 @@
 
 #include "app/wexardm.h"
 
-TjfmxcxreportForm* jfmxcxreportForm = nullptr;
+WindowInstance<TjfmxcxreportForm> jfmxcxreportForm;
 
 namespace {
 

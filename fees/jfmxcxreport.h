@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/listreport.h"
+#include "platform/widgets/window_instance.h"
 
 // "老人缴费明细查询报表": the ledger lines the payment detail query shows, with the
 // period's totals per line state under them.
@@ -17,4 +18,4 @@ public:
     rep::Label* const QRLabel13;
 };
 
-extern TjfmxcxreportForm* jfmxcxreportForm;
+extern WindowInstance<TjfmxcxreportForm> jfmxcxreportForm;

@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QScopeGuard>
 
-TlrqfqdForm* lrqfqdForm = nullptr;
+WindowInstance<TlrqfqdForm> lrqfqdForm;
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/recordlistform.h"
+#include "platform/widgets/window_instance.h"
 
 class QLineEdit;
 
@@ -21,4 +22,4 @@ protected:
     ListReport* Report() const override;
 };
 
-extern TlrqfqdForm* lrqfqdForm;
+extern WindowInstance<TlrqfqdForm> lrqfqdForm;

@@ -2,7 +2,7 @@
 
 #include "app/wexardm.h"
 
-TlrqfqdreportForm* lrqfqdreportForm = nullptr;
+WindowInstance<TlrqfqdreportForm> lrqfqdreportForm;
 
 namespace {
 

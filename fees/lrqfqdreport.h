@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/listreport.h"
+#include "platform/widgets/window_instance.h"
 
 // "老人欠费清单": the arrears list as the list window shows it, with the count
 // and the sum of the amounts, refunds included.
@@ -15,4 +16,4 @@ public:
     rep::Label* const QRLabel10;
 };
 
-extern TlrqfqdreportForm* lrqfqdreportForm;
+extern WindowInstance<TlrqfqdreportForm> lrqfqdreportForm;

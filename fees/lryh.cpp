@@ -26,7 +26,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-TlryhForm* lryhForm = nullptr;
+WindowInstance<TlryhForm> lryhForm;
 
 namespace {
 

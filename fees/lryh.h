@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fees/residentbank.h"
+#include "platform/widgets/window_instance.h"
 #include "residents/xzlr.h"
 
 #include <QDialog>
@@ -86,7 +87,7 @@ private:
     void showDirection();
 };
 
-extern TlryhForm* lryhForm;
+extern WindowInstance<TlryhForm> lryhForm;
 
 // The bank tab's "老人银行": the permission check "老人银行", "请首先选择老人！"
 // without a resident, then the dialog opened for him and shown modally.

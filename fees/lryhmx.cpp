@@ -7,7 +7,7 @@
 
 #include <QVBoxLayout>
 
-TlryhmxForm* lryhmxForm = nullptr;
+WindowInstance<TlryhmxForm> lryhmxForm;
 
 TlryhmxForm::TlryhmxForm(QWidget* parent) : QDialog(parent)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/widgets/window_instance.h"
 #include <QDialog>
 
 namespace ui {
@@ -22,4 +23,4 @@ protected:
     void done(int result) override;
 };
 
-extern TlryhmxForm* lryhmxForm;
+extern WindowInstance<TlryhmxForm> lryhmxForm;

@@ -4,7 +4,7 @@
 #include "fees/residentbank.h"
 #include "platform/widgets/dateedit.h"
 
-TlryhqdForm* lryhqdForm = nullptr;
+WindowInstance<TlryhqdForm> lryhqdForm;
 
 namespace {
 

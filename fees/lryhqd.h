@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/recordlistform.h"
+#include "platform/widgets/window_instance.h"
 
 // "老人银行清单": the bank movements of every resident recorded within a range of
 // days, narrowed by resident, type and operator; read only. Its print adds the
@@ -15,4 +16,4 @@ protected:
     void FillReport(ListReport& report) override;
 };
 
-extern TlryhqdForm* lryhqdForm;
+extern WindowInstance<TlryhqdForm> lryhqdForm;

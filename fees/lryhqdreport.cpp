@@ -3,7 +3,7 @@
 #include "app/wexardm.h"
 #include "fees/residentbank.h"
 
-TlryhqdreportForm* lryhqdreportForm = nullptr;
+WindowInstance<TlryhqdreportForm> lryhqdreportForm;
 
 namespace {
 

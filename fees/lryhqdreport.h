@@ -2,6 +2,7 @@
 
 #include "common/listreport.h"
 #include "platform/system/money.h"
+#include "platform/widgets/window_instance.h"
 
 // "老人银行清单报表": bank movements as the bank list or the resident page's
 // bank tab shows them, with the deposit, withdrawal and spending totals.
@@ -21,4 +22,4 @@ public:
     rep::Label* const QRLabel14; // the totals per type
 };
 
-extern TlryhqdreportForm* lryhqdreportForm;
+extern WindowInstance<TlryhqdreportForm> lryhqdreportForm;

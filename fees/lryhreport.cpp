@@ -2,7 +2,7 @@
 
 #include "common/quixpreview.h"
 
-TlryhreportForm* lryhreportForm = nullptr;
+WindowInstance<TlryhreportForm> lryhreportForm;
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/report/report.h"
+#include "platform/widgets/window_instance.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -25,4 +26,4 @@ public:
     std::array<rep::Label*, 12> QRLabels{}; // QRLabel1 .. QRLabel12
 };
 
-extern TlryhreportForm* lryhreportForm;
+extern WindowInstance<TlryhreportForm> lryhreportForm;

@@ -4,7 +4,7 @@
 
 #include <QAbstractButton>
 
-TrzjfForm* rzjfForm = nullptr;
+WindowInstance<TrzjfForm> rzjfForm;
 
 TrzjfForm::TrzjfForm(QWidget* parent)
     : FeeListForm(Declared(QStringLiteral("rzjfForm"), QStringLiteral("入住缴费"), &TwexarDMForm::ADODS_szlr,

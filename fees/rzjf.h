@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fees/feelist.h"
+#include "platform/widgets/window_instance.h"
 
 // "入住缴费": the residents on trial stay; "缴费" takes the admission payment
 // of the chosen one (settlement mode 2), after which he lives in the home and
@@ -14,4 +15,4 @@ public slots:
     void BitBtn1Click();
 };
 
-extern TrzjfForm* rzjfForm;
+extern WindowInstance<TrzjfForm> rzjfForm;

@@ -4,7 +4,7 @@
 #include "common/quixpreview.h"
 #include "fees/capitals.h"
 
-TsfreportForm* sfreportForm = nullptr;
+WindowInstance<TsfreportForm> sfreportForm;
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "platform/report/report.h"
 #include "platform/system/money.h"
+#include "platform/widgets/window_instance.h"
 
 #include <QDate>
 #include <QWidget>
@@ -47,7 +48,7 @@ public:
     rep::Label* QRLabel15;
 };
 
-extern TsfreportForm* sfreportForm;
+extern WindowInstance<TsfreportForm> sfreportForm;
 
 // "实收：￥1400.00（壹仟肆佰元整）"
 QString ReceivedText(Money paid);

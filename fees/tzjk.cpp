@@ -2,7 +2,7 @@
 
 #include <QAbstractButton>
 
-TtzjkForm* tzjkForm = nullptr;
+WindowInstance<TtzjkForm> tzjkForm;
 
 // Unlike the other fee lists, no column is drawn green.
 TtzjkForm::TtzjkForm(QWidget* parent)

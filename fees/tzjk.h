@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fees/feelist.h"
+#include "platform/widgets/window_instance.h"
 
 // "退住结款": the residents whose discharge waits for its settlement; "结算"
 // settles the chosen one up to the discharge date (settlement mode 4), after
@@ -14,4 +15,4 @@ public slots:
     void BitBtn1Click();
 };
 
-extern TtzjkForm* tzjkForm;
+extern WindowInstance<TtzjkForm> tzjkForm;

@@ -5,7 +5,7 @@
 #include "fees/xjjzs.h"
 #include "platform/widgets/interaction.h"
 
-TxjjzForm* xjjzForm = nullptr;
+WindowInstance<TxjjzForm> xjjzForm;
 
 namespace {
 

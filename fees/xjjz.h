@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/recordlistform.h"
+#include "platform/widgets/window_instance.h"
 
 // "现金记账": the cash-book rows of every type for a range of days, narrowed by
 // resident, type and receiver. Only manual entries ("现金记账") are modified or
@@ -21,4 +22,4 @@ private:
     bool onManualEntry() const;
 };
 
-extern TxjjzForm* xjjzForm;
+extern WindowInstance<TxjjzForm> xjjzForm;

@@ -2,7 +2,7 @@
 
 #include "app/wexardm.h"
 
-TxjjzreportForm* xjjzreportForm = nullptr;
+WindowInstance<TxjjzreportForm> xjjzreportForm;
 
 namespace {
 

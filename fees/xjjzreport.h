@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/listreport.h"
+#include "platform/widgets/window_instance.h"
 
 // "现金记账报表": cash-book rows as the cash book or the resident page's tab
 // shows them, with the sums of the five amount columns.
@@ -16,4 +17,4 @@ public:
     rep::Label* const QRLabel15; // 记录数
 };
 
-extern TxjjzreportForm* xjjzreportForm;
+extern WindowInstance<TxjjzreportForm> xjjzreportForm;

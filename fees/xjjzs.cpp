@@ -19,7 +19,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-TxjjzsForm* xjjzsForm = nullptr;
+WindowInstance<TxjjzsForm> xjjzsForm;
 
 TxjjzsForm::TxjjzsForm(QWidget* parent) : RecordEditor(parent)
 {

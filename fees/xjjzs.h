@@ -2,6 +2,7 @@
 
 #include "common/recordlisteditor.h"
 #include "fees/cashbook.h"
+#include "platform/widgets/window_instance.h"
 #include "residents/xzlr.h"
 
 class QLabel;
@@ -53,4 +54,4 @@ private:
     bool fillItems();
 };
 
-extern TxjjzsForm* xjjzsForm;
+extern WindowInstance<TxjjzsForm> xjjzsForm;

@@ -28,7 +28,7 @@
 #include <QVBoxLayout>
 #include <functional>
 
-TyjForm* yjForm = nullptr;
+WindowInstance<TyjForm> yjForm;
 
 namespace {
 

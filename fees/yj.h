@@ -3,6 +3,7 @@
 #include "fees/settlement.h"
 #include "fees/yjsave.h"
 #include "platform/system/money.h"
+#include "platform/widgets/window_instance.h"
 
 #include <QDialog>
 #include <QString>
@@ -113,7 +114,7 @@ private:
     bool bookingDone_ = false; // the payment is written; nothing may book it again
 };
 
-extern TyjForm* yjForm;
+extern WindowInstance<TyjForm> yjForm;
 
 // The fee buttons of the resident page for the selected resident: "备用金缴费" 5,
 // "入住缴费" 6, "费用结算" 7, "退住结款" 8. The button's permission check, a

@@ -31,7 +31,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-TmainForm* mainForm = nullptr;
+WindowInstance<TmainForm> mainForm;
 
 namespace {
 

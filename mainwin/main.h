@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/widgets/window_instance.h"
 #include <QMainWindow>
 #include <array>
 
@@ -140,4 +141,4 @@ private:
     bool leaving_ = false;
 };
 
-extern TmainForm* mainForm;
+extern WindowInstance<TmainForm> mainForm;

@@ -4,7 +4,7 @@
 #include "residents/bltzreport.h"
 #include "residents/bltzs.h"
 
-TbltzForm* bltzForm = nullptr;
+WindowInstance<TbltzForm> bltzForm;
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/recordlistform.h"
+#include "platform/widgets/window_instance.h"
 
 // "办理退住": the discharges waiting for their settlement, in contract order.
 // New discharges and corrections go through the discharge dialog; a record
@@ -15,4 +16,4 @@ protected:
     ListReport* Report() const override;
 };
 
-extern TbltzForm* bltzForm;
+extern WindowInstance<TbltzForm> bltzForm;

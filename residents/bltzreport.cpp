@@ -2,7 +2,7 @@
 
 #include "app/wexardm.h"
 
-TbltzreportForm* bltzreportForm = nullptr;
+WindowInstance<TbltzreportForm> bltzreportForm;
 
 namespace {
 

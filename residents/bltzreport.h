@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/listreport.h"
+#include "platform/widgets/window_instance.h"
 
 // "办理退住报表": the pending discharge records as the discharge list shows them.
 class TbltzreportForm : public ListReport {
@@ -13,4 +14,4 @@ public:
     rep::Label* const QRLabel12; // "记录数："
 };
 
-extern TbltzreportForm* bltzreportForm;
+extern WindowInstance<TbltzreportForm> bltzreportForm;

@@ -16,7 +16,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-TbltzsForm* bltzsForm = nullptr;
+WindowInstance<TbltzsForm> bltzsForm;
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/recordlisteditor.h"
+#include "platform/widgets/window_instance.h"
 #include "residents/discharge.h"
 #include "residents/xzlr.h"
 
@@ -60,7 +61,7 @@ private:
     void handOver(const db::Dataset& row);
 };
 
-extern TbltzsForm* bltzsForm;
+extern WindowInstance<TbltzsForm> bltzsForm;
 
 // The resident page's "办理退住" (`SpeedButton5`): the permission check, "请首先选择老人！"
 // without a resident, then the dialog for the page's resident shown modally.

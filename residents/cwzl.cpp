@@ -16,7 +16,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-TcwzlForm* cwzlForm = nullptr;
+WindowInstance<TcwzlForm> cwzlForm;
 
 TcwzlForm::TcwzlForm(QWidget* parent) : QDialog(parent)
 {

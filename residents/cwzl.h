@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/widgets/window_instance.h"
 #include <QDialog>
 
 class QPushButton;
@@ -32,4 +33,4 @@ protected:
     void done(int result) override;
 };
 
-extern TcwzlForm* cwzlForm;
+extern WindowInstance<TcwzlForm> cwzlForm;

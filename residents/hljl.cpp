@@ -4,7 +4,7 @@
 #include "residents/hljlreport.h"
 #include "residents/hljls.h"
 
-ThljlForm* hljlForm = nullptr;
+WindowInstance<ThljlForm> hljlForm;
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/recordlistform.h"
+#include "platform/widgets/window_instance.h"
 
 // "护理记录": the nursing records of a date range, by resident.
 class ThljlForm : public RecordListForm {
@@ -13,4 +14,4 @@ protected:
     ListReport* Report() const override;
 };
 
-extern ThljlForm* hljlForm;
+extern WindowInstance<ThljlForm> hljlForm;

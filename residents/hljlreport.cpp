@@ -2,7 +2,7 @@
 
 #include "app/wexardm.h"
 
-ThljlreportForm* hljlreportForm = nullptr;
+WindowInstance<ThljlreportForm> hljlreportForm;
 
 namespace {
 

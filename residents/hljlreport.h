@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/listreport.h"
+#include "platform/widgets/window_instance.h"
 
 // "老人护理记录": the nursing records a list or the resident page shows, one
 // line each; a longer care text is cut at its cell.
@@ -14,4 +15,4 @@ public:
     rep::Label* const QRLabel8; // "记录数："
 };
 
-extern ThljlreportForm* hljlreportForm;
+extern WindowInstance<ThljlreportForm> hljlreportForm;

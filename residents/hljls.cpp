@@ -9,7 +9,7 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-ThljlsForm* hljlsForm = nullptr;
+WindowInstance<ThljlsForm> hljlsForm;
 
 ThljlsForm::ThljlsForm(QWidget* parent) : ResidentRecordEditor(5, ResidentTab::Nursing, parent)
 {

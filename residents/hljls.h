@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/widgets/window_instance.h"
 #include "residents/residentrecordeditor.h"
 
 class QLineEdit;
@@ -32,4 +33,4 @@ protected:
     RecordListForm* ListWindow() const override;
 };
 
-extern ThljlsForm* hljlsForm;
+extern WindowInstance<ThljlsForm> hljlsForm;

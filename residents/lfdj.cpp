@@ -3,7 +3,7 @@
 #include "residents/lfdjreport.h"
 #include "residents/lfdjs.h"
 
-TlfdjForm* lfdjForm = nullptr;
+WindowInstance<TlfdjForm> lfdjForm;
 
 namespace {
 

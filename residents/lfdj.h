@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/recordlistform.h"
+#include "platform/widgets/window_instance.h"
 
 // "来访登记": the visits of a date range, by resident visited and visitor; "来访"
 // records an arrival, "修改" the departure. No permission checks of its own.
@@ -14,4 +15,4 @@ protected:
     ListReport* Report() const override;
 };
 
-extern TlfdjForm* lfdjForm;
+extern WindowInstance<TlfdjForm> lfdjForm;

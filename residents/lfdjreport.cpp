@@ -2,7 +2,7 @@
 
 #include "app/wexardm.h"
 
-TlfdjreportForm* lfdjreportForm = nullptr;
+WindowInstance<TlfdjreportForm> lfdjreportForm;
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/listreport.h"
+#include "platform/widgets/window_instance.h"
 
 // "来访登记报表": the visits as the visitor log shows them.
 class TlfdjreportForm : public ListReport {
@@ -15,4 +16,4 @@ public:
     rep::Label* const QRLabel12; // "记录数："
 };
 
-extern TlfdjreportForm* lfdjreportForm;
+extern WindowInstance<TlfdjreportForm> lfdjreportForm;

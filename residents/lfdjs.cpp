@@ -17,7 +17,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-TlfdjsForm* lfdjsForm = nullptr;
+WindowInstance<TlfdjsForm> lfdjsForm;
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/recordlisteditor.h"
+#include "platform/widgets/window_instance.h"
 #include "residents/xzlr.h"
 
 #include <QDateTime>
@@ -54,4 +55,4 @@ protected:
     RecordListForm* ListWindow() const override;
 };
 
-extern TlfdjsForm* lfdjsForm;
+extern WindowInstance<TlfdjsForm> lfdjsForm;

@@ -5,7 +5,7 @@
 #include "residents/lrqjreport.h"
 #include "residents/lrqjs.h"
 
-TlrqjForm* lrqjForm = nullptr;
+WindowInstance<TlrqjForm> lrqjForm;
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "common/recordlistform.h"
 #include "mainwin/residenttabs.h"
+#include "platform/widgets/window_instance.h"
 
 // "请假管理": the leaves that began in a date range, narrowed by the resident's
 // name and the leave's state. Deleting an open leave takes the resident back.
@@ -22,4 +23,4 @@ protected:
     ListReport* Report() const override;
 };
 
-extern TlrqjForm* lrqjForm;
+extern WindowInstance<TlrqjForm> lrqjForm;

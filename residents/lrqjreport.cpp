@@ -2,7 +2,7 @@
 
 #include "app/wexardm.h"
 
-TlrqjreportForm* lrqjreportForm = nullptr;
+WindowInstance<TlrqjreportForm> lrqjreportForm;
 
 namespace {
 

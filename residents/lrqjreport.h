@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/listreport.h"
+#include "platform/widgets/window_instance.h"
 
 // "老人请假报表": the leaves as the leave list or the resident page's leave tab shows them.
 class TlrqjreportForm : public ListReport {
@@ -15,4 +16,4 @@ public:
     rep::Label* const QRLabel13; // "记录数："
 };
 
-extern TlrqjreportForm* lrqjreportForm;
+extern WindowInstance<TlrqjreportForm> lrqjreportForm;

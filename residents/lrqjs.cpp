@@ -16,7 +16,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-TlrqjsForm* lrqjsForm = nullptr;
+WindowInstance<TlrqjsForm> lrqjsForm;
 
 namespace {
 

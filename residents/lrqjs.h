@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/recordlisteditor.h"
+#include "platform/widgets/window_instance.h"
 #include "residents/leave.h"
 #include "residents/xzlr.h"
 
@@ -58,4 +59,4 @@ private:
     void openNew(const QString& contractNo, const QString& name, int callerCode);
 };
 
-extern TlrqjsForm* lrqjsForm;
+extern WindowInstance<TlrqjsForm> lrqjsForm;

@@ -2,7 +2,7 @@
 
 #include "app/wexardm.h"
 
-TlrsgreportForm* lrsgreportForm = nullptr;
+WindowInstance<TlrsgreportForm> lrsgreportForm;
 
 namespace {
 

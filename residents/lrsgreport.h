@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/listreport.h"
+#include "platform/widgets/window_instance.h"
 
 // "老人事故报表": the incidents a list or the resident page shows.
 class TlrsgreportForm : public ListReport {
@@ -13,4 +14,4 @@ public:
     rep::Label* const QRLabel9; // "记录数："
 };
 
-extern TlrsgreportForm* lrsgreportForm;
+extern WindowInstance<TlrsgreportForm> lrsgreportForm;

@@ -25,7 +25,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-TlrxxForm* lrxxForm = nullptr;
+WindowInstance<TlrxxForm> lrxxForm;
 
 namespace {
 

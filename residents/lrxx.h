@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/widgets/window_instance.h"
 #include <QDialog>
 #include <QList>
 #include <QString>
@@ -150,4 +151,4 @@ private:
     void refreshCaller(bool added, const QString& contract, const QString& state);
 };
 
-extern TlrxxForm* lrxxForm;
+extern WindowInstance<TlrxxForm> lrxxForm;

@@ -2,7 +2,7 @@
 
 #include "app/wexardm.h"
 
-TlrxxreportForm* lrxxreportForm = nullptr;
+WindowInstance<TlrxxreportForm> lrxxreportForm;
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/listreport.h"
+#include "platform/widgets/window_instance.h"
 
 // "老人基本信息": the residents the resident list shows, in its order, with their count.
 class TlrxxreportForm : public ListReport {
@@ -13,4 +14,4 @@ public:
     rep::Label* const QRLabel13;
 };
 
-extern TlrxxreportForm* lrxxreportForm;
+extern WindowInstance<TlrxxreportForm> lrxxreportForm;

@@ -11,7 +11,7 @@
 #include <QBoxLayout>
 #include <QLabel>
 
-TlrzlForm* lrzlForm = nullptr;
+WindowInstance<TlrzlForm> lrzlForm;
 
 namespace {
 

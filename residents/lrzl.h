@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/recordlistform.h"
+#include "platform/widgets/window_instance.h"
 
 class QLabel;
 
@@ -30,4 +31,4 @@ private:
     bool permittedTo(const QString& function, const QString& refusal) const;
 };
 
-extern TlrzlForm* lrzlForm;
+extern WindowInstance<TlrzlForm> lrzlForm;

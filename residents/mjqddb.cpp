@@ -23,7 +23,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-TmjqddbForm* mjqddbForm = nullptr;
+WindowInstance<TmjqddbForm> mjqddbForm;
 
 namespace channels {
 

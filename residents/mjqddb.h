@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/widgets/window_instance.h"
 #include <QDialog>
 #include <QList>
 #include <QString>
@@ -73,4 +74,4 @@ private:
     QPieSeries* ChannelSeries = nullptr;
 };
 
-extern TmjqddbForm* mjqddbForm;
+extern WindowInstance<TmjqddbForm> mjqddbForm;

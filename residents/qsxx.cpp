@@ -18,7 +18,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TqsxxForm* qsxxForm = nullptr;
+WindowInstance<TqsxxForm> qsxxForm;
 
 TqsxxForm::TqsxxForm(QWidget* parent) : QDialog(parent)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/widgets/window_instance.h"
 #include <QDialog>
 
 class QLineEdit;
@@ -46,4 +47,4 @@ private:
     bool open(const db::Dataset* relative);
 };
 
-extern TqsxxForm* qsxxForm;
+extern WindowInstance<TqsxxForm> qsxxForm;

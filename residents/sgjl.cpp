@@ -4,7 +4,7 @@
 #include "residents/lrsgreport.h"
 #include "residents/sgjls.h"
 
-TsgjlForm* sgjlForm = nullptr;
+WindowInstance<TsgjlForm> sgjlForm;
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/recordlistform.h"
+#include "platform/widgets/window_instance.h"
 
 // "事故记录": the incidents of a date range (whole days), by resident, person
 // responsible and kind.
@@ -14,4 +15,4 @@ protected:
     ListReport* Report() const override;
 };
 
-extern TsgjlForm* sgjlForm;
+extern WindowInstance<TsgjlForm> sgjlForm;

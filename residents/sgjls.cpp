@@ -14,7 +14,7 @@
 #include <QTime>
 #include <QVBoxLayout>
 
-TsgjlsForm* sgjlsForm = nullptr;
+WindowInstance<TsgjlsForm> sgjlsForm;
 
 namespace {
 const QString kTimeFormat = QStringLiteral("HH:mm:ss");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/widgets/window_instance.h"
 #include "residents/residentrecordeditor.h"
 
 class QLineEdit;
@@ -46,4 +47,4 @@ private:
     void refillKinds();
 };
 
-extern TsgjlsForm* sgjlsForm;
+extern WindowInstance<TsgjlsForm> sgjlsForm;

@@ -15,7 +15,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TsrtxForm* srtxForm = nullptr;
+WindowInstance<TsrtxForm> srtxForm;
 
 TsrtxForm::TsrtxForm(QWidget* parent) : QDialog(parent)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/widgets/window_instance.h"
 #include <QDialog>
 
 class QComboBox;
@@ -35,4 +36,4 @@ protected:
     void done(int result) override;
 };
 
-extern TsrtxForm* srtxForm;
+extern WindowInstance<TsrtxForm> srtxForm;

@@ -2,7 +2,7 @@
 
 #include "app/wexardm.h"
 
-TsrtxreportForm* srtxreportForm = nullptr;
+WindowInstance<TsrtxreportForm> srtxreportForm;
 
 namespace {
 

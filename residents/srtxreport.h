@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/listreport.h"
+#include "platform/widgets/window_instance.h"
 
 // "生日提醒报表": the birthday list of the month the birthday window shows.
 class TsrtxreportForm : public ListReport {
@@ -14,4 +15,4 @@ public:
     rep::Label* const QRLabel7; // "记录数："
 };
 
-extern TsrtxreportForm* srtxreportForm;
+extern WindowInstance<TsrtxreportForm> srtxreportForm;

@@ -4,7 +4,7 @@
 #include "residents/tsfwreport.h"
 #include "residents/tsfws.h"
 
-TtsfwForm* tsfwForm = nullptr;
+WindowInstance<TtsfwForm> tsfwForm;
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/recordlistform.h"
+#include "platform/widgets/window_instance.h"
 
 // "特殊服务": the special services rendered in a date range, by resident and
 // state; a settled service can be viewed but neither changed nor deleted.
@@ -14,4 +15,4 @@ protected:
     ListReport* Report() const override;
 };
 
-extern TtsfwForm* tsfwForm;
+extern WindowInstance<TtsfwForm> tsfwForm;

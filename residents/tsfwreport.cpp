@@ -2,7 +2,7 @@
 
 #include "app/wexardm.h"
 
-TtsfwreportForm* tsfwreportForm = nullptr;
+WindowInstance<TtsfwreportForm> tsfwreportForm;
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/listreport.h"
+#include "platform/widgets/window_instance.h"
 
 // "特殊服务报表": the special services a list or the resident page shows, with
 // their count and the total amount.
@@ -14,4 +15,4 @@ public:
     rep::Label* const QRLabel12; // "记录数："
 };
 
-extern TtsfwreportForm* tsfwreportForm;
+extern WindowInstance<TtsfwreportForm> tsfwreportForm;

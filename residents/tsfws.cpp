@@ -14,7 +14,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-TtsfwsForm* tsfwsForm = nullptr;
+WindowInstance<TtsfwsForm> tsfwsForm;
 
 QString ServiceItemsSql() { return QStringLiteral("select [项目] from [特殊费用信息] order by [编码]"); }
 

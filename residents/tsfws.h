@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/widgets/window_instance.h"
 #include "residents/residentrecordeditor.h"
 
 class QLineEdit;
@@ -44,4 +45,4 @@ private:
     void refillItems();
 };
 
-extern TtsfwsForm* tsfwsForm;
+extern WindowInstance<TtsfwsForm> tsfwsForm;

@@ -13,7 +13,7 @@
 #include <QSplitter>
 #include <QTreeWidget>
 
-TxzfjForm* xzfjForm = nullptr;
+WindowInstance<TxzfjForm> xzfjForm;
 
 TxzfjForm::TxzfjForm(QWidget* parent) : QDialog(parent)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/widgets/window_instance.h"
 #include <QDialog>
 #include <QString>
 #include <optional>
@@ -41,7 +42,7 @@ private:
     void pick(const BedPick& bed);
 };
 
-extern TxzfjForm* xzfjForm;
+extern WindowInstance<TxzfjForm> xzfjForm;
 
 // Fills the picker's map, shows it modally and returns the bed picked, if any.
 std::optional<BedPick> OpenRoomPicker(int callerCode);

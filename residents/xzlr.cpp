@@ -15,7 +15,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TxzlrForm* xzlrForm = nullptr;
+WindowInstance<TxzlrForm> xzlrForm;
 
 namespace {
 

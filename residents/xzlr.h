@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/widgets/window_instance.h"
 #include <QDialog>
 #include <QStringList>
 
@@ -55,7 +56,7 @@ protected:
     void done(int result) override;
 };
 
-extern TxzlrForm* xzlrForm;
+extern WindowInstance<TxzlrForm> xzlrForm;
 
 // The states the picker offers to the editor of a caller code, in their order;
 // none for a code that no editor has.

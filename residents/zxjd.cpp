@@ -10,7 +10,7 @@
 
 #include <QAbstractButton>
 
-TzxjdForm* zxjdForm = nullptr;
+WindowInstance<TzxjdForm> zxjdForm;
 
 namespace {
 

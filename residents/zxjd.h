@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/recordlistform.h"
+#include "platform/widgets/window_instance.h"
 
 struct ResidentSaved;
 
@@ -29,4 +30,4 @@ protected:
     void ApplyRowRule() override;
 };
 
-extern TzxjdForm* zxjdForm;
+extern WindowInstance<TzxjdForm> zxjdForm;

@@ -2,7 +2,7 @@
 
 #include "app/wexardm.h"
 
-TzxjdreportForm* zxjdreportForm = nullptr;
+WindowInstance<TzxjdreportForm> zxjdreportForm;
 
 namespace {
 

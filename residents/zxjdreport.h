@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/listreport.h"
+#include "platform/widgets/window_instance.h"
 
 // "咨询接待报表": the enquiries as the enquiry list shows them, filtered and in its order.
 class TzxjdreportForm : public ListReport {
@@ -13,4 +14,4 @@ public:
     rep::Label* const QRLabel15; // "记录数："
 };
 
-extern TzxjdreportForm* zxjdreportForm;
+extern WindowInstance<TzxjdreportForm> zxjdreportForm;

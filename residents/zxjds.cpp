@@ -21,7 +21,7 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-TzxjdsForm* zxjdsForm = nullptr;
+WindowInstance<TzxjdsForm> zxjdsForm;
 
 namespace {
 

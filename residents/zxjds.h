@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/recordlisteditor.h"
+#include "platform/widgets/window_instance.h"
 #include "residents/reservation.h"
 
 class QLineEdit;
@@ -75,4 +76,4 @@ private:
     residents::EnquiryRecord record() const;
 };
 
-extern TzxjdsForm* zxjdsForm;
+extern WindowInstance<TzxjdsForm> zxjdsForm;

@@ -3,7 +3,7 @@
 #include "staff/spxx.h"
 #include "staff/spxxreport.h"
 
-ThpdaForm* hpdaForm = nullptr;
+WindowInstance<ThpdaForm> hpdaForm;
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/recordlistform.h"
+#include "platform/widgets/window_instance.h"
 
 // "货品档案": the goods of the store, searched as the operator types, added,
 // modified, deleted with their documents, and printed.
@@ -14,4 +15,4 @@ protected:
     ListReport* Report() const override;
 };
 
-extern ThpdaForm* hpdaForm;
+extern WindowInstance<ThpdaForm> hpdaForm;

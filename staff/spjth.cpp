@@ -18,7 +18,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-TspjthForm* spjthForm = nullptr;
+WindowInstance<TspjthForm> spjthForm;
 
 namespace {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/widgets/window_instance.h"
 #include "staff/stock.h"
 
 #include <QDialog>
@@ -66,4 +67,4 @@ private:
     double pickedStock_ = 0;
 };
 
-extern TspjthForm* spjthForm;
+extern WindowInstance<TspjthForm> spjthForm;

@@ -5,7 +5,7 @@
 
 #include <QTabWidget>
 
-TspjthcxForm* spjthcxForm = nullptr;
+WindowInstance<TspjthcxForm> spjthcxForm;
 
 namespace {
 

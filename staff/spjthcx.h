@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/recordlistform.h"
+#include "platform/widgets/window_instance.h"
 
 // "货品出入库统计": the stock-in and the stock-out documents of a date range on
 // two tabs, searched by goods code or name, the tab on show printed.
@@ -14,4 +15,4 @@ protected:
     void FillReport(ListReport& report) override;
 };
 
-extern TspjthcxForm* spjthcxForm;
+extern WindowInstance<TspjthcxForm> spjthcxForm;

@@ -1,6 +1,6 @@
 #include "staff/spjthreport.h"
 
-TspjthreportForm* spjthreportForm = nullptr;
+WindowInstance<TspjthreportForm> spjthreportForm;
 
 namespace {
 

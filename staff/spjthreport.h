@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/listreport.h"
+#include "platform/widgets/window_instance.h"
 
 // "商品进出库单": the stock-in or the stock-out documents the statistics window
 // shows on its current tab, titled for that tab, with the count and the sums of
@@ -18,4 +19,4 @@ public:
     rep::Label* const QRLabel12;
 };
 
-extern TspjthreportForm* spjthreportForm;
+extern WindowInstance<TspjthreportForm> spjthreportForm;

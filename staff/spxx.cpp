@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TspxxForm* spxxForm = nullptr;
+WindowInstance<TspxxForm> spxxForm;
 
 TspxxForm::TspxxForm(QWidget* parent) : RecordEditor(parent)
 {

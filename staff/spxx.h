@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/recordlisteditor.h"
+#include "platform/widgets/window_instance.h"
 
 class QLineEdit;
 
@@ -38,4 +39,4 @@ protected:
     RecordListForm* ListWindow() const override;
 };
 
-extern TspxxForm* spxxForm;
+extern WindowInstance<TspxxForm> spxxForm;

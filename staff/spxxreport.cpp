@@ -2,7 +2,7 @@
 
 #include "app/wexardm.h"
 
-TspxxreportForm* spxxreportForm = nullptr;
+WindowInstance<TspxxreportForm> spxxreportForm;
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/listreport.h"
+#include "platform/widgets/window_instance.h"
 
 // "货品信息报表": the goods the archive shows, with the count and the sums of
 // the stock and of its value.
@@ -14,4 +15,4 @@ public:
     rep::Label* const QRLabel11;
 };
 
-extern TspxxreportForm* spxxreportForm;
+extern WindowInstance<TspxxreportForm> spxxreportForm;

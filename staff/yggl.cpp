@@ -4,7 +4,7 @@
 #include "staff/ygxx.h"
 #include "staff/ygxxreport.h"
 
-TygglForm* ygglForm = nullptr;
+WindowInstance<TygglForm> ygglForm;
 
 namespace {
 

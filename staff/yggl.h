@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/recordlistform.h"
+#include "platform/widgets/window_instance.h"
 
 // "员工管理": every employee, narrowed by the conditions of "查询条件", with the
 // employee editor behind 增加 and 修改, and printed.
@@ -14,4 +15,4 @@ protected:
     ListReport* Report() const override;
 };
 
-extern TygglForm* ygglForm;
+extern WindowInstance<TygglForm> ygglForm;

@@ -3,7 +3,7 @@
 #include "staff/ygjcreport.h"
 #include "staff/ygjcs.h"
 
-TygjcForm* ygjcForm = nullptr;
+WindowInstance<TygjcForm> ygjcForm;
 
 namespace {
 

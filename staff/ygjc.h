@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/recordlistform.h"
+#include "platform/widgets/window_instance.h"
 
 // "员工奖惩": the rewards and penalties of a range of dates, narrowed by name and
 // by kind, the kind list acting at once.
@@ -14,4 +15,4 @@ protected:
     ListReport* Report() const override;
 };
 
-extern TygjcForm* ygjcForm;
+extern WindowInstance<TygjcForm> ygjcForm;

@@ -2,7 +2,7 @@
 
 #include "app/wexardm.h"
 
-TygjcreportForm* ygjcreportForm = nullptr;
+WindowInstance<TygjcreportForm> ygjcreportForm;
 
 namespace {
 

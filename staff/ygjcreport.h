@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/listreport.h"
+#include "platform/widgets/window_instance.h"
 
 // "员工奖惩报表": the rewards and penalties the list shows, with the range and their count; no sum.
 class TygjcreportForm : public ListReport {
@@ -15,4 +16,4 @@ public:
     rep::Label* const QRLabel11;
 };
 
-extern TygjcreportForm* ygjcreportForm;
+extern WindowInstance<TygjcreportForm> ygjcreportForm;

@@ -9,7 +9,7 @@
 
 #include <QLineEdit>
 
-TygjcsForm* ygjcsForm = nullptr;
+WindowInstance<TygjcsForm> ygjcsForm;
 
 TygjcsForm::TygjcsForm(QWidget* parent) : StaffRecordEditor(QStringLiteral("ygjcsForm"), QStringLiteral("员工奖惩"), parent)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/widgets/window_instance.h"
 #include "staff/staffrecordeditor.h"
 
 namespace ui {
@@ -24,4 +25,4 @@ protected:
     RecordListForm* ListWindow() const override;
 };
 
-extern TygjcsForm* ygjcsForm;
+extern WindowInstance<TygjcsForm> ygjcsForm;

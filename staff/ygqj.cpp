@@ -3,7 +3,7 @@
 #include "staff/ygqjreport.h"
 #include "staff/ygqjs.h"
 
-TygqjForm* ygqjForm = nullptr;
+WindowInstance<TygqjForm> ygqjForm;
 
 namespace {
 

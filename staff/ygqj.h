@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/recordlistform.h"
+#include "platform/widgets/window_instance.h"
 
 // "员工请假": the staff leaves of a range of leave dates, narrowed by name.
 class TygqjForm : public RecordListForm {
@@ -13,4 +14,4 @@ protected:
     ListReport* Report() const override;
 };
 
-extern TygqjForm* ygqjForm;
+extern WindowInstance<TygqjForm> ygqjForm;

@@ -2,7 +2,7 @@
 
 #include "app/wexardm.h"
 
-TygqjreportForm* ygqjreportForm = nullptr;
+WindowInstance<TygqjreportForm> ygqjreportForm;
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/listreport.h"
+#include "platform/widgets/window_instance.h"
 
 // "员工请假报表": the staff leaves the list shows, with the range and their count.
 class TygqjreportForm : public ListReport {
@@ -15,4 +16,4 @@ public:
     rep::Label* const QRLabel8;
 };
 
-extern TygqjreportForm* ygqjreportForm;
+extern WindowInstance<TygqjreportForm> ygqjreportForm;

@@ -6,7 +6,7 @@
 #include "staff/employees.h"
 #include "staff/ygqj.h"
 
-TygqjsForm* ygqjsForm = nullptr;
+WindowInstance<TygqjsForm> ygqjsForm;
 
 TygqjsForm::TygqjsForm(QWidget* parent) : StaffRecordEditor(QStringLiteral("ygqjsForm"), QStringLiteral("员工请假"), parent)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/widgets/window_instance.h"
 #include "staff/staffrecordeditor.h"
 
 // "员工请假": records or corrects one staff leave.
@@ -19,4 +20,4 @@ protected:
     RecordListForm* ListWindow() const override;
 };
 
-extern TygqjsForm* ygqjsForm;
+extern WindowInstance<TygqjsForm> ygqjsForm;

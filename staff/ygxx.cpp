@@ -17,7 +17,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-TygxxForm* ygxxForm = nullptr;
+WindowInstance<TygxxForm> ygxxForm;
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/recordlisteditor.h"
+#include "platform/widgets/window_instance.h"
 
 class QLineEdit;
 class QRadioButton;
@@ -55,4 +56,4 @@ private:
     void refillLists();
 };
 
-extern TygxxForm* ygxxForm;
+extern WindowInstance<TygxxForm> ygxxForm;

@@ -2,7 +2,7 @@
 
 #include "app/wexardm.h"
 
-TygxxreportForm* ygxxreportForm = nullptr;
+WindowInstance<TygxxreportForm> ygxxreportForm;
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/listreport.h"
+#include "platform/widgets/window_instance.h"
 
 // "员工基本情况": the employees the staff list shows, with their count.
 class TygxxreportForm : public ListReport {
@@ -13,4 +14,4 @@ public:
     rep::Label* const QRLabel13;
 };
 
-extern TygxxreportForm* ygxxreportForm;
+extern WindowInstance<TygxxreportForm> ygxxreportForm;

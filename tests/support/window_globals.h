@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/widgets/window_instance.h"
+
 #include <functional>
 #include <utility>
 #include <vector>
@@ -27,9 +29,28 @@ public:
         return window;
     }
 
+    template <typename Window, typename... Args>
+    Window* create(WindowInstance<Window>& global, Args&&... args)
+    {
+        Window* window = new Window(std::forward<Args>(args)...);
+        global = window;
+        undo_.push_back([&global, window] {
+            delete window;
+            global = nullptr;
+        });
+        return window;
+    }
+
     // Points the global at a window the fixture holds itself.
     template <typename Window>
     void point(Window*& global, Window* window)
+    {
+        global = window;
+        undo_.push_back([&global] { global = nullptr; });
+    }
+
+    template <typename Window>
+    void point(WindowInstance<Window>& global, Window* window)
     {
         global = window;
         undo_.push_back([&global] { global = nullptr; });
