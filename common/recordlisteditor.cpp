@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
-RecordEditor::RecordEditor(QWidget* parent) : QDialog(parent)
+RecordEditor::RecordEditor(QWidget* parent) : Deferred(parent)
 {
     BitBtn1 = new QPushButton(QStringLiteral("确定"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));

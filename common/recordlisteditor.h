@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/widgets/deferred_window.h"
+
 #include "platform/db/connection.h"
 #include "platform/widgets/interaction.h"
 
@@ -26,7 +28,7 @@ class Dataset;
 //   void Save() override { WriteRecord(insertSql, updateSql, {{"hth", ContractNo}, ...}); }
 //   RecordListForm* ListWindow() const override { return tsfwForm; }
 //   std::optional<ResidentTab> PageTab() const override { return ResidentTab::SpecialServices; }
-class RecordEditor : public QDialog {
+class RecordEditor : public ui::Deferred<QDialog> {
     Q_OBJECT
 public:
     // Who opened the editor, and so what its save refreshes.
@@ -61,6 +63,8 @@ public slots:
     void BitBtn2Click();
 
 protected:
+    // An editor builds its fields here, on first use; "确定" and "取消" exist before.
+    void buildControls() override {}
     // Checks the input in the record kind's order; a failure shows its message,
     // focuses the control and returns false.
     virtual bool CheckInput() = 0;
