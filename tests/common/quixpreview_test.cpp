@@ -52,6 +52,7 @@ protected:
 TEST_F(QuixPreviewTest, ANewWindowStartsAtTrackBarOneThirdAndZoom66)
 {
     TQuixPreview window;
+    window.ensureBuilt();
     EXPECT_EQ(window.objectName(), QStringLiteral("QuixPreview"));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("打印预览"));
     EXPECT_EQ(window.TrackBar1->value(), 33);
