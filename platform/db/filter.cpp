@@ -50,11 +50,51 @@ using RowMatcher = Filter::RowMatcher;
 using ColumnOf = Filter::ColumnOf;
 using FieldLookup = Filter::FieldLookup;
 
-bool textContains(const QVariant& v, const QString& text)
+// Searched text, with the case rule worked out once. Text of characters that
+// have no case (Chinese, digits, punctuation, blanks) matches the same either
+// way, and the case-sensitive search is many times faster.
+class Needle {
+public:
+    explicit Needle(QString text)
+        : text_(std::move(text)), sensitivity_(caseless(text_) ? Qt::CaseSensitive : Qt::CaseInsensitive)
+    {}
+    const QString& text() const { return text_; }
+    bool foundIn(const QString& value) const { return value.contains(text_, sensitivity_); }
+
+private:
+    static bool caseless(const QString& text)
+    {
+        for (const QChar c : text) {
+            if (c.isSurrogate())
+                return false;
+            switch (c.category()) {
+            case QChar::Letter_Other:
+            case QChar::Number_DecimalDigit:
+            case QChar::Punctuation_Connector:
+            case QChar::Punctuation_Dash:
+            case QChar::Punctuation_Open:
+            case QChar::Punctuation_Close:
+            case QChar::Punctuation_InitialQuote:
+            case QChar::Punctuation_FinalQuote:
+            case QChar::Punctuation_Other:
+            case QChar::Separator_Space:
+                break;
+            default:
+                return false;
+            }
+        }
+        return true;
+    }
+
+    QString text_;
+    Qt::CaseSensitivity sensitivity_;
+};
+
+bool textContains(const QVariant& v, const Needle& needle)
 {
     if (v.typeId() == QMetaType::QString)
-        return static_cast<const QString*>(v.constData())->contains(text, Qt::CaseInsensitive);
-    return v.toString().contains(text, Qt::CaseInsensitive);
+        return needle.foundIn(*static_cast<const QString*>(v.constData()));
+    return needle.foundIn(v.toString());
 }
 
 // A test of one field's value, read in place.
@@ -86,9 +126,9 @@ private:
 // over several columns, are matched by one loop over the columns.
 class ContainsNode final : public Node {
 public:
-    ContainsNode(QString field, QString text) : field_(std::move(field)), text_(std::move(text)) {}
+    ContainsNode(QString field, QString text) : field_(std::move(field)), needle_(std::move(text)) {}
 
-    bool matches(const FieldLookup& row) const override { return textContains(row(field_), text_); }
+    bool matches(const FieldLookup& row) const override { return textContains(row(field_), needle_); }
     RowMatcher bind(const ColumnOf& columnOf) const override { return FieldNode(field_, test()).bind(columnOf); }
 
     // The column, or the failure a row reaching it reports.
@@ -100,15 +140,15 @@ public:
             return std::nullopt;
         }
     }
-    const QString& text() const { return text_; }
+    const Needle& needle() const { return needle_; }
     FieldNode::Test test() const
     {
-        return [text = text_](const QVariant& v) { return textContains(v, text); };
+        return [needle = needle_](const QVariant& v) { return textContains(v, needle); };
     }
 
 private:
     QString field_;
-    QString text_;
+    Needle needle_;
 };
 
 class CustomNode final : public Node {
@@ -162,17 +202,17 @@ public:
         std::vector<const ContainsNode*> searches;
         if (!collectSearches(searches))
             return [a = a_->bind(columnOf), b = b_->bind(columnOf)](const QVariant* values) { return a(values) || b(values); };
-        std::vector<std::pair<int, QString>> columns;
+        std::vector<std::pair<int, Needle>> columns;
         for (const ContainsNode* search : searches) {
             const std::optional<int> column = search->column(columnOf);
             if (!column) // keeps the order in which a row meets the failing field
                 return
                     [a = a_->bind(columnOf), b = b_->bind(columnOf)](const QVariant* values) { return a(values) || b(values); };
-            columns.emplace_back(*column, search->text());
+            columns.emplace_back(*column, search->needle());
         }
         return [columns = std::move(columns)](const QVariant* values) {
-            for (const auto& [column, text] : columns) {
-                if (textContains(values[column], text))
+            for (const auto& [column, needle] : columns) {
+                if (textContains(values[column], needle))
                     return true;
             }
             return false;
