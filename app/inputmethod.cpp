@@ -1,5 +1,6 @@
 #include "app/inputmethod.h"
 
+#include "platform/widgets/deferred_window.h"
 #include "platform/widgets/input_focus.h"
 
 #include <QApplication>
@@ -99,11 +100,27 @@ QStringList inputMethodControls(const QString& window)
     return {};
 }
 
+namespace {
+
+void applyTo(QWidget* window, const QString& name)
+{
+    for (const QString& controlName : inputMethodControls(window->objectName()))
+        if (auto* control = window->findChild<QWidget*>(controlName))
+            ui::setInputMethodName(control, name);
+}
+
+} // namespace
+
 void ApplyInputMethod(const QString& name)
 {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        for (const QString& controlName : inputMethodControls(window->objectName()))
-            if (auto* control = window->findChild<QWidget*>(controlName))
-                ui::setInputMethodName(control, name);
-    }
+    // Windows build their controls on first use: those get the name then.
+    static QString applied;
+    static const bool hooked = [] {
+        ui::DeferredBuild::addBuiltHook([](QWidget* window) { applyTo(window, applied); });
+        return true;
+    }();
+    Q_UNUSED(hooked);
+    applied = name;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        applyTo(window, name);
 }

@@ -9,5 +9,6 @@ QStringList inputMethodWindows();
 QStringList inputMethodControls(const QString& window);
 
 // Gives `name` as the input-method name to the listed controls of the windows
-// that exist; every other control keeps none. Called once, at start-up.
+// that exist, and of those built later; every other control keeps none. Called
+// once, at start-up.
 void ApplyInputMethod(const QString& name);

@@ -71,12 +71,15 @@ QList<RecordListForm::Button> RecordListForm::toolBar(const QString& addCaption)
     return {Button::add(addCaption), Button::modify(), Button::remove(), Button::print(), Button::exit()};
 }
 
-RecordListForm::RecordListForm(const Description& description, QWidget* parent) : QDialog(parent), description_(description)
+RecordListForm::RecordListForm(const Description& description, QWidget* parent) : Deferred(parent), description_(description)
 {
     setObjectName(description_.name);
     setWindowTitle(description_.caption);
     setFixedSize(description_.size);
+}
 
+void RecordListForm::buildControls()
+{
     auto* rows = new QVBoxLayout(this);
     rows->setContentsMargins(2, 2, 2, 2);
     if (description_.buttonsAt == Place::ToolBar)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/widgets/deferred_window.h"
+
 #include "app/wexardm.h"
 #include "common/recordlist.h"
 #include "platform/widgets/dbgrid.h"
@@ -55,7 +57,7 @@ class PickList;
 // The window connects its own buttons (NamedButton("BitBtn1")) to its slots.
 //
 // Its menu command calls ShowFromMenu() after the command's own permission check.
-class RecordListForm : public QDialog {
+class RecordListForm : public ui::Deferred<QDialog> {
     Q_OBJECT
 public:
     // Own: a window's own button, which the window connects itself.
@@ -156,7 +158,7 @@ public:
     QPushButton* QueryButton = nullptr; // nullptr without conditions
     QPushButton* ClearButton = nullptr; // Group only
     QLineEdit* QuickSearch = nullptr;
-    ui::DBGrid* DBGrid1;
+    ui::DBGrid* DBGrid1 = nullptr;
     ui::DBGrid* DBGrid2 = nullptr;
     QTabWidget* PageControl1 = nullptr;
 
@@ -194,6 +196,9 @@ protected:
     bool HasRow() const;
 
     void done(int result) override;
+    // The buttons, conditions and grids of the description; a window with
+    // controls of its own adds them after calling this.
+    void buildControls() override;
 
 private:
     QWidget* createButtons(Place place);

@@ -10,7 +10,11 @@ TbyjjfForm::TbyjjfForm(QWidget* parent)
     : FeeListForm(Declared(QStringLiteral("byjjfForm"), QStringLiteral("入住初始费用"), &TwexarDMForm::ADODS_szlr,
                            QStringLiteral("BitBtn1"), QStringLiteral("缴费"), QStringLiteral("BitBtn2")),
                   1, parent)
+{}
+
+void TbyjjfForm::buildControls()
 {
+    FeeListForm::buildControls();
     DrawFirstColumnsGreen(DBGrid1);
     connect(NamedButton(QStringLiteral("BitBtn1")), &QAbstractButton::clicked, this, &TbyjjfForm::BitBtn1Click);
 }

@@ -14,6 +14,7 @@ public slots:
     void BitBtn1Click();
 
 protected:
+    void buildControls() override;
     QString SettlementRefusal() const override;
 };
 

@@ -5,7 +5,11 @@
 
 FeeListForm::FeeListForm(const Description& description, int feeMode, QWidget* parent)
     : RecordListForm(description, parent), feeMode_(feeMode)
+{}
+
+void FeeListForm::buildControls()
 {
+    RecordListForm::buildControls();
     SetResidentListColumns(DBGrid1);
 }
 

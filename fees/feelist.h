@@ -20,6 +20,7 @@ public:
 
 protected:
     FeeListForm(const Description& description, int feeMode, QWidget* parent);
+    void buildControls() override;
 
     // Nothing on an empty list; the refusal's warning; otherwise the mode's lines
     // of the current row and the settlement dialog shown on them.

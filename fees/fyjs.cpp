@@ -27,8 +27,11 @@ RecordListForm::Description monthlySettlementList()
 
 } // namespace
 
-TfyjsForm::TfyjsForm(QWidget* parent) : FeeListForm(monthlySettlementList(), 3, parent)
+TfyjsForm::TfyjsForm(QWidget* parent) : FeeListForm(monthlySettlementList(), 3, parent) {}
+
+void TfyjsForm::buildControls()
 {
+    FeeListForm::buildControls();
     DrawFirstColumnsGreen(DBGrid1);
     connect(NamedButton(QStringLiteral("BitBtn3")), &QAbstractButton::clicked, this, &TfyjsForm::BitBtn3Click);
 }

@@ -14,6 +14,9 @@ public:
 
 public slots:
     void BitBtn3Click();
+
+protected:
+    void buildControls() override;
 };
 
 extern WindowInstance<TfyjsForm> fyjsForm;

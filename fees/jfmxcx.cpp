@@ -55,8 +55,11 @@ QString LedgerStateTotal(db::Dataset& query, const QString& from, const QString&
     return total.text();
 }
 
-TjfmxcxForm::TjfmxcxForm(QWidget* parent) : RecordListForm(paymentDetailList(), parent)
+TjfmxcxForm::TjfmxcxForm(QWidget* parent) : RecordListForm(paymentDetailList(), parent) {}
+
+void TjfmxcxForm::buildControls()
 {
+    RecordListForm::buildControls();
     // Lines on account are blue, waived ones red; both have their amount struck out.
     DBGrid1->setCellStyleHook([this](int row, int column) -> std::optional<ui::CellStyle> {
         if (column != kStateColumn && column != kAmountColumn)

@@ -22,6 +22,7 @@ public:
     explicit TjfmxcxForm(QWidget* parent = nullptr);
 
 protected:
+    void buildControls() override;
     ListReport* Report() const override;
     void FillReport(ListReport& report) override;
 };

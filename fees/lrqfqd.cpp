@@ -42,7 +42,13 @@ int RefundThreshold()
 
 } // namespace
 
-TlrqfqdForm::TlrqfqdForm(QWidget* parent) : RecordListForm(arrearsList(), parent), Edit1(QuickSearch) {}
+TlrqfqdForm::TlrqfqdForm(QWidget* parent) : RecordListForm(arrearsList(), parent) {}
+
+void TlrqfqdForm::buildControls()
+{
+    RecordListForm::buildControls();
+    Edit1 = QuickSearch;
+}
 
 void TlrqfqdForm::RebuildFromMenu()
 {

@@ -16,9 +16,10 @@ public:
     // the hourglass, for the refund threshold of [系统参数]; the search emptied.
     void RebuildFromMenu();
 
-    QLineEdit* const Edit1; // the quick search beside the tool bar
+    QLineEdit* Edit1 = nullptr; // the quick search beside the tool bar
 
 protected:
+    void buildControls() override;
     ListReport* Report() const override;
 };
 

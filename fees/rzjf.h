@@ -13,6 +13,9 @@ public:
 
 public slots:
     void BitBtn1Click();
+
+protected:
+    void buildControls() override;
 };
 
 extern WindowInstance<TrzjfForm> rzjfForm;

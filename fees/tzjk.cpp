@@ -9,7 +9,11 @@ TtzjkForm::TtzjkForm(QWidget* parent)
     : FeeListForm(Declared(QStringLiteral("tzjkForm"), QStringLiteral("退住结款"), &TwexarDMForm::ADODS_jslr,
                            QStringLiteral("BitBtn1"), QStringLiteral("结算"), QStringLiteral("BitBtn2")),
                   4, parent)
+{}
+
+void TtzjkForm::buildControls()
 {
+    FeeListForm::buildControls();
     connect(NamedButton(QStringLiteral("BitBtn1")), &QAbstractButton::clicked, this, &TtzjkForm::BitBtn1Click);
 }
 

@@ -55,8 +55,11 @@ RecordListForm::Description residentList()
 
 } // namespace
 
-TlrzlForm::TlrzlForm(QWidget* parent) : RecordListForm(residentList(), parent)
+TlrzlForm::TlrzlForm(QWidget* parent) : RecordListForm(residentList(), parent) {}
+
+void TlrzlForm::buildControls()
 {
+    RecordListForm::buildControls();
     SetResidentListColumns(DBGrid1);
     Label1 = new QLabel(QStringLiteral("   状态说明：试住=观察期未交费；作废=观察期离院；结算=退住未结款；请假=暂离保留床位；"
                                        "休假=离假仅保留备用金。"),

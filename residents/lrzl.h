@@ -13,7 +13,7 @@ public:
     explicit TlrzlForm(QWidget* parent = nullptr);
 
     // The legend above the grid.
-    QLabel* Label1;
+    QLabel* Label1 = nullptr;
 
 public slots:
     void SpeedButton6Click(); // 作废
@@ -24,6 +24,7 @@ signals:
     void ResidentRemoved(const QString& contractNo);
 
 protected:
+    void buildControls() override;
     void ShowEditor(bool adding) override;
     ListReport* Report() const override;
 

@@ -71,8 +71,11 @@ RecordListForm::Description enquiryList()
 
 } // namespace
 
-TzxjdForm::TzxjdForm(QWidget* parent) : RecordListForm(enquiryList(), parent)
+TzxjdForm::TzxjdForm(QWidget* parent) : RecordListForm(enquiryList(), parent) {}
+
+void TzxjdForm::buildControls()
 {
+    RecordListForm::buildControls();
     connect(NamedButton(QStringLiteral("BitBtn1")), &QAbstractButton::clicked, this, &TzxjdForm::BitBtn1Click);
     DBGrid1->setCellStyleHook([this](int row, int column) -> std::optional<ui::CellStyle> {
         static const QStringList marked = {QStringLiteral("老人"), QStringLiteral("咨询意向"), QStringLiteral("预约房间"),

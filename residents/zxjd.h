@@ -23,6 +23,7 @@ public slots:
     void ResidentRecordSaved(const ResidentSaved& saved);
 
 protected:
+    void buildControls() override;
     void ShowEditor(bool adding) override;
     void DeleteCurrent() override;
     ListReport* Report() const override;

@@ -33,7 +33,7 @@ QStringList rows(const db::Dataset& ds, const QString& field)
 // A whole-table list whose conditions stand in the group "查询条件": the staff.
 class StaffList : public RecordListForm {
 public:
-    explicit StaffList(Panel panel = Panel::Group) : RecordListForm(description(panel)) {}
+    explicit StaffList(Panel panel = Panel::Group) : RecordListForm(description(panel)) { ensureBuilt(); }
 
     static Description description(Panel panel)
     {
@@ -133,6 +133,7 @@ TEST_F(DeclaredLists, AListWithoutAnAllItemOpensFilteredOnItsFirstItem)
     RecordListForm::Description d = StaffList::description(RecordListForm::Panel::Group);
     d.filters = {FilterField::list("ComboBox1", "状态：", "状态", QString()).withItems({"在职", "离职"})};
     RecordListForm list(d);
+    list.ensureBuilt();
     list.OpenFromMenu();
     EXPECT_EQ(staff(), QStringList({"张三", "王五", "赵六"}));
     list.FilterList("ComboBox1")->setCurrentIndex(1);
@@ -160,7 +161,7 @@ TEST_F(DeclaredLists, AReadOnlyOpeningDisablesTheEditingButtonsAndTheDoubleClick
 // A cash-book-like list: declared button names, a row rule, a refusal of its own.
 class CashList : public RecordListForm {
 public:
-    CashList() : RecordListForm(description()) {}
+    CashList() : RecordListForm(description()) { ensureBuilt(); }
 
     static Description description()
     {
@@ -279,7 +280,7 @@ TEST_F(CashBookList, ADeclaredRefusalComesBeforeTheQuestion)
 // A goods-like list: a live search over three columns, and a delete by statements under its own title.
 class GoodsList : public RecordListForm {
 public:
-    GoodsList() : RecordListForm(description()) {}
+    GoodsList() : RecordListForm(description()) { ensureBuilt(); }
 
     static Description description()
     {
@@ -377,6 +378,7 @@ TEST_F(DeclaredLists, AFeeListHasItsButtonsInABottomPanelAndTheDoubleClickPresse
                  Button::exit(QStringLiteral("BitBtn2"), QStringLiteral("关闭"))};
     d.doubleClick = QStringLiteral("BitBtn1");
     RecordListForm list(d);
+    list.ensureBuilt();
     EXPECT_TRUE(list.findChildren<QToolButton*>().isEmpty());
     EXPECT_EQ(list.findChild<QPushButton*>("BitBtn1")->text(), "缴费");
     EXPECT_EQ(list.findChild<QPushButton*>("BitBtn2")->text(), "关闭");
@@ -394,7 +396,7 @@ TEST_F(DeclaredLists, AFeeListHasItsButtonsInABottomPanelAndTheDoubleClickPresse
 // Two datasets on two tabs; the print hook names the tab printed.
 class StockStatistics : public RecordListForm {
 public:
-    StockStatistics() : RecordListForm(description()) {}
+    StockStatistics() : RecordListForm(description()) { ensureBuilt(); }
 
     static Description description()
     {

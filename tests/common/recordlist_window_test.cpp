@@ -17,7 +17,7 @@ namespace {
 // A list declared the way every record list window is: special services.
 class ServiceList : public RecordListForm {
 public:
-    ServiceList() : RecordListForm(description()) {}
+    ServiceList() : RecordListForm(description()) { ensureBuilt(); }
 
     static Description description()
     {
@@ -143,6 +143,7 @@ TEST_F(RecordListWindow, ADateTimeListTakesInTheWholeDaysAndRefillsItsTableDrive
     d.filters = {FilterField::list("ComboBox1", "事故类型：", "事故类型", "所有类型")
                      .itemsFrom("select [内容] from [事故类别] order by [编号]")};
     RecordListForm incidents(d);
+    incidents.ensureBuilt();
     database.exec("insert into [事故类别] ([内容]) values ('摔倒'), ('走失')");
     incidents.OpenFromMenu();
     database.exec("insert into [事故类别] ([内容]) values ('烫伤')");

@@ -60,6 +60,7 @@ protected:
         report = std::make_unique<TlrqfqdreportForm>();
         lrqfqdreportForm = report.get();
         form = std::make_unique<TlrqfqdForm>();
+        form->ensureBuilt();
         for (const Row& r : kRows)
             database.exec(QStringLiteral("insert into [老人欠费清单] values (:xh,:hth,:lr,'男',:ly,:fj,:cw,:qfje,:sm)"),
                           {{"xh", r.number},
