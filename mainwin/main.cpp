@@ -48,7 +48,7 @@ QLabel* hiddenPicture(QWidget* parent, const QString& objectName, const QString&
 
 } // namespace
 
-TmainForm::TmainForm(QWidget* parent) : QMainWindow(parent)
+TmainForm::TmainForm(QWidget* parent) : Deferred(parent)
 {
     setObjectName(QStringLiteral("mainForm"));
     setWindowTitle(QStringLiteral("澄岳养老院管理系统"));
@@ -56,6 +56,19 @@ TmainForm::TmainForm(QWidget* parent) : QMainWindow(parent)
     songti.setFamilies({QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("Noto Serif CJK SC")});
     setFont(songti);
 
+    // What the creation does for the rest of the program happens at start-up,
+    // the controls wait for the first use.
+    session::SetMaxBedsPerRoom(4);
+    try {
+        TResidentPage::ClearPendingFees();
+        openEmptyTabs_ = true;
+    } catch (const db::DbError& e) {
+        ui::showError(e.message());
+    }
+}
+
+void TmainForm::buildControls()
+{
     createMenu();
     auto* central = new QWidget(this);
     auto* rows = new QVBoxLayout(central);
@@ -70,6 +83,7 @@ TmainForm::TmainForm(QWidget* parent) : QMainWindow(parent)
     rows->addLayout(body, 1);
     setCentralWidget(central);
     createStatusBar();
+    // Set once the controls stand: the size they ask for is the window's restored size.
     setWindowState(Qt::WindowMaximized);
 
     FormCreate();
@@ -213,10 +227,14 @@ void TmainForm::createStatusBar()
 
 void TmainForm::FormCreate()
 {
-    session::SetMaxBedsPerRoom(4);
     Image5->setPixmap(Image11->pixmap());
+    // The fees due were cleared at start-up and the new controls are empty: the
+    // rest of clearing the page is its record tabs, open without rows, which a
+    // failed start-up clear left closed.
     try {
-        ResidentPage->ClearResidentPage();
+        if (openEmptyTabs_)
+            for (ResidentTab tab : kRecordTabs)
+                ResidentPage->RefreshResidentTab(tab, kNoResident);
     } catch (const db::DbError& e) {
         ui::showError(e.message());
     }
@@ -224,8 +242,9 @@ void TmainForm::FormCreate()
     PageControl2->setCurrentIndex(0);
 }
 
-QToolButton* TmainForm::PictureButton(int number) const
+QToolButton* TmainForm::PictureButton(int number)
 {
+    ensureBuilt();
     return PageControl2->findChild<QToolButton*>(QStringLiteral("SpeedButton%1").arg(number));
 }
 

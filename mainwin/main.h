@@ -15,49 +15,51 @@ class TResidentPage;
 
 // The main window: menu bar, tool bar, navigation picture, the content pages and
 // the status bar. Page 0 (TabSheet12) holds the resident page, which is built in
-// its own unit into TabSheet12's layout.
-class TmainForm : public QMainWindow {
+// its own unit into TabSheet12's layout. Its controls are built when it is
+// first shown or reached through mainForm, after the log-in.
+class TmainForm : public ui::Deferred<QMainWindow> {
     Q_OBJECT
 public:
     explicit TmainForm(QWidget* parent = nullptr);
 
-    QMenuBar* MainMenu1;
+    QMenuBar* MainMenu1 = nullptr;
 
-    QToolButton* SpeedButton26;
-    QToolButton* SpeedButton27;
-    QToolButton* SpeedButton28;
-    QToolButton* SpeedButton29;
-    QToolButton* SpeedButton30;
-    QToolButton* SpeedButton31;
-    QToolButton* SpeedButton32;
-    QToolButton* SpeedButton33;
-    QToolButton* SpeedButton38;
+    QToolButton* SpeedButton26 = nullptr;
+    QToolButton* SpeedButton27 = nullptr;
+    QToolButton* SpeedButton28 = nullptr;
+    QToolButton* SpeedButton29 = nullptr;
+    QToolButton* SpeedButton30 = nullptr;
+    QToolButton* SpeedButton31 = nullptr;
+    QToolButton* SpeedButton32 = nullptr;
+    QToolButton* SpeedButton33 = nullptr;
+    QToolButton* SpeedButton38 = nullptr;
 
-    QWidget* Panel13;
-    QLabel* Image5;
+    QWidget* Panel13 = nullptr;
+    QLabel* Image5 = nullptr;
     // Hidden: the navigation picture with band 1 to 5 highlighted.
-    QLabel* Image11;
-    QLabel* Image12;
-    QLabel* Image13;
-    QLabel* Image14;
-    QLabel* Image15;
+    QLabel* Image11 = nullptr;
+    QLabel* Image12 = nullptr;
+    QLabel* Image13 = nullptr;
+    QLabel* Image14 = nullptr;
+    QLabel* Image15 = nullptr;
 
-    QFrame* Panel14;
-    QTabWidget* PageControl2;
-    QWidget* TabSheet12;
+    QFrame* Panel14 = nullptr;
+    QTabWidget* PageControl2 = nullptr;
+    QWidget* TabSheet12 = nullptr;
     // Page 0: the resident page (mainwin/residentpage.h).
-    TResidentPage* ResidentPage;
-    QWidget* TabSheet13;
-    QWidget* TabSheet14;
-    QWidget* TabSheet15;
-    QWidget* TabSheet16;
+    TResidentPage* ResidentPage = nullptr;
+    QWidget* TabSheet13 = nullptr;
+    QWidget* TabSheet14 = nullptr;
+    QWidget* TabSheet15 = nullptr;
+    QWidget* TabSheet16 = nullptr;
 
-    QStatusBar* StatusBar1;
+    QStatusBar* StatusBar1 = nullptr;
     std::array<QLabel*, 3> StatusPanels{};
 
-    // A menu item (N10 ...) or a picture button (39 to 66).
-    QAction* MenuItem(const QString& name) const;
-    QToolButton* PictureButton(int number) const;
+    // A menu item (N10 ...) or a picture button (39 to 66). Both build the
+    // window first, for a caller holding the window rather than mainForm.
+    QAction* MenuItem(const QString& name);
+    QToolButton* PictureButton(int number);
 
     // Centres the two columns of picture buttons in the width Panel14 has now.
     void PlacePictureButtons();
@@ -121,6 +123,7 @@ public slots:
     void N9Click();
 
 protected:
+    void buildControls() override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -139,6 +142,8 @@ private:
     void Run(void (TmainForm::*handler)());
 
     bool leaving_ = false;
+    // The start-up clear of the resident page's data went through.
+    bool openEmptyTabs_ = false;
 };
 
 extern WindowInstance<TmainForm> mainForm;

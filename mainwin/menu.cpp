@@ -152,8 +152,9 @@ void TmainForm::createMenu()
     setMenuBar(MainMenu1);
 }
 
-QAction* TmainForm::MenuItem(const QString& name) const
+QAction* TmainForm::MenuItem(const QString& name)
 {
+    ensureBuilt();
     for (QAction* action : MainMenu1->findChildren<QAction*>())
         if (action->objectName() == name)
             return action;

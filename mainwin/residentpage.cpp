@@ -131,6 +131,9 @@ TResidentPage::TResidentPage(QWidget* parent) : QWidget(parent)
     rows->addWidget(createParticulars());
 
     PageControl1 = named(new QTabWidget(this), QStringLiteral("PageControl1"));
+    // The tab pages are made inside PageControl1 so that their grids have the
+    // window's font already when a dataset open since start-up (the fees due)
+    // gives them columns: a header made under another font keeps drawing in it.
     PageControl1->addTab(createPendingFeesTab(), QStringLiteral("待收费用"));
     for (ResidentTab tab : kRecordTabs)
         PageControl1->addTab(createRecordTab(tab), QString::fromUtf8(residentTabLayout(tab).caption));
@@ -256,7 +259,7 @@ QToolButton* TResidentPage::tabButton(QWidget* parent, int number, const char* c
 
 QWidget* TResidentPage::createPendingFeesTab()
 {
-    auto* page = new QWidget;
+    auto* page = new QWidget(PageControl1);
     auto* buttons = new QHBoxLayout;
     const std::pair<int, const char*> feeButtons[] = {{1, "备用金缴费"}, {2, "入住缴费"}, {3, "费用结算"},
                                                       {4, "打印明细"},   {5, "办理退住"}, {6, "退住结款"}};
@@ -284,7 +287,7 @@ QWidget* TResidentPage::createPendingFeesTab()
 QWidget* TResidentPage::createRecordTab(ResidentTab tab)
 {
     const ResidentTabLayout& layout = residentTabLayout(tab);
-    auto* page = new QWidget;
+    auto* page = new QWidget(PageControl1);
     auto* rows = new QVBoxLayout(page);
     if (!layout.buttons.isEmpty()) {
         auto* buttons = new QHBoxLayout;
@@ -304,7 +307,7 @@ QWidget* TResidentPage::createRecordTab(ResidentTab tab)
 
 QWidget* TResidentPage::createRemarksTab()
 {
-    auto* page = new QWidget;
+    auto* page = new QWidget(PageControl1);
     auto* top = new QHBoxLayout;
     auto* hint = new QLabel(QStringLiteral("在下面可以直接修改老人的备注信息！"), page);
     hint->setStyleSheet(QStringLiteral("color: red;"));
@@ -526,15 +529,19 @@ void TResidentPage::ClearResidentPage()
     Memo1->clear();
     for (const QString& name : SwitchedResidentButtons())
         findChild<QToolButton*>(name)->setEnabled(true);
+    ClearPendingFees();
+    for (ResidentTab tab : kRecordTabs)
+        RefreshResidentTab(tab, kNoResident);
+}
 
+void TResidentPage::ClearPendingFees()
+{
     db::Dataset& lines = wexarDMForm->ADODS_tmpjfmx1;
     lines.close();
     db::Dataset& change = wexarDMForm->ADOQ_change;
     change.setSql(QStringLiteral("delete from [临时缴费明细1]"));
     change.execute();
     lines.open();
-    for (ResidentTab tab : kRecordTabs)
-        RefreshResidentTab(tab, kNoResident);
 }
 
 void TResidentPage::BitBtn4Click()

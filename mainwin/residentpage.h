@@ -44,6 +44,9 @@ public:
     // No resident: labels and remarks empty, every switched button enabled, the
     // fees-due list emptied and every record grid without rows.
     void ClearResidentPage();
+    // Its part that other windows see: [临时缴费明细1] emptied and its dataset
+    // reopened. The main window does it at start-up, before the page exists.
+    static void ClearPendingFees();
     // Shows the current row of the search list and closes the list.
     void SelectResident();
 

@@ -1,8 +1,12 @@
 #include "mainwin/main.h"
 
 #include "admin/login.h"
+#include "app/session.h"
+#include "app/wexardm.h"
 #include "mainwin/exitbackup.h"
+#include "mainwin/residentpage.h"
 #include "platform/system/clock.h"
+#include "platform/widgets/dbgrid.h"
 #include "tests/admin/program_fixture.h"
 
 #include <QAction>
@@ -10,12 +14,16 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <functional>
 
 namespace {
 
@@ -111,6 +119,101 @@ TEST_F(MainWindow, MissingManualIsReported)
     mainForm->SpeedButton29->click();
     EXPECT_EQ(script.texts(), QStringList{QStringLiteral("操作手册不存在！")});
     EXPECT_EQ(script.lastIcon(), ui::Icon::Error);
+}
+
+// Start-up creates the main window and does what its creation does for the rest
+// of the program: the most beds a room holds and an empty list of fees due. Its
+// controls (some named below) are not there until its first use, and then hold
+// what they held.
+class MainWindowAtStartUp : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        database.exec(QStringLiteral("insert into [临时缴费明细1] ([序号],[类型],[金额]) values (1,'床位费',800)"));
+        session::SetMaxBedsPerRoom(6);
+        start();
+    }
+};
+
+TEST_F(MainWindowAtStartUp, IsCreatedWithoutControlsAndBuiltAsBeforeOnFirstUse)
+{
+    struct Control {
+        const char* name;
+        std::function<void(QWidget*)> holds;
+    };
+    const auto text = [](const char* expected) {
+        return [expected](QWidget* control) {
+            auto* button = qobject_cast<QAbstractButton*>(control);
+            ASSERT_NE(button, nullptr);
+            EXPECT_EQ(button->text(), QString::fromUtf8(expected));
+        };
+    };
+    const auto emptyRecordGrid = [](ResidentTab tab) {
+        return [tab](QWidget* control) {
+            auto* grid = qobject_cast<ui::DBGrid*>(control);
+            ASSERT_NE(grid, nullptr);
+            EXPECT_EQ(grid->dataset(), &residentTabQuery(tab));
+            EXPECT_TRUE(residentTabQuery(tab).isOpen());
+            EXPECT_EQ(grid->model()->columnCount(), residentTabLayout(tab).columns.size());
+            EXPECT_EQ(grid->model()->rowCount(), 0);
+        };
+    };
+    const std::vector<Control> controls = {
+        {"MainMenu1",
+         [](QWidget*) {
+             EXPECT_EQ(mainForm->MainMenu1->actions().size(), 8);
+             EXPECT_EQ(mainForm->MenuItem(QStringLiteral("N22"))->text(), QStringLiteral("费用结算及续费"));
+         }},
+        {"SpeedButton26", text("生日提醒")},
+        {"SpeedButton38", text("退出系统")},
+        {"Image5", [](QWidget*) { EXPECT_EQ(mainForm->Image5->pixmap().toImage(), mainForm->Image11->pixmap().toImage()); }},
+        {"Image15", [](QWidget* control) { EXPECT_TRUE(control->isHidden()); }},
+        {"PageControl2", [](QWidget*) { EXPECT_EQ(mainForm->PageControl2->currentIndex(), 0); }},
+        {"SpeedButton66", [](QWidget* control) { EXPECT_EQ(control->toolTip(), QStringLiteral("出入库统计")); }},
+        {"ResidentPage", [](QWidget*) { EXPECT_EQ(mainForm->ResidentPage->PageControl1->currentIndex(), 0); }},
+        {"Edit1", [](QWidget*) { EXPECT_TRUE(mainForm->ResidentPage->Edit1->text().isEmpty()); }},
+        {"BitBtn1", text("浏览老人")},
+        {"Label25", [](QWidget*) { EXPECT_TRUE(mainForm->ResidentPage->Label25->text().isEmpty()); }},
+        {"Panel3", [](QWidget* control) { EXPECT_TRUE(control->isHidden()); }},
+        {"DBGrid1", [](QWidget*) { EXPECT_EQ(mainForm->ResidentPage->DBGrid1->dataset(), &wexarDMForm->ADODS_listlrxx); }},
+        {"DBGrid2",
+         [](QWidget*) {
+             EXPECT_EQ(mainForm->ResidentPage->DBGrid2->dataset(), &wexarDMForm->ADODS_tmpjfmx1);
+             EXPECT_EQ(mainForm->ResidentPage->DBGrid2->model()->rowCount(), 0);
+         }},
+        {"SpeedButton1", text("备用金缴费")},
+        {"DBGrid4", emptyRecordGrid(ResidentTab::Leave)},
+        {"DBGrid10", emptyRecordGrid(ResidentTab::Bank)},
+        {"Memo1", [](QWidget*) { EXPECT_TRUE(mainForm->ResidentPage->Memo1->toPlainText().isEmpty()); }},
+        {"StatusBar1",
+         [](QWidget*) {
+             EXPECT_EQ(mainForm->StatusPanels[0]->text(), QStringLiteral(" 澄岳养老院管理系统  以老人为中心，以业务为主线"));
+             EXPECT_EQ(mainForm->StatusPanels[1]->text(), QStringLiteral(" 操作人员："));
+             EXPECT_EQ(mainForm->StatusPanels[2]->text(), QStringLiteral("本软件使用单位："));
+         }},
+    };
+
+    TmainForm* created = mainForm.created();
+    ASSERT_NE(created, nullptr);
+    EXPECT_FALSE(created->isBuilt());
+    EXPECT_EQ(created->objectName(), QStringLiteral("mainForm"));
+    EXPECT_EQ(created->windowTitle(), QStringLiteral("澄岳养老院管理系统"));
+    EXPECT_EQ(session::MaxBedsPerRoom(), 4);
+    EXPECT_EQ(database.count(QStringLiteral("[临时缴费明细1]")), 0);
+    EXPECT_TRUE(wexarDMForm->ADODS_tmpjfmx1.isOpen());
+    for (const Control& c : controls)
+        EXPECT_EQ(created->findChild<QWidget*>(QLatin1String(c.name)), nullptr) << c.name;
+
+    // The log-in reaches it through mainForm before it shows it.
+    EXPECT_EQ(mainForm.operator->(), created);
+    EXPECT_TRUE(created->isBuilt());
+    EXPECT_TRUE(created->isMaximized());
+    for (const Control& c : controls) {
+        SCOPED_TRACE(c.name);
+        QWidget* control = created->findChild<QWidget*>(QLatin1String(c.name));
+        ASSERT_NE(control, nullptr);
+        c.holds(control);
+    }
 }
 
 class LeavingTheProgram : public MainWindow {
