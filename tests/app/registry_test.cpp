@@ -1,6 +1,8 @@
 #include "app/registry.h"
 #include "app/wexardm.h"
 #include "platform/db/error.h"
+#include "platform/widgets/deferred_window.h"
+#include "residents/lfdj.h"
 #include "tests/support/test_database.h"
 
 #include <QFileInfo>
@@ -45,6 +47,40 @@ TEST(Registry, CreatesTheBuiltWindowsOnceInTheCreationOrder)
     }
     EXPECT_EQ(wexarDMForm, nullptr);
     EXPECT_TRUE(registry::windows().isEmpty());
+}
+
+// Start-up creates every window, but a window builds its controls only when it
+// is first shown or reached through its instance.
+TEST(Registry, WindowsBuildTheirControlsOnFirstUse)
+{
+    TestDatabase database;
+    ProgramObjects program(database.path(), TestDatabase::kKey);
+    int deferred = 0;
+    for (QWidget* window : registry::windows()) {
+        auto* build = dynamic_cast<ui::DeferredBuild*>(window);
+        if (!build)
+            continue;
+        ++deferred;
+        const std::string name = window->objectName().toStdString();
+        EXPECT_FALSE(build->isBuilt()) << name;
+        EXPECT_TRUE(window->findChildren<QWidget*>().size() <= 2) << name; // at most an editor's two buttons
+        build->ensureBuilt();
+        EXPECT_TRUE(build->isBuilt()) << name;
+        EXPECT_GT(window->findChildren<QWidget*>().size(), 2) << name;
+    }
+    EXPECT_GT(deferred, 0);
+}
+
+TEST(Registry, ShowingAWindowBuildsItFirst)
+{
+    TestDatabase database;
+    ProgramObjects program(database.path(), TestDatabase::kKey);
+    QWidget* list = lfdjForm.created();
+    ASSERT_EQ(list->findChild<QWidget*>("DBGrid1"), nullptr);
+    list->show();
+    EXPECT_NE(list->findChild<QWidget*>("DBGrid1"), nullptr);
+    EXPECT_NE(list->findChild<QWidget*>("Edit1"), nullptr);
+    list->hide();
 }
 
 TEST(Registry, AMissingDatabaseFileCreatesNothing)

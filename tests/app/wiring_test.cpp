@@ -64,6 +64,15 @@ TEST_F(Wiring, AWindowRecreatedAloneLeavesNoConnectionBehindAndIsConnectedAfresh
     EXPECT_EQ(remindersShown(), 1);
 }
 
+TEST_F(Wiring, AReceiverNotYetOpenedIsBuiltBeforeItsSlotRuns)
+{
+    start();
+    ASSERT_FALSE(mainForm.created()->isBuilt());
+    emit userinfoForm.created()->FacilityNameChanged(QStringLiteral("松鹤园"));
+    EXPECT_TRUE(mainForm.created()->isBuilt());
+    EXPECT_EQ(mainForm->StatusPanels[2]->text(), QStringLiteral(" 本软件使用单位：松鹤园"));
+}
+
 TEST_F(Wiring, TheMainWindowAndTheResidentPageFollowTheOtherWindows)
 {
     start();
