@@ -35,6 +35,7 @@ protected:
         dm.mainADOC.open(database.path(), TestDatabase::kKey);
         windows.point(wexarDMForm, &dm);
         form = std::make_unique<TmrtxForm>();
+        form->ensureBuilt();
     }
     ~ReminderWindow() override
     {
