@@ -24,6 +24,7 @@ TEST_F(InputMethodDialog, ListsTheInstalledInputMethodsWithNothingChosen)
 {
     ASSERT_TRUE(sys::writeIniText("wexar", "Input", "libpinyin"));
     TsrfForm form;
+    form.ensureBuilt();
     EXPECT_EQ(form.windowTitle(), "设置输入法");
     EXPECT_EQ(form.Label1->text(), "请选择输入法：");
     EXPECT_EQ(form.Label2->text(), "注：软件重启后输入法设置生效！");
@@ -38,6 +39,7 @@ TEST_F(InputMethodDialog, ListsTheInstalledInputMethodsWithNothingChosen)
 TEST_F(InputMethodDialog, ConfirmWritesTheTrimmedChoice)
 {
     TsrfForm form;
+    form.ensureBuilt();
     form.ComboBox1->setCurrentIndex(2);
     form.BitBtn1->click();
 
@@ -54,6 +56,7 @@ TEST_F(InputMethodDialog, ConfirmWithoutAChoiceRemovesTheSetting)
 {
     ASSERT_TRUE(sys::writeIniText("wexar", "Input", "libpinyin"));
     TsrfForm form;
+    form.ensureBuilt();
     form.BitBtn1->click();
     EXPECT_EQ(sys::readIniText("wexar", "Input", "unset"), "");
 }
@@ -61,6 +64,7 @@ TEST_F(InputMethodDialog, ConfirmWithoutAChoiceRemovesTheSetting)
 TEST_F(InputMethodDialog, CancelWritesNothing)
 {
     TsrfForm form;
+    form.ensureBuilt();
     form.ComboBox1->setCurrentIndex(1);
     form.BitBtn2->click();
     EXPECT_EQ(form.result(), QDialog::Rejected);
@@ -72,6 +76,7 @@ TEST_F(InputMethodDialog, AnUnwritableIniFileIsReportedAndTheDialogStays)
     QTemporaryDir folder;
     sys::setIniFilePath(folder.path()); // a folder cannot be written as a file
     TsrfForm form;
+    form.ensureBuilt();
     form.ComboBox1->setCurrentIndex(1);
     form.BitBtn1->click();
     EXPECT_EQ(interaction.lastIcon(), ui::Icon::Error);
@@ -83,6 +88,7 @@ TEST(NoInputMethods, TheListIsEmpty)
 {
     RecordingInputMethods none;
     TsrfForm form;
+    form.ensureBuilt();
     EXPECT_EQ(form.ComboBox1->count(), 0);
 }
 
