@@ -144,8 +144,9 @@ void TmrtxForm::Timer1Timer()
         Image1->setHidden(!Image1->isHidden());
         return;
     }
-    // A picture never shown counts as hidden, as a built one does.
-    pictureHidden_ = !pictureHidden_.value_or(true);
+    // Not built yet: the blink goes on without it, and the picture built later
+    // takes it up (a picture never hidden counts as shown, as a built one does).
+    pictureHidden_ = !pictureHidden_.value_or(false);
 }
 
 // However the window closes, the lists it showed are closed; only "关闭" writes the choice.
