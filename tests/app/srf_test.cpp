@@ -1,6 +1,8 @@
+#include "app/registry.h"
 #include "app/srf.h"
 #include "tests/app/app_fixtures.h"
 #include "tests/support/scripted_interaction.h"
+#include "tests/support/test_database.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -82,6 +84,28 @@ TEST_F(InputMethodDialog, AnUnwritableIniFileIsReportedAndTheDialogStays)
     EXPECT_EQ(interaction.lastIcon(), ui::Icon::Error);
     EXPECT_TRUE(interaction.lastText().contains(folder.path()));
     EXPECT_NE(form.result(), QDialog::Accepted);
+}
+
+TEST_F(InputMethodDialog, TheProgramCreatesItWithoutControlsAndItListsTheInputMethodsOnFirstUse)
+{
+    TestDatabase database;
+    ProgramObjects program(database.path(), TestDatabase::kKey);
+    TsrfForm* created = srfForm.created();
+    ASSERT_NE(created, nullptr);
+    EXPECT_FALSE(created->isBuilt());
+    EXPECT_EQ(created->findChild<QComboBox*>("ComboBox1"), nullptr);
+    EXPECT_EQ(created->windowTitle(), "设置输入法");
+
+    // Installed after the start, listed all the same.
+    inputMethods.installed.append("anthy");
+    QStringList items;
+    for (int i = 0; i < srfForm->ComboBox1->count(); ++i)
+        items.append(srfForm->ComboBox1->itemText(i));
+    EXPECT_TRUE(created->isBuilt());
+    EXPECT_EQ(created->findChild<QComboBox*>("ComboBox1"), srfForm->ComboBox1);
+    EXPECT_EQ(items, QStringList({"xkb:us::eng", "libpinyin", " rime ", "anthy"}));
+    EXPECT_EQ(srfForm->ComboBox1->currentIndex(), -1);
+    EXPECT_EQ(srfForm->Label2->text(), "注：软件重启后输入法设置生效！");
 }
 
 TEST(NoInputMethods, TheListIsEmpty)
