@@ -48,7 +48,7 @@ public:
     ui::DBGrid* DBGrid3 = nullptr;    // rooms
     ui::DBGrid* DBGrid4 = nullptr;    // care levels
     ui::DBGrid* DBGrid5 = nullptr;    // admission fee items
-    ui::DBGrid* DBGrid6 = nullptr;    // special-service prices
+    ui::DBGrid* DBGrid6 = nullptr;    // extra-service prices
     ui::DBGrid* DBGrid7 = nullptr;    // stage fees
     ui::DBGrid* DBGrid8 = nullptr;    // the entries of the dictionary shown
     QTreeWidget* TreeView1 = nullptr; // buildings and their floors
@@ -71,7 +71,7 @@ public:
     QPushButton* BitBtn16 = nullptr; // 增加费用 (admission fees)
     QPushButton* BitBtn17 = nullptr; // 修改费用
     QPushButton* BitBtn18 = nullptr; // 删除费用
-    QPushButton* BitBtn19 = nullptr; // 增加费用 (special services)
+    QPushButton* BitBtn19 = nullptr; // 增加费用 (extra services)
     QPushButton* BitBtn20 = nullptr; // 修改费用
     QPushButton* BitBtn21 = nullptr; // 删除费用
     QPushButton* BitBtn22 = nullptr; // 增加费用 (stage fees)
