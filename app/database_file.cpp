@@ -10,6 +10,8 @@
 #include <QList>
 #include <QPair>
 #include <algorithm>
+#include <future>
+#include <mutex>
 #include <sqlite3.h>
 
 namespace {
@@ -49,23 +51,38 @@ Tables tablesOf(sqlite3* handle)
     return tables;
 }
 
-// The schema as the program makes it, built once in memory.
+// The schema as the program makes it, built in memory.
+Tables buildExpectedTables()
+{
+    sqlite3* handle = nullptr;
+    sqlite3_open(":memory:", &handle);
+    const int rc = sqlite3_exec(handle, schemaScript().toUtf8().constData(), nullptr, nullptr, nullptr);
+    Tables made = rc == SQLITE_OK ? tablesOf(handle) : Tables();
+    sqlite3_close(handle);
+    if (made.isEmpty())
+        throw db::DbError(QStringLiteral("程序中的数据库结构有误。"));
+    return made;
+}
+
+std::shared_future<Tables>& expectedTablesBuilt()
+{
+    static std::shared_future<Tables> built;
+    return built;
+}
+
 const Tables& expectedTables()
 {
-    static const Tables tables = [] {
-        sqlite3* handle = nullptr;
-        sqlite3_open(":memory:", &handle);
-        const int rc = sqlite3_exec(handle, schemaScript().toUtf8().constData(), nullptr, nullptr, nullptr);
-        Tables made = rc == SQLITE_OK ? tablesOf(handle) : Tables();
-        sqlite3_close(handle);
-        if (made.isEmpty())
-            throw db::DbError(QStringLiteral("程序中的数据库结构有误。"));
-        return made;
-    }();
-    return tables;
+    prepareSchemaCheck();
+    return expectedTablesBuilt().get();
 }
 
 } // namespace
+
+void prepareSchemaCheck()
+{
+    static std::once_flag started;
+    std::call_once(started, [] { expectedTablesBuilt() = std::async(std::launch::async, buildExpectedTables).share(); });
+}
 
 QString schemaScript()
 {

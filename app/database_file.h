@@ -19,6 +19,9 @@ QString schemaScript();
 // the first table of the schema it lacks, or whose columns differ; empty when
 // every table is there with its columns in order.
 QString schemaShortfall(db::Connection& connection);
+// Starts building, on a thread of its own, what schemaShortfall() compares
+// with; the first check waits for it.
+void prepareSchemaCheck();
 
 // Throws db::DbError naming the file and the shortfall when schemaShortfall()
 // finds one (an empty file, a foreign or partial database).

@@ -19,8 +19,8 @@
 WindowInstance<TQuixPreview> QuixPreview;
 
 TQuixPreview::TQuixPreview(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
+    : Deferred(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                           | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("QuixPreview"));
     setWindowTitle(QStringLiteral("打印预览"));
@@ -28,7 +28,10 @@ TQuixPreview::TQuixPreview(QWidget* parent)
     resize(700, 500);
     if (QScreen* screen = QApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+}
 
+void TQuixPreview::buildControls()
+{
     CoolBar1 = new QFrame(this);
     CoolBar1->setObjectName(QStringLiteral("CoolBar1"));
     CoolBar1->setFixedHeight(30);
@@ -119,6 +122,7 @@ void TQuixPreview::FormCreate() { TrackBar1->setValue(TrackBar1->maximum() / 3);
 
 void TQuixPreview::attach(std::shared_ptr<const rep::PageStore> pages, std::shared_ptr<rep::PrintSettings> settings)
 {
+    ensureBuilt();
     settings_ = std::move(settings);
     QRPreview1->setPages(std::move(pages));
 }

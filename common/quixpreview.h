@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/widgets/deferred_window.h"
 #include "platform/widgets/window_instance.h"
 #include <QIcon>
 #include <QWidget>
@@ -19,7 +20,7 @@ class PrintSettings;
 
 // The print preview window: the pages of one report, zoomed, paged through and
 // printed. Created anew for every preview, freed when it closes.
-class TQuixPreview : public QWidget {
+class TQuixPreview : public ui::Deferred<QWidget> {
     Q_OBJECT
 public:
     explicit TQuixPreview(QWidget* parent = nullptr);
@@ -27,20 +28,20 @@ public:
     // The report's pages and printer settings; the view shows page 1.
     void attach(std::shared_ptr<const rep::PageStore> pages, std::shared_ptr<rep::PrintSettings> settings);
 
-    QFrame* CoolBar1;
-    QToolBar* ToolBar1;
-    QToolButton* ToolButton1;
-    QToolButton* ToolButton2;
-    QToolButton* ToolButton3;
-    QSlider* TrackBar1;
-    QToolButton* ToolButton5;
-    QToolButton* ToolButton6;
-    QToolButton* ToolButton7;
-    QToolButton* ToolButton8;
-    QToolButton* ToolButton10;
-    QToolButton* ToolButton11;
-    QPushButton* BitBtn1;
-    rep::PreviewControl* QRPreview1;
+    QFrame* CoolBar1 = nullptr;
+    QToolBar* ToolBar1 = nullptr;
+    QToolButton* ToolButton1 = nullptr;
+    QToolButton* ToolButton2 = nullptr;
+    QToolButton* ToolButton3 = nullptr;
+    QSlider* TrackBar1 = nullptr;
+    QToolButton* ToolButton5 = nullptr;
+    QToolButton* ToolButton6 = nullptr;
+    QToolButton* ToolButton7 = nullptr;
+    QToolButton* ToolButton8 = nullptr;
+    QToolButton* ToolButton10 = nullptr;
+    QToolButton* ToolButton11 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    rep::PreviewControl* QRPreview1 = nullptr;
 
 public slots:
     void ToolButton1Click();
@@ -54,6 +55,9 @@ public slots:
     void ToolButton10Click();
     void ToolButton11Click();
     void BitBtn1Click();
+
+protected:
+    void buildControls() override;
 
 private:
     void FormCreate();

@@ -47,12 +47,15 @@ QComboBox* editableList(const char* name, QWidget* parent)
 
 } // namespace
 
-TlryhForm::TlryhForm(QWidget* parent) : QDialog(parent)
+TlryhForm::TlryhForm(QWidget* parent) : Deferred(parent)
 {
     setObjectName(QStringLiteral("lryhForm"));
     setWindowTitle(QStringLiteral("老人银行"));
     ui::setFixedBorder(this);
+}
 
+void TlryhForm::buildControls()
+{
     auto* directionBox = new QGroupBox(QStringLiteral("存/取款"), this);
     RadioButton1 = named(new QRadioButton(QStringLiteral("存款"), directionBox), "RadioButton1");
     RadioButton2 = named(new QRadioButton(QStringLiteral("取款"), directionBox), "RadioButton2");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fees/residentbank.h"
+#include "platform/widgets/deferred_window.h"
 #include "platform/widgets/window_instance.h"
 #include "residents/xzlr.h"
 
@@ -22,7 +23,7 @@ class DateEdit;
 // "老人银行": one deposit or withdrawal of a resident's money at a time, with its
 // voucher. Opened from the tool bar (the resident chosen here) or from the
 // resident page's bank tab (the resident fixed); it saves once per opening or pick.
-class TlryhForm : public QDialog, public ResidentPickTarget {
+class TlryhForm : public ui::Deferred<QDialog>, public ResidentPickTarget {
     Q_OBJECT
 public:
     explicit TlryhForm(QWidget* parent = nullptr);
@@ -33,26 +34,26 @@ public:
     // and the limit of a withdrawal.
     Money BalanceBefore;
 
-    QRadioButton* RadioButton1; // 存款
-    QRadioButton* RadioButton2; // 取款
-    QRadioButton* RadioButton3; // 现金
-    QRadioButton* RadioButton4; // 刷卡
-    QRadioButton* RadioButton5; // 转账
-    QLineEdit* Edit1;           // 老人姓名, read-only
-    QToolButton* SpeedButton1;  // 选择老人
-    QLineEdit* Edit2;           // 合同号, read-only
-    QLineEdit* Edit3;           // 房间位置, read-only
-    QLabel* Label4;             // 存款人： / 取款人：
-    QComboBox* ComboBox1;       // the person, the relatives offered
-    ui::DateEdit* DateEdit1;
-    QComboBox* ComboBox2; // 与老人关系
-    QLabel* Label7;       // 存款金额： / 取款金额：
-    ui::CurrencyEdit* CurrencyEdit1;
-    QLineEdit* Edit4;                // 操作员, read-only
-    ui::CurrencyEdit* CurrencyEdit2; // 余额 after the movement, read-only
-    QPushButton* BitBtn1;            // 确定
-    QPushButton* BitBtn2;            // 查看明细
-    QPushButton* BitBtn3;            // 取消
+    QRadioButton* RadioButton1 = nullptr; // 存款
+    QRadioButton* RadioButton2 = nullptr; // 取款
+    QRadioButton* RadioButton3 = nullptr; // 现金
+    QRadioButton* RadioButton4 = nullptr; // 刷卡
+    QRadioButton* RadioButton5 = nullptr; // 转账
+    QLineEdit* Edit1 = nullptr;           // 老人姓名, read-only
+    QToolButton* SpeedButton1 = nullptr;  // 选择老人
+    QLineEdit* Edit2 = nullptr;           // 合同号, read-only
+    QLineEdit* Edit3 = nullptr;           // 房间位置, read-only
+    QLabel* Label4 = nullptr;             // 存款人： / 取款人：
+    QComboBox* ComboBox1 = nullptr;       // the person, the relatives offered
+    ui::DateEdit* DateEdit1 = nullptr;
+    QComboBox* ComboBox2 = nullptr; // 与老人关系
+    QLabel* Label7 = nullptr;       // 存款金额： / 取款金额：
+    ui::CurrencyEdit* CurrencyEdit1 = nullptr;
+    QLineEdit* Edit4 = nullptr;                // 操作员, read-only
+    ui::CurrencyEdit* CurrencyEdit2 = nullptr; // 余额 after the movement, read-only
+    QPushButton* BitBtn1 = nullptr;            // 确定
+    QPushButton* BitBtn2 = nullptr;            // 查看明细
+    QPushButton* BitBtn3 = nullptr;            // 取消
 
     // The tool bar's opening: no resident yet, the picker enabled. A failure to
     // read the relationship list is shown and gives false.
@@ -79,6 +80,9 @@ public slots:
     void RadioButton1Click();
     void RadioButton2Click();
     void CurrencyEdit1Change();
+
+protected:
+    void buildControls() override;
 
 private:
     void prepare(int callerCode);

@@ -9,10 +9,15 @@
 
 WindowInstance<TlryhmxForm> lryhmxForm;
 
-TlryhmxForm::TlryhmxForm(QWidget* parent) : QDialog(parent)
+TlryhmxForm::TlryhmxForm(QWidget* parent) : Deferred(parent)
 {
     setObjectName(QStringLiteral("lryhmxForm"));
     setWindowTitle(QStringLiteral("查看老人银行明细"));
+    resize(740, 360);
+}
+
+void TlryhmxForm::buildControls()
+{
     DBGrid1 = new ui::DBGrid(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setDataset(&wexarDMForm->ADOQ_lryhmx);
@@ -23,7 +28,6 @@ TlryhmxForm::TlryhmxForm(QWidget* parent) : QDialog(parent)
     auto* rows = new QVBoxLayout(this);
     rows->setContentsMargins(2, 2, 2, 2);
     rows->addWidget(DBGrid1);
-    resize(740, 360);
 }
 
 bool TlryhmxForm::OpenFor(const QString& contractNo)

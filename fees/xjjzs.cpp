@@ -26,7 +26,12 @@ TxjjzsForm::TxjjzsForm(QWidget* parent) : RecordEditor(parent)
     setObjectName(QStringLiteral("xjjzsForm"));
     setWindowTitle(QStringLiteral("现金记账"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedSize(360, 250);
+}
 
+void TxjjzsForm::buildControls()
+{
+    RecordEditor::buildControls();
     Edit1 = ui::createValueEdit(QStringLiteral("Edit1"), this);
     CreatePickerButton();
     connect(SpeedButton1, &QToolButton::clicked, this, &TxjjzsForm::SpeedButton1Click);
@@ -60,7 +65,6 @@ TxjjzsForm::TxjjzsForm(QWidget* parent) : RecordEditor(parent)
     auto* rows = new QVBoxLayout(this);
     rows->addLayout(fields);
     rows->addWidget(ButtonRow());
-    setFixedSize(360, 250);
 }
 
 bool TxjjzsForm::fillItems()

@@ -22,12 +22,12 @@ class TxjjzsForm : public RecordEditor, public ResidentPickTarget {
 public:
     explicit TxjjzsForm(QWidget* parent = nullptr);
 
-    QLineEdit* Edit1;                // 老人姓名, read-only
-    ui::DateEdit* DateEdit1;         // 日期
-    ui::PickList* ComboBox1;         // 项目内容
-    ui::CurrencyEdit* CurrencyEdit1; // 金额
-    QLineEdit* Edit2;                // 说明
-    QLabel* Label6;                  // the hint on expense items
+    QLineEdit* Edit1 = nullptr;                // 老人姓名, read-only
+    ui::DateEdit* DateEdit1 = nullptr;         // 日期
+    ui::PickList* ComboBox1 = nullptr;         // 项目内容
+    ui::CurrencyEdit* CurrencyEdit1 = nullptr; // 金额
+    QLineEdit* Edit2 = nullptr;                // 说明
+    QLabel* Label6 = nullptr;                  // the hint on expense items
 
     // A new entry for the resident given (none from the list), dated today; the
     // item list read afresh with nothing chosen. A failure to read it is shown
@@ -45,6 +45,7 @@ public slots:
     void SpeedButton1Click();
 
 protected:
+    void buildControls() override;
     bool CheckInput() override;
     void Save() override;
     RecordListForm* ListWindow() const override;

@@ -126,13 +126,16 @@ void showAsResult(ui::CurrencyEdit* edit, const char* colour)
 
 } // namespace
 
-TyjForm::TyjForm(QWidget* parent) : QDialog(parent)
+TyjForm::TyjForm(QWidget* parent) : Deferred(parent)
 {
     setObjectName(QStringLiteral("yjForm"));
     setWindowTitle(QStringLiteral("费用结算"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(626, 402);
+}
 
+void TyjForm::buildControls()
+{
     Label1 = captionLabel("Label1", "合同号：", this);
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));

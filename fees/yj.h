@@ -3,6 +3,7 @@
 #include "fees/settlement.h"
 #include "fees/yjsave.h"
 #include "platform/system/money.h"
+#include "platform/widgets/deferred_window.h"
 #include "platform/widgets/window_instance.h"
 
 #include <QDialog>
@@ -35,7 +36,7 @@ struct ResidentPageUpdate {
 // The settlement dialog: every payment of a resident. The opener writes the
 // lines into [临时缴费明细] and hands over by HandOver(); the operator sets each
 // line to 交款, 挂账 or 免除, a discount and the way of payment, and saves.
-class TyjForm : public QDialog {
+class TyjForm : public ui::Deferred<QDialog> {
     Q_OBJECT
 public:
     explicit TyjForm(QWidget* parent = nullptr);
@@ -47,36 +48,36 @@ public:
     Money MonthlyFee;
     Money BankBalance;
 
-    QLabel* Label1;
-    QLineEdit* Edit1;
-    QLabel* Label2;
-    QLineEdit* Edit2;
-    QLabel* Label3;
-    ui::CurrencyEdit* CurrencyEdit1;
-    QLabel* Label4;
-    ui::CurrencyEdit* CurrencyEdit2;
-    QLabel* Label5;
-    ui::CurrencyEdit* CurrencyEdit3;
-    QLabel* Label6;
-    ui::CurrencyEdit* CurrencyEdit4;
-    QGroupBox* GroupBox1;
-    QRadioButton* RadioButton1;
-    QRadioButton* RadioButton2;
-    QRadioButton* RadioButton3;
-    QRadioButton* RadioButton4;
-    QLabel* Label7;
-    ui::CurrencyEdit* CurrencyEdit5;
-    QTabWidget* PageControl1;
-    QWidget* TabSheet1;
-    QWidget* TabSheet2;
-    QWidget* TabSheet3;
-    ui::DBGrid* DBGrid1;
-    ui::DBGrid* DBGrid2;
-    ui::DBGrid* DBGrid3;
-    QLabel* Panel1;
-    QPushButton* BitBtn1;
-    QPushButton* BitBtn2;
-    QPushButton* BitBtn3;
+    QLabel* Label1 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    QLabel* Label3 = nullptr;
+    ui::CurrencyEdit* CurrencyEdit1 = nullptr;
+    QLabel* Label4 = nullptr;
+    ui::CurrencyEdit* CurrencyEdit2 = nullptr;
+    QLabel* Label5 = nullptr;
+    ui::CurrencyEdit* CurrencyEdit3 = nullptr;
+    QLabel* Label6 = nullptr;
+    ui::CurrencyEdit* CurrencyEdit4 = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QRadioButton* RadioButton1 = nullptr;
+    QRadioButton* RadioButton2 = nullptr;
+    QRadioButton* RadioButton3 = nullptr;
+    QRadioButton* RadioButton4 = nullptr;
+    QLabel* Label7 = nullptr;
+    ui::CurrencyEdit* CurrencyEdit5 = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* TabSheet1 = nullptr;
+    QWidget* TabSheet2 = nullptr;
+    QWidget* TabSheet3 = nullptr;
+    ui::DBGrid* DBGrid1 = nullptr;
+    ui::DBGrid* DBGrid2 = nullptr;
+    ui::DBGrid* DBGrid3 = nullptr;
+    QLabel* Panel1 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QPushButton* BitBtn2 = nullptr;
+    QPushButton* BitBtn3 = nullptr;
 
     // Everything an opener sets, in its order, then the dialog shown modally.
     // The lines must stand in [临时缴费明细]. Returns the modal result.
@@ -100,6 +101,7 @@ public slots:
     void DS_tmpjfmxStateChange();
 
 protected:
+    void buildControls() override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

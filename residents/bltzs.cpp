@@ -30,7 +30,12 @@ TbltzsForm::TbltzsForm(QWidget* parent) : RecordEditor(parent)
     setObjectName(QStringLiteral("bltzsForm"));
     setWindowTitle(QStringLiteral("老人退住"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedSize(360, 210);
+}
 
+void TbltzsForm::buildControls()
+{
+    RecordEditor::buildControls();
     Edit1 = ui::createValueEdit(QStringLiteral("Edit1"), this);
     CreatePickerButton();
     connect(SpeedButton1, &QToolButton::clicked, this, &TbltzsForm::SpeedButton1Click);
@@ -57,7 +62,6 @@ TbltzsForm::TbltzsForm(QWidget* parent) : RecordEditor(parent)
     auto* rows = new QVBoxLayout(this);
     rows->addLayout(fields);
     rows->addWidget(ButtonRow());
-    setFixedSize(360, 210);
 }
 
 // [老人信息] and [办理退住] name these columns alike.
@@ -107,6 +111,8 @@ void TbltzsForm::PrepareForResident(const db::Dataset& resident, const QString& 
 
 void TbltzsForm::ResidentPicked(const db::Dataset& resident)
 {
+    // The picker holds the editor itself, not its instance.
+    ensureBuilt();
     Edit1->setText(resident.text(QStringLiteral("姓名")));
     ContractNo = resident.text(QStringLiteral("合同号"));
     handOver(resident);

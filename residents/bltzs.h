@@ -27,10 +27,10 @@ public:
     QString Room;
     QString Bed; // which bed of the room is freed
 
-    QLineEdit* Edit1;        // 老人姓名, read-only
-    ui::DateEdit* DateEdit1; // 退住日期
-    ui::PickList* ComboBox1; // 退住类型
-    QLineEdit* Edit2;        // 说明
+    QLineEdit* Edit1 = nullptr;        // 老人姓名, read-only
+    ui::DateEdit* DateEdit1 = nullptr; // 退住日期
+    ui::PickList* ComboBox1 = nullptr; // 退住类型
+    QLineEdit* Edit2 = nullptr;        // 说明
 
     // The list's "办理": an empty dialog whose resident the picker chooses.
     void PrepareNew();
@@ -51,6 +51,7 @@ public slots:
     void SpeedButton1Click();
 
 protected:
+    void buildControls() override;
     bool CheckInput() override;
     void Save() override;
     void RefreshCaller() override;

@@ -18,14 +18,17 @@
 
 WindowInstance<TcwzlForm> cwzlForm;
 
-TcwzlForm::TcwzlForm(QWidget* parent) : QDialog(parent)
+TcwzlForm::TcwzlForm(QWidget* parent) : Deferred(parent)
 {
     setObjectName(QStringLiteral("cwzlForm"));
     setWindowTitle(QStringLiteral("床位查询"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint
                    | Qt::WindowCloseButtonHint);
     resize(820, 520);
+}
 
+void TcwzlForm::buildControls()
+{
     QSplitter* splitter = CreateRoomMap(this, TreeView1, DBGrid1, 130);
 
     BitBtn1 = new QPushButton(QStringLiteral("关闭"), this);

@@ -12,7 +12,7 @@ class DBGrid;
 
 // "床位查询": the room map, read-only; a click on a bed tells who lies in it or
 // who reserved it.
-class TcwzlForm : public QDialog {
+class TcwzlForm : public ui::Deferred<QDialog> {
     Q_OBJECT
 public:
     explicit TcwzlForm(QWidget* parent = nullptr);
@@ -20,9 +20,9 @@ public:
     // The menu command's opening: the map rebuilt and every room shown.
     void OpenMap();
 
-    QTreeWidget* TreeView1;
-    ui::DBGrid* DBGrid1;
-    QPushButton* BitBtn1; // 关闭
+    QTreeWidget* TreeView1 = nullptr;
+    ui::DBGrid* DBGrid1 = nullptr;
+    QPushButton* BitBtn1 = nullptr; // 关闭
 
 public slots:
     void TreeView1Click();
@@ -30,6 +30,7 @@ public slots:
     void BitBtn1Click();
 
 protected:
+    void buildControls() override;
     void done(int result) override;
 };
 

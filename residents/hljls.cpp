@@ -15,7 +15,12 @@ ThljlsForm::ThljlsForm(QWidget* parent) : ResidentRecordEditor(5, ResidentTab::N
 {
     setObjectName(QStringLiteral("hljlsForm"));
     setWindowTitle(QStringLiteral("护理记录"));
+    setFixedSize(460, 320);
+}
 
+void ThljlsForm::buildControls()
+{
+    ResidentRecordEditor::buildControls();
     QLayout* resident = ResidentRow();
     DateEdit1 = new ui::DateEdit(this);
     DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
@@ -34,7 +39,6 @@ ThljlsForm::ThljlsForm(QWidget* parent) : ResidentRecordEditor(5, ResidentTab::N
     auto* rows = new QVBoxLayout(this);
     rows->addLayout(fields);
     rows->addWidget(ButtonRow());
-    setFixedSize(460, 320);
 }
 
 void ThljlsForm::OpenForAdd(const QString& contractNo, const QString& residentName, int callerCode)

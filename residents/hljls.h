@@ -18,9 +18,9 @@ class ThljlsForm : public ResidentRecordEditor {
 public:
     explicit ThljlsForm(QWidget* parent = nullptr);
 
-    ui::DateEdit* DateEdit1; // 护理日期
-    QLineEdit* Edit2;        // 健康情况
-    QPlainTextEdit* Memo1;   // 护理及用药情况; Enter starts a new line
+    ui::DateEdit* DateEdit1 = nullptr; // 护理日期
+    QLineEdit* Edit2 = nullptr;        // 健康情况
+    QPlainTextEdit* Memo1 = nullptr;   // 护理及用药情况; Enter starts a new line
 
     // A new record of today; the resident as given (none yet from the list).
     void OpenForAdd(const QString& contractNo, const QString& residentName, int callerCode);
@@ -28,6 +28,7 @@ public:
     void OpenForEdit(const db::Dataset& row, int callerCode);
 
 protected:
+    void buildControls() override;
     bool CheckInput() override;
     void Save() override;
     RecordListForm* ListWindow() const override;

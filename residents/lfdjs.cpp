@@ -46,7 +46,12 @@ TlfdjsForm::TlfdjsForm(QWidget* parent) : RecordEditor(parent)
     setObjectName(QStringLiteral("lfdjsForm"));
     setWindowTitle(QStringLiteral("来访登记"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedSize(620, 348);
+}
 
+void TlfdjsForm::buildControls()
+{
+    RecordEditor::buildControls();
     const auto edit = [this](const char* name) {
         auto* e = new QLineEdit(this);
         e->setObjectName(QString::fromUtf8(name));
@@ -114,7 +119,6 @@ TlfdjsForm::TlfdjsForm(QWidget* parent) : RecordEditor(parent)
     rows->setContentsMargins(16, 12, 16, 10);
     rows->addLayout(fields);
     rows->addWidget(ButtonRow());
-    setFixedSize(620, 348);
 }
 
 void TlfdjsForm::OpenForAdd()
@@ -161,6 +165,8 @@ void TlfdjsForm::OpenForEdit(const db::Dataset& visit)
 
 void TlfdjsForm::ResidentPicked(const db::Dataset& resident)
 {
+    // The picker holds the editor itself, not its instance.
+    ensureBuilt();
     Edit1->setText(resident.text(QStringLiteral("姓名")));
     Edit2->setText(resident.text(QStringLiteral("楼宇")));
     Edit3->setText(resident.text(QStringLiteral("房间")));

@@ -25,18 +25,18 @@ class TlfdjsForm : public RecordEditor, public ResidentPickTarget {
 public:
     explicit TlfdjsForm(QWidget* parent = nullptr);
 
-    QLineEdit* Edit1;        // 受访老人, read-only
-    QLineEdit* Edit2;        // 楼宇
-    QLineEdit* Edit3;        // 房间号
-    QComboBox* ComboBox1;    // 来访人: typed, or one of the resident's relatives
-    QLineEdit* Edit4;        // 证件号
-    QLineEdit* Edit5;        // 电话
-    QLineEdit* Edit6;        // 来访人数
-    ui::DateEdit* DateEdit1; // 来访时间
-    QLineEdit* MaskEdit1;
-    ui::DateEdit* DateEdit2; // 离开时间
-    QLineEdit* MaskEdit2;
-    QPlainTextEdit* Memo1; // 备注
+    QLineEdit* Edit1 = nullptr;        // 受访老人, read-only
+    QLineEdit* Edit2 = nullptr;        // 楼宇
+    QLineEdit* Edit3 = nullptr;        // 房间号
+    QComboBox* ComboBox1 = nullptr;    // 来访人: typed, or one of the resident's relatives
+    QLineEdit* Edit4 = nullptr;        // 证件号
+    QLineEdit* Edit5 = nullptr;        // 电话
+    QLineEdit* Edit6 = nullptr;        // 来访人数
+    ui::DateEdit* DateEdit1 = nullptr; // 来访时间
+    QLineEdit* MaskEdit1 = nullptr;
+    ui::DateEdit* DateEdit2 = nullptr; // 离开时间
+    QLineEdit* MaskEdit2 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr; // 备注
 
     // "来访": arriving now, no departure yet. The visitor list keeps the
     // relatives of the resident picked last.
@@ -50,6 +50,7 @@ public slots:
     void SpeedButton1Click();
 
 protected:
+    void buildControls() override;
     bool CheckInput() override;
     void Save() override;
     RecordListForm* ListWindow() const override;

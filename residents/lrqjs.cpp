@@ -34,7 +34,12 @@ TlrqjsForm::TlrqjsForm(QWidget* parent) : RecordEditor(parent)
     setObjectName(QStringLiteral("lrqjsForm"));
     setWindowTitle(QStringLiteral("老人请假"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedSize(340, 230);
+}
 
+void TlrqjsForm::buildControls()
+{
+    RecordEditor::buildControls();
     Edit1 = ui::createValueEdit(QStringLiteral("Edit1"), this);
     CreatePickerButton();
     connect(SpeedButton1, &QToolButton::clicked, this, &TlrqjsForm::SpeedButton1Click);
@@ -59,7 +64,6 @@ TlrqjsForm::TlrqjsForm(QWidget* parent) : RecordEditor(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
     layout->addWidget(ButtonRow());
-    setFixedSize(340, 230);
 }
 
 void TlrqjsForm::openNew(const QString& contractNo, const QString& name, int callerCode)
@@ -106,6 +110,8 @@ void TlrqjsForm::OpenForEdit(const db::Dataset& leave, int callerCode)
 
 void TlrqjsForm::ResidentPicked(const db::Dataset& resident)
 {
+    // The picker holds the editor itself, not its instance.
+    ensureBuilt();
     Edit1->setText(resident.text(QStringLiteral("姓名")));
     ContractNo = resident.text(QStringLiteral("合同号"));
     Building = resident.text(QStringLiteral("楼宇"));

@@ -23,11 +23,11 @@ public:
     QString Building;
     QString Room;
 
-    QLineEdit* Edit1;        // 老人姓名, read-only
-    QLineEdit* Edit2;        // 状态, read-only
-    ui::DateEdit* DateEdit1; // 报假日期
-    ui::DateEdit* DateEdit2; // 销假日期
-    QLineEdit* Edit3;        // 说明
+    QLineEdit* Edit1 = nullptr;        // 老人姓名, read-only
+    QLineEdit* Edit2 = nullptr;        // 状态, read-only
+    ui::DateEdit* DateEdit1 = nullptr; // 报假日期
+    ui::DateEdit* DateEdit2 = nullptr; // 销假日期
+    QLineEdit* Edit3 = nullptr;        // 说明
 
     // The list's "请假": an empty leave from today, its resident chosen with the picker.
     void OpenForAdd();
@@ -48,6 +48,7 @@ public slots:
     void SpeedButton1Click();
 
 protected:
+    void buildControls() override;
     bool CheckInput() override;
     void Save() override;
     void RefreshCaller() override;

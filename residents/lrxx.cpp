@@ -83,13 +83,16 @@ QGroupBox* fieldGroup(const QString& title, const QList<Pair>& pairs, QWidget* p
 
 } // namespace
 
-TlrxxForm::TlrxxForm(QWidget* parent) : QDialog(parent)
+TlrxxForm::TlrxxForm(QWidget* parent) : Deferred(parent)
 {
     setObjectName(QStringLiteral("lrxxForm"));
     setWindowTitle(QStringLiteral("老人详细信息"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
     setFixedSize(636, 574);
+}
 
+void TlrxxForm::buildControls()
+{
     PageControl1 = named(new QTabWidget(this), "PageControl1");
     PageControl1->setFixedHeight(512);
     PageControl1->addTab(createRecordPage(), QStringLiteral("老人信息"));

@@ -40,7 +40,7 @@ struct ResidentSaved {
 void OpenResidentEditor(bool adding, int callerCode, const QString& selectedContract = {});
 
 // "老人详细信息": a resident's file and the admission form in one window.
-class TlrxxForm : public QDialog {
+class TlrxxForm : public ui::Deferred<QDialog> {
     Q_OBJECT
 public:
     explicit TlrxxForm(QWidget* parent = nullptr);
@@ -52,65 +52,65 @@ public:
     QString OldBed;
     qint64 RevokeReservationId = 0;
 
-    QTabWidget* PageControl1;
-    QPushButton* BitBtn1; // 保存返回
-    QPushButton* BitBtn2; // 选择床位
-    QPushButton* BitBtn3; // 取消返回
+    QTabWidget* PageControl1 = nullptr;
+    QPushButton* BitBtn1 = nullptr; // 保存返回
+    QPushButton* BitBtn2 = nullptr; // 选择床位
+    QPushButton* BitBtn3 = nullptr; // 取消返回
 
     // Page 0, in tab order.
-    QLineEdit* Edit1;  // 合同号
-    QLineEdit* Edit24; // 状态
-    ui::PickList* ComboBox1;
-    QLineEdit* Edit2;
-    QRadioButton* RadioButton1;
-    QRadioButton* RadioButton2;
-    QLineEdit* Edit3;
-    ui::DateEdit* DateEdit1;
-    QLineEdit* Edit4;
-    ui::DateEdit* DateEdit2;
-    QLineEdit* Edit5;
-    QLineEdit* Edit6;
-    ui::PickList* ComboBox2;
-    ui::PickList* ComboBox3;
-    ui::PickList* ComboBox4;
-    ui::PickList* ComboBox5;
-    ui::PickList* ComboBox6;
-    ui::PickList* ComboBox7;
-    QLineEdit* Edit7;
-    QLineEdit* Edit8;
-    QLineEdit* Edit9;
-    QLineEdit* Edit10;
-    QComboBox* ComboBox8; // 主要疾病: free text
-    QLineEdit* Edit11;
-    QLineEdit* Edit12;
-    QLineEdit* Edit13;
-    QLineEdit* Edit14;
-    QLineEdit* Edit15;
-    QLineEdit* Edit16;
-    QLineEdit* Edit17;
-    QLineEdit* Edit18;
-    ui::PickList* ComboBox9;
-    ui::CurrencyEdit* CurrencyEdit1;
-    ui::CurrencyEdit* CurrencyEdit2;
-    ui::PickList* ComboBox10;
-    ui::PickList* ComboBox11;
-    QLineEdit* Edit19;
-    QLineEdit* Edit20;
-    QLineEdit* Edit21;
-    QLineEdit* Edit22;
-    QLineEdit* Edit23;
+    QLineEdit* Edit1 = nullptr;  // 合同号
+    QLineEdit* Edit24 = nullptr; // 状态
+    ui::PickList* ComboBox1 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    QRadioButton* RadioButton1 = nullptr;
+    QRadioButton* RadioButton2 = nullptr;
+    QLineEdit* Edit3 = nullptr;
+    ui::DateEdit* DateEdit1 = nullptr;
+    QLineEdit* Edit4 = nullptr;
+    ui::DateEdit* DateEdit2 = nullptr;
+    QLineEdit* Edit5 = nullptr;
+    QLineEdit* Edit6 = nullptr;
+    ui::PickList* ComboBox2 = nullptr;
+    ui::PickList* ComboBox3 = nullptr;
+    ui::PickList* ComboBox4 = nullptr;
+    ui::PickList* ComboBox5 = nullptr;
+    ui::PickList* ComboBox6 = nullptr;
+    ui::PickList* ComboBox7 = nullptr;
+    QLineEdit* Edit7 = nullptr;
+    QLineEdit* Edit8 = nullptr;
+    QLineEdit* Edit9 = nullptr;
+    QLineEdit* Edit10 = nullptr;
+    QComboBox* ComboBox8 = nullptr; // 主要疾病: free text
+    QLineEdit* Edit11 = nullptr;
+    QLineEdit* Edit12 = nullptr;
+    QLineEdit* Edit13 = nullptr;
+    QLineEdit* Edit14 = nullptr;
+    QLineEdit* Edit15 = nullptr;
+    QLineEdit* Edit16 = nullptr;
+    QLineEdit* Edit17 = nullptr;
+    QLineEdit* Edit18 = nullptr;
+    ui::PickList* ComboBox9 = nullptr;
+    ui::CurrencyEdit* CurrencyEdit1 = nullptr;
+    ui::CurrencyEdit* CurrencyEdit2 = nullptr;
+    ui::PickList* ComboBox10 = nullptr;
+    ui::PickList* ComboBox11 = nullptr;
+    QLineEdit* Edit19 = nullptr;
+    QLineEdit* Edit20 = nullptr;
+    QLineEdit* Edit21 = nullptr;
+    QLineEdit* Edit22 = nullptr;
+    QLineEdit* Edit23 = nullptr;
 
     // Page 1: relatives.
-    QPushButton* BitBtn4;
-    QPushButton* BitBtn5;
-    QPushButton* BitBtn6;
-    ui::DBGrid* DBGrid1;
+    QPushButton* BitBtn4 = nullptr;
+    QPushButton* BitBtn5 = nullptr;
+    QPushButton* BitBtn6 = nullptr;
+    ui::DBGrid* DBGrid1 = nullptr;
     // Page 2: initial fees.
-    ui::DBGrid* DBGrid2;
-    QLabel* Label40;
+    ui::DBGrid* DBGrid2 = nullptr;
+    QLabel* Label40 = nullptr;
     // Pages 3 and 4: payments and nursing records, read-only.
-    ui::DBGrid* DBGrid3;
-    ui::DBGrid* DBGrid4;
+    ui::DBGrid* DBGrid3 = nullptr;
+    ui::DBGrid* DBGrid4 = nullptr;
 
     // The columns of the initial-fee grid that collected fees lock: 金额, 有效, 说明.
     static constexpr int kFeeColumnsLockedWhenPaid[] = {3, 4, 5};
@@ -136,6 +136,7 @@ public slots:
     void ComboBox9Change();
 
 protected:
+    void buildControls() override;
     // However the dialog closes, its working datasets and histories close with it.
     void done(int result) override;
 

@@ -96,13 +96,16 @@ QFrame* namedFrame(const QString& name, int height, QWidget* parent)
 
 } // namespace
 
-TmjqddbForm::TmjqddbForm(QWidget* parent) : QDialog(parent)
+TmjqddbForm::TmjqddbForm(QWidget* parent) : Deferred(parent)
 {
     setObjectName(QStringLiteral("mjqddbForm"));
     setWindowTitle(QStringLiteral("媒介渠道对比"));
     ui::setFixedBorder(this);
     setFixedSize(756, 508);
+}
 
+void TmjqddbForm::buildControls()
+{
     Panel1 = namedFrame(QStringLiteral("Panel1"), 68, this);
     Panel1->setAutoFillBackground(true);
     QPalette white = Panel1->palette();
@@ -220,7 +223,9 @@ void TmjqddbForm::BitBtn2Click() { reject(); }
 
 void TmjqddbForm::done(int result)
 {
-    clearChart();
+    // Closed before it was ever built: there is no chart yet.
+    if (isBuilt())
+        clearChart();
     QDialog::done(result);
 }
 

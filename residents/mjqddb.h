@@ -38,7 +38,7 @@ QString sliceLabel(const QString& channel, int count, int total);
 
 // "媒介渠道对比": how the admissions or the enquiries of a period divide among the
 // referral channels, as a pie. It only reads.
-class TmjqddbForm : public QDialog {
+class TmjqddbForm : public ui::Deferred<QDialog> {
     Q_OBJECT
 public:
     explicit TmjqddbForm(QWidget* parent = nullptr);
@@ -47,16 +47,16 @@ public:
     // stays empty until "统计".
     void OpenFromMenu();
 
-    QFrame* Panel1; // header
-    QLabel* Image1;
-    QFrame* Panel2;
-    ui::DateEdit* DateEdit1;
-    ui::DateEdit* DateEdit2;
-    QRadioButton* RadioButton1; // "入住情况"
-    QRadioButton* RadioButton2; // "咨询情况"
-    QPushButton* BitBtn1;       // "统计"
-    QPushButton* BitBtn2;       // "关闭"
-    QChartView* DBChart1;
+    QFrame* Panel1 = nullptr; // header
+    QLabel* Image1 = nullptr;
+    QFrame* Panel2 = nullptr;
+    ui::DateEdit* DateEdit1 = nullptr;
+    ui::DateEdit* DateEdit2 = nullptr;
+    QRadioButton* RadioButton1 = nullptr; // "入住情况"
+    QRadioButton* RadioButton2 = nullptr; // "咨询情况"
+    QPushButton* BitBtn1 = nullptr;       // "统计"
+    QPushButton* BitBtn2 = nullptr;       // "关闭"
+    QChartView* DBChart1 = nullptr;
 
     // The pie of the last "统计"; nullptr before it and after closing.
     QPieSeries* channelSeries() const { return ChannelSeries; }
@@ -66,6 +66,7 @@ public slots:
     void BitBtn2Click();
 
 protected:
+    void buildControls() override;
     void done(int result) override;
 
 private:

@@ -20,13 +20,16 @@
 
 WindowInstance<TqsxxForm> qsxxForm;
 
-TqsxxForm::TqsxxForm(QWidget* parent) : QDialog(parent)
+TqsxxForm::TqsxxForm(QWidget* parent) : Deferred(parent)
 {
     setObjectName(QStringLiteral("qsxxForm"));
     setWindowTitle(QStringLiteral("亲属信息"));
     ui::setFixedBorder(this);
     setFixedSize(396, 266);
+}
 
+void TqsxxForm::buildControls()
+{
     auto* group = new QGroupBox(this);
     Edit1 = ui::createLineEdit(QStringLiteral("Edit1"), group);
     ComboBox1 = new ui::PickList(group);

@@ -26,6 +26,8 @@ QLayout* ResidentRecordEditor::ResidentRow()
 
 void ResidentRecordEditor::ResidentPicked(const db::Dataset& resident)
 {
+    // The picker holds the editor itself, not its instance.
+    ensureBuilt();
     Edit1->setText(resident.text(QStringLiteral("姓名")));
     ContractNo = resident.text(QStringLiteral("合同号"));
 }

@@ -30,8 +30,8 @@ protected:
     // Also the tab of the resident a moved record has left.
     void RefreshCaller() override;
     std::optional<ResidentTab> PageTab() const override { return pageTab_; }
-    // Edit1 and the picker button, made where the editor's layout places them
-    // so that they keep their place in the tab order.
+    // Edit1 and the picker button, made in the editor's buildControls() where its
+    // layout places them so that they keep their place in the tab order.
     QLayout* ResidentRow();
 
 private:

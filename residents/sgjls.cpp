@@ -32,7 +32,12 @@ TsgjlsForm::TsgjlsForm(QWidget* parent) : ResidentRecordEditor(6, ResidentTab::I
 {
     setObjectName(QStringLiteral("sgjlsForm"));
     setWindowTitle(QStringLiteral("事故记录"));
+    setFixedSize(420, 320);
+}
 
+void TsgjlsForm::buildControls()
+{
+    ResidentRecordEditor::buildControls();
     ComboBox1 = new ui::PickList(this);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     DateEdit1 = new ui::DateEdit(this);
@@ -60,7 +65,6 @@ TsgjlsForm::TsgjlsForm(QWidget* parent) : ResidentRecordEditor(6, ResidentTab::I
     auto* rows = new QVBoxLayout(this);
     rows->addLayout(fields);
     rows->addWidget(ButtonRow());
-    setFixedSize(420, 320);
 }
 
 void TsgjlsForm::refillKinds()

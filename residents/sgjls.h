@@ -24,11 +24,11 @@ class TsgjlsForm : public ResidentRecordEditor {
 public:
     explicit TsgjlsForm(QWidget* parent = nullptr);
 
-    ui::PickList* ComboBox1; // 事故类型
-    ui::DateEdit* DateEdit1; // 时间: the day
-    QLineEdit* MaskEdit1;    // 时间: "hh:nn:ss"
-    QLineEdit* Edit2;        // 责任人
-    QPlainTextEdit* Memo1;   // 事故原因; Enter starts a new line
+    ui::PickList* ComboBox1 = nullptr; // 事故类型
+    ui::DateEdit* DateEdit1 = nullptr; // 时间: the day
+    QLineEdit* MaskEdit1 = nullptr;    // 时间: "hh:nn:ss"
+    QLineEdit* Edit2 = nullptr;        // 责任人
+    QPlainTextEdit* Memo1 = nullptr;   // 事故原因; Enter starts a new line
 
     // A new incident of now; the resident and the person responsible as given.
     void OpenForAdd(const QString& contractNo, const QString& residentName, const QString& responsible, int callerCode);
@@ -39,6 +39,7 @@ public:
     void ResidentPicked(const db::Dataset& resident) override;
 
 protected:
+    void buildControls() override;
     bool CheckInput() override;
     void Save() override;
     RecordListForm* ListWindow() const override;

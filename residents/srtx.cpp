@@ -17,13 +17,16 @@
 
 WindowInstance<TsrtxForm> srtxForm;
 
-TsrtxForm::TsrtxForm(QWidget* parent) : QDialog(parent)
+TsrtxForm::TsrtxForm(QWidget* parent) : Deferred(parent)
 {
     setObjectName(QStringLiteral("srtxForm"));
     setWindowTitle(QStringLiteral("生日提醒"));
     ui::setFixedBorder(this);
     setFixedSize(650, 446);
+}
 
+void TsrtxForm::buildControls()
+{
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     for (int month = 1; month <= 12; ++month)

@@ -12,7 +12,7 @@ class DBGrid;
 
 // "生日提醒": everyone whose birthday falls in the chosen month, residents first,
 // then staff, with its printed list. The list is the working table [生日提醒].
-class TsrtxForm : public QDialog {
+class TsrtxForm : public ui::Deferred<QDialog> {
     Q_OBJECT
 public:
     explicit TsrtxForm(QWidget* parent = nullptr);
@@ -21,11 +21,11 @@ public:
     // month list on it.
     void OpenFromMenu();
 
-    QComboBox* ComboBox1; // "1" to "12"
-    QPushButton* BitBtn1; // "统计"
-    QPushButton* BitBtn2; // "打印"
-    QPushButton* BitBtn4; // "退出"
-    ui::DBGrid* DBGrid1;
+    QComboBox* ComboBox1 = nullptr; // "1" to "12"
+    QPushButton* BitBtn1 = nullptr; // "统计"
+    QPushButton* BitBtn2 = nullptr; // "打印"
+    QPushButton* BitBtn4 = nullptr; // "退出"
+    ui::DBGrid* DBGrid1 = nullptr;
 
 public slots:
     void BitBtn1Click();
@@ -33,6 +33,7 @@ public slots:
     void BitBtn4Click();
 
 protected:
+    void buildControls() override;
     void done(int result) override;
 };
 

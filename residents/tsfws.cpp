@@ -22,7 +22,12 @@ TtsfwsForm::TtsfwsForm(QWidget* parent) : ResidentRecordEditor(1, ResidentTab::S
 {
     setObjectName(QStringLiteral("tsfwsForm"));
     setWindowTitle(QStringLiteral("特殊服务"));
+    setFixedSize(380, 230);
+}
 
+void TtsfwsForm::buildControls()
+{
+    ResidentRecordEditor::buildControls();
     QLayout* resident = ResidentRow();
     DateEdit1 = new ui::DateEdit(this);
     DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
@@ -43,7 +48,6 @@ TtsfwsForm::TtsfwsForm(QWidget* parent) : ResidentRecordEditor(1, ResidentTab::S
     auto* rows = new QVBoxLayout(this);
     rows->addLayout(fields);
     rows->addWidget(ButtonRow());
-    setFixedSize(380, 230);
 }
 
 void TtsfwsForm::refillItems()

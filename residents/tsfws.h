@@ -22,10 +22,10 @@ class TtsfwsForm : public ResidentRecordEditor {
 public:
     explicit TtsfwsForm(QWidget* parent = nullptr);
 
-    ui::DateEdit* DateEdit1;         // 服务日期
-    ui::PickList* ComboBox1;         // 服务内容
-    ui::CurrencyEdit* CurrencyEdit1; // 金额
-    QLineEdit* Edit2;                // 说明
+    ui::DateEdit* DateEdit1 = nullptr;         // 服务日期
+    ui::PickList* ComboBox1 = nullptr;         // 服务内容
+    ui::CurrencyEdit* CurrencyEdit1 = nullptr; // 金额
+    QLineEdit* Edit2 = nullptr;                // 说明
 
     // A new service of today; the resident as given (none yet from the list).
     void OpenForAdd(const QString& contractNo, const QString& residentName, int callerCode);
@@ -37,6 +37,7 @@ public slots:
     void ComboBox1Change();
 
 protected:
+    void buildControls() override;
     bool CheckInput() override;
     void Save() override;
     RecordListForm* ListWindow() const override;

@@ -15,13 +15,16 @@
 
 WindowInstance<TxzfjForm> xzfjForm;
 
-TxzfjForm::TxzfjForm(QWidget* parent) : QDialog(parent)
+TxzfjForm::TxzfjForm(QWidget* parent) : Deferred(parent)
 {
     setObjectName(QStringLiteral("xzfjForm"));
     setWindowTitle(QStringLiteral("选择房间"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
     setFixedSize(760, 460);
+}
 
+void TxzfjForm::buildControls()
+{
     QSplitter* splitter = CreateRoomMap(this, TreeView1, DBGrid1, 120);
 
     auto* layout = new QHBoxLayout(this);

@@ -21,7 +21,7 @@ struct BedPick {
 
 // "选择房间": the room map; a click on a free bed (or a reserved one, after the
 // question) picks it and closes the picker. It changes no table: the opener saves.
-class TxzfjForm : public QDialog {
+class TxzfjForm : public ui::Deferred<QDialog> {
     Q_OBJECT
 public:
     explicit TxzfjForm(QWidget* parent = nullptr);
@@ -31,12 +31,15 @@ public:
     // The bed picked at the last showing; empty when the picker closed without one.
     std::optional<BedPick> Picked;
 
-    QTreeWidget* TreeView1;
-    ui::DBGrid* DBGrid1;
+    QTreeWidget* TreeView1 = nullptr;
+    ui::DBGrid* DBGrid1 = nullptr;
 
 public slots:
     void TreeView1Click();
     void DBGrid1CellClick(int row, int column);
+
+protected:
+    void buildControls() override;
 
 private:
     void pick(const BedPick& bed);

@@ -53,12 +53,15 @@ QStringList columnValues(const QString& sql)
 
 } // namespace
 
-TxzlrForm::TxzlrForm(QWidget* parent) : QDialog(parent)
+TxzlrForm::TxzlrForm(QWidget* parent) : Deferred(parent)
 {
     setObjectName(QStringLiteral("xzlrForm"));
     setWindowTitle(QStringLiteral("选择老人"));
     resize(820, 520);
+}
 
+void TxzlrForm::buildControls()
+{
     GroupBox1 = new QGroupBox(QStringLiteral("查询条件"), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setStyleSheet(QStringLiteral("QGroupBox::title { color: blue; }"));

@@ -26,7 +26,7 @@ public:
 
 // "选择老人": the residents of the states an editor allows, narrowed by up to
 // eight conditions; a double-click hands the row to the editor and closes.
-class TxzlrForm : public QDialog {
+class TxzlrForm : public ui::Deferred<QDialog> {
     Q_OBJECT
 public:
     explicit TxzlrForm(QWidget* parent = nullptr);
@@ -34,18 +34,18 @@ public:
     int CallerCode = 0; // which editor opened the picker
     ResidentPickTarget* Opener = nullptr;
 
-    QGroupBox* GroupBox1;
-    ui::PickList* ComboBox1; // 状态: the opener's states, no "all" item
-    ui::PickList* ComboBox2; // 性别
-    QLineEdit* Edit3;        // 房间
-    QLineEdit* Edit4;        // 合同号
-    QLineEdit* Edit1;        // 姓名
-    QLineEdit* Edit2;        // 亲属
-    ui::PickList* ComboBox3; // 级别
-    ui::PickList* ComboBox4; // 护理员
-    QPushButton* BitBtn1;    // 清除条件
-    QPushButton* BitBtn2;    // 条件查询
-    ui::DBGrid* DBGrid1;
+    QGroupBox* GroupBox1 = nullptr;
+    ui::PickList* ComboBox1 = nullptr; // 状态: the opener's states, no "all" item
+    ui::PickList* ComboBox2 = nullptr; // 性别
+    QLineEdit* Edit3 = nullptr;        // 房间
+    QLineEdit* Edit4 = nullptr;        // 合同号
+    QLineEdit* Edit1 = nullptr;        // 姓名
+    QLineEdit* Edit2 = nullptr;        // 亲属
+    ui::PickList* ComboBox3 = nullptr; // 级别
+    ui::PickList* ComboBox4 = nullptr; // 护理员
+    QPushButton* BitBtn1 = nullptr;    // 清除条件
+    QPushButton* BitBtn2 = nullptr;    // 条件查询
+    ui::DBGrid* DBGrid1 = nullptr;
 
 public slots:
     void BitBtn1Click();
@@ -53,6 +53,7 @@ public slots:
     void DBGrid1DblClick();
 
 protected:
+    void buildControls() override;
     void done(int result) override;
 };
 

@@ -51,7 +51,18 @@ TzxjdsForm::TzxjdsForm(QWidget* parent) : RecordEditor(parent)
     setObjectName(QStringLiteral("zxjdsForm"));
     setWindowTitle(QStringLiteral("咨询接待"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedSize(462, 364);
+    // The base makes its buttons at once: they get this editor's names and texts with them.
+    BitBtn1->setText(QStringLiteral("保存返回"));
+    // The base's cancel button, still closing without a save.
+    BitBtn3 = RecordEditor::BitBtn2;
+    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
+    BitBtn3->setText(QStringLiteral("放弃返回"));
+}
 
+void TzxjdsForm::buildControls()
+{
+    RecordEditor::buildControls();
     const auto edit = [](const char* name, QWidget* group) {
         auto* e = new QLineEdit(group);
         e->setObjectName(QString::fromUtf8(name));
@@ -130,15 +141,10 @@ TzxjdsForm::TzxjdsForm(QWidget* parent) : RecordEditor(parent)
     DateEdit1->setMinimumWidth(106);
     DateEdit2->setMinimumWidth(106);
 
-    BitBtn1->setText(QStringLiteral("保存返回"));
     BitBtn2 = new QPushButton(QStringLiteral("预约床位"), this);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     BitBtn2->setAutoDefault(false);
     connect(BitBtn2, &QPushButton::clicked, this, &TzxjdsForm::BitBtn2Click);
-    // The base's cancel button, still closing without a save.
-    BitBtn3 = RecordEditor::BitBtn2;
-    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
-    BitBtn3->setText(QStringLiteral("放弃返回"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     for (QPushButton* button : {BitBtn1, BitBtn2, BitBtn3}) {
@@ -157,7 +163,6 @@ TzxjdsForm::TzxjdsForm(QWidget* parent) : RecordEditor(parent)
     QWidget::setTabOrder(Edit9, BitBtn1);
     QWidget::setTabOrder(BitBtn1, BitBtn2);
     QWidget::setTabOrder(BitBtn2, BitBtn3);
-    setFixedSize(462, 364);
 }
 
 void TzxjdsForm::fillLists()

@@ -29,33 +29,33 @@ public:
     qint64 RevokeReservationId = 0;
 
     // 咨询人信息
-    QLineEdit* Edit1;        // 姓名
-    ui::PickList* ComboBox1; // 与老人关系
-    QLineEdit* Edit10;       // 状态, read-only
-    ui::DateEdit* DateEdit1; // 咨询日期
-    QLineEdit* Edit2;        // 联系方式
+    QLineEdit* Edit1 = nullptr;        // 姓名
+    ui::PickList* ComboBox1 = nullptr; // 与老人关系
+    QLineEdit* Edit10 = nullptr;       // 状态, read-only
+    ui::DateEdit* DateEdit1 = nullptr; // 咨询日期
+    QLineEdit* Edit2 = nullptr;        // 联系方式
     // 老人信息
-    QLineEdit* Edit3;           // 姓名
-    QRadioButton* RadioButton1; // 男
-    QRadioButton* RadioButton2; // 女
-    QLineEdit* Edit4;           // 年龄
-    ui::PickList* ComboBox2;    // 自理情况
-    ui::PickList* ComboBox3;    // 成分
+    QLineEdit* Edit3 = nullptr;           // 姓名
+    QRadioButton* RadioButton1 = nullptr; // 男
+    QRadioButton* RadioButton2 = nullptr; // 女
+    QLineEdit* Edit4 = nullptr;           // 年龄
+    ui::PickList* ComboBox2 = nullptr;    // 自理情况
+    ui::PickList* ComboBox3 = nullptr;    // 成分
     // 咨询情况
-    ui::PickList* ComboBox4; // 咨询方式
-    ui::PickList* ComboBox5; // 咨询意向
-    QLineEdit* Edit5;        // 次数, digits only
-    ui::PickList* ComboBox6; // 媒介渠道
-    QLineEdit* Edit6;        // 预定房间, filled by the picker only
-    QLineEdit* Edit7;        // 床位, filled by the picker only
-    ui::DateEdit* DateEdit2; // 计划入住
-    QLineEdit* Edit8;        // 家庭住址
-    QLineEdit* Edit9;        // 备注
+    ui::PickList* ComboBox4 = nullptr; // 咨询方式
+    ui::PickList* ComboBox5 = nullptr; // 咨询意向
+    QLineEdit* Edit5 = nullptr;        // 次数, digits only
+    ui::PickList* ComboBox6 = nullptr; // 媒介渠道
+    QLineEdit* Edit6 = nullptr;        // 预定房间, filled by the picker only
+    QLineEdit* Edit7 = nullptr;        // 床位, filled by the picker only
+    ui::DateEdit* DateEdit2 = nullptr; // 计划入住
+    QLineEdit* Edit8 = nullptr;        // 家庭住址
+    QLineEdit* Edit9 = nullptr;        // 备注
 
     // "保存返回" is the base's BitBtn1. Here BitBtn2 is "预约床位", and the base's
     // cancel button is "放弃返回", BitBtn3.
-    QPushButton* BitBtn2;
-    QPushButton* BitBtn3;
+    QPushButton* BitBtn2 = nullptr;
+    QPushButton* BitBtn3 = nullptr;
 
     // "接待": a new enquiry. False when its lists could not be read (the error shown).
     bool OpenForAdd();
@@ -67,6 +67,7 @@ public slots:
     void Edit5Exit();
 
 protected:
+    void buildControls() override;
     bool CheckInput() override;
     void Save() override;
     RecordListForm* ListWindow() const override;

@@ -65,12 +65,16 @@ private:
 
 } // namespace
 
-TspjthForm::TspjthForm(QWidget* parent) : QDialog(parent)
+TspjthForm::TspjthForm(QWidget* parent) : Deferred(parent)
 {
     setObjectName(QStringLiteral("spjthForm"));
     setWindowTitle(QStringLiteral("商品进退货"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedSize(360, 330);
+}
 
+void TspjthForm::buildControls()
+{
     Edit3 = new QLineEdit(this);
     Edit3->setObjectName(QStringLiteral("Edit3"));
     Edit3->setReadOnly(true);
@@ -127,7 +131,6 @@ TspjthForm::TspjthForm(QWidget* parent) : QDialog(parent)
     auto* form = new QVBoxLayout(this);
     form->addLayout(fields);
     form->addLayout(buttons);
-    setFixedSize(360, 330);
     // The pick lies over the form while the operator chooses.
     createPickPanel()->setGeometry(rect());
 

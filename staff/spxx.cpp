@@ -18,7 +18,12 @@ TspxxForm::TspxxForm(QWidget* parent) : RecordEditor(parent)
     setObjectName(QStringLiteral("spxxForm"));
     setWindowTitle(QStringLiteral("商品信息"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedSize(320, 300);
+}
 
+void TspxxForm::buildControls()
+{
+    RecordEditor::buildControls();
     auto line = [this](const char* name) {
         auto* edit = new QLineEdit(this);
         edit->setObjectName(QLatin1String(name));
@@ -51,7 +56,6 @@ TspxxForm::TspxxForm(QWidget* parent) : RecordEditor(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
     layout->addWidget(ButtonRow());
-    setFixedSize(320, 300);
 }
 
 void TspxxForm::OpenForAdd()

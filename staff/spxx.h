@@ -24,16 +24,17 @@ public:
     // The code of the item being modified: the key of its update.
     QString ItemCode;
 
-    QLineEdit* Edit1;                // 商品编号, the key
-    QLineEdit* Edit2;                // 商品名称
-    QLineEdit* Edit3;                // 规格型号
-    QLineEdit* Edit4;                // 单位
-    ui::CurrencyEdit* CurrencyEdit1; // 预设进价
-    ui::CurrencyEdit* CurrencyEdit2; // 预设出价
-    QLineEdit* Edit5;                // 生产厂商
-    QLineEdit* Edit6;                // 备注
+    QLineEdit* Edit1 = nullptr;                // 商品编号, the key
+    QLineEdit* Edit2 = nullptr;                // 商品名称
+    QLineEdit* Edit3 = nullptr;                // 规格型号
+    QLineEdit* Edit4 = nullptr;                // 单位
+    ui::CurrencyEdit* CurrencyEdit1 = nullptr; // 预设进价
+    ui::CurrencyEdit* CurrencyEdit2 = nullptr; // 预设出价
+    QLineEdit* Edit5 = nullptr;                // 生产厂商
+    QLineEdit* Edit6 = nullptr;                // 备注
 
 protected:
+    void buildControls() override;
     bool CheckInput() override;
     void Save() override;
     RecordListForm* ListWindow() const override;

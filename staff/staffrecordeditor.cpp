@@ -13,11 +13,18 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-StaffRecordEditor::StaffRecordEditor(const QString& name, const QString& caption, QWidget* parent) : RecordEditor(parent)
+StaffRecordEditor::StaffRecordEditor(const QString& name, const QString& caption, QSize size, QWidget* parent)
+    : RecordEditor(parent)
 {
     setObjectName(name);
     setWindowTitle(caption);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedSize(size);
+}
+
+void StaffRecordEditor::buildControls()
+{
+    RecordEditor::buildControls();
     ComboBox1 = new ui::PickList(this);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     DateEdit1 = new ui::DateEdit(this);
@@ -30,7 +37,7 @@ StaffRecordEditor::StaffRecordEditor(const QString& name, const QString& caption
 }
 
 void StaffRecordEditor::layOut(const QString& dateCaption, const QString& reasonCaption,
-                               const QList<std::pair<QString, QWidget*>>& own, QSize size)
+                               const QList<std::pair<QString, QWidget*>>& own)
 {
     QList<std::pair<QString, QWidget*>> rows{{QStringLiteral("员工姓名："), ComboBox1}, {dateCaption, DateEdit1}};
     rows += own;
@@ -45,7 +52,6 @@ void StaffRecordEditor::layOut(const QString& dateCaption, const QString& reason
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
     layout->addWidget(ButtonRow());
-    setFixedSize(size);
 }
 
 void StaffRecordEditor::openNew()

@@ -17,17 +17,18 @@ class PickList;
 class StaffRecordEditor : public RecordEditor {
     Q_OBJECT
 public:
-    ui::PickList* ComboBox1; // 员工姓名
-    ui::DateEdit* DateEdit1;
-    QLineEdit* Edit1;      // the reason
-    QPlainTextEdit* Memo1; // 说明, keeps its Enter
+    ui::PickList* ComboBox1 = nullptr; // 员工姓名
+    ui::DateEdit* DateEdit1 = nullptr;
+    QLineEdit* Edit1 = nullptr;      // the reason
+    QPlainTextEdit* Memo1 = nullptr; // 说明, keeps its Enter
 
 protected:
-    StaffRecordEditor(const QString& name, const QString& caption, QWidget* parent);
+    StaffRecordEditor(const QString& name, const QString& caption, QSize size, QWidget* parent);
 
+    // The shared fields; a kind creates its own after them and lays all out.
+    void buildControls() override;
     // The fields in their rows, the kind's own between the date and the reason.
-    void layOut(const QString& dateCaption, const QString& reasonCaption, const QList<std::pair<QString, QWidget*>>& own,
-                QSize size);
+    void layOut(const QString& dateCaption, const QString& reasonCaption, const QList<std::pair<QString, QWidget*>>& own);
     // A new record: the current employees, none chosen, today, reason and memo empty.
     void openNew();
     // A stored record: its employee kept even when no longer current, its texts.

@@ -11,14 +11,19 @@
 
 WindowInstance<TygjcsForm> ygjcsForm;
 
-TygjcsForm::TygjcsForm(QWidget* parent) : StaffRecordEditor(QStringLiteral("ygjcsForm"), QStringLiteral("员工奖惩"), parent)
+TygjcsForm::TygjcsForm(QWidget* parent)
+    : StaffRecordEditor(QStringLiteral("ygjcsForm"), QStringLiteral("员工奖惩"), QSize(360, 300), parent)
+{}
+
+void TygjcsForm::buildControls()
 {
+    StaffRecordEditor::buildControls();
     ComboBox2 = new ui::PickList(this);
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
     CurrencyEdit1 = new ui::CurrencyEdit(this);
     CurrencyEdit1->setObjectName(QStringLiteral("CurrencyEdit1"));
     layOut(QStringLiteral("日期："), QStringLiteral("奖惩原因："),
-           {{QStringLiteral("奖惩类型："), ComboBox2}, {QStringLiteral("金额："), CurrencyEdit1}}, QSize(360, 300));
+           {{QStringLiteral("奖惩类型："), ComboBox2}, {QStringLiteral("金额："), CurrencyEdit1}});
 }
 
 void TygjcsForm::OpenForAdd()

@@ -16,10 +16,11 @@ public:
     void OpenForAdd();
     void OpenForEdit(const db::Dataset& row);
 
-    ui::PickList* ComboBox2;         // 奖惩类型
-    ui::CurrencyEdit* CurrencyEdit1; // 金额
+    ui::PickList* ComboBox2 = nullptr;         // 奖惩类型
+    ui::CurrencyEdit* CurrencyEdit1 = nullptr; // 金额
 
 protected:
+    void buildControls() override;
     bool CheckInput() override;
     void Save() override;
     RecordListForm* ListWindow() const override;

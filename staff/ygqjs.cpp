@@ -8,12 +8,16 @@
 
 WindowInstance<TygqjsForm> ygqjsForm;
 
-TygqjsForm::TygqjsForm(QWidget* parent) : StaffRecordEditor(QStringLiteral("ygqjsForm"), QStringLiteral("员工请假"), parent)
+TygqjsForm::TygqjsForm(QWidget* parent)
+    : StaffRecordEditor(QStringLiteral("ygqjsForm"), QStringLiteral("员工请假"), QSize(360, 280), parent)
+{}
+
+void TygqjsForm::buildControls()
 {
+    StaffRecordEditor::buildControls();
     DateEdit2 = new ui::DateEdit(this);
     DateEdit2->setObjectName(QStringLiteral("DateEdit2"));
-    layOut(QStringLiteral("请假日期："), QStringLiteral("请假事由："), {{QStringLiteral("销假日期："), DateEdit2}},
-           QSize(360, 280));
+    layOut(QStringLiteral("请假日期："), QStringLiteral("请假事由："), {{QStringLiteral("销假日期："), DateEdit2}});
 }
 
 void TygqjsForm::OpenForAdd()

@@ -12,9 +12,10 @@ public:
     void OpenForAdd();
     void OpenForEdit(const db::Dataset& leave);
 
-    ui::DateEdit* DateEdit2; // 销假日期, empty while the employee is away
+    ui::DateEdit* DateEdit2 = nullptr; // 销假日期, empty while the employee is away
 
 protected:
+    void buildControls() override;
     bool CheckInput() override;
     void Save() override;
     RecordListForm* ListWindow() const override;

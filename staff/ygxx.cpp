@@ -36,7 +36,12 @@ TygxxForm::TygxxForm(QWidget* parent) : RecordEditor(parent)
     setObjectName(QStringLiteral("ygxxForm"));
     setWindowTitle(QStringLiteral("员工信息"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedSize(560, 420);
+}
 
+void TygxxForm::buildControls()
+{
+    RecordEditor::buildControls();
     ComboBox1 = field<ui::PickList>(this, "ComboBox1");
     ComboBox1->fill(QString(), {QStringLiteral("在职"), QStringLiteral("试用"), QStringLiteral("退休"), QStringLiteral("离职")});
     Edit1 = field<QLineEdit>(this, "Edit1");
@@ -100,7 +105,6 @@ TygxxForm::TygxxForm(QWidget* parent) : RecordEditor(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
     layout->addWidget(ButtonRow());
-    setFixedSize(560, 420);
 }
 
 void TygxxForm::refillLists()

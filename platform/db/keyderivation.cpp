@@ -8,7 +8,13 @@
 #define OPENSSL_SUPPRESS_DEPRECATED
 #include <openssl/sha.h>
 
+#include <array>
 #include <cstring>
+#include <future>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace db {
 namespace {
@@ -17,7 +23,9 @@ constexpr int kRounds = 64000;
 constexpr int kKeySize = 32;
 constexpr int kBlockSize = 64;
 
-// HMAC-SHA1 with its key's inner and outer states computed once.
+// HMAC-SHA1 with its key's inner and outer states computed once. Each round of
+// PBKDF2 hashes a 20-byte value, which with its padding fills one block: a round
+// is then two compressions of prepared blocks.
 class HmacSha1 {
 public:
     explicit HmacSha1(const QByteArray& key)
@@ -58,46 +66,121 @@ public:
         sodium_memzero(&ctx, sizeof ctx);
     }
 
+    // `rounds` more rounds from u, each one's result XORed into t.
+    void iterate(unsigned char u[SHA_DIGEST_LENGTH], unsigned char t[SHA_DIGEST_LENGTH], int rounds) const
+    {
+        // A 20-byte message after the 64-byte key block: 0x80, zeros, then its length in bits.
+        unsigned char block[kBlockSize] = {};
+        block[SHA_DIGEST_LENGTH] = 0x80;
+        const unsigned bits = (kBlockSize + SHA_DIGEST_LENGTH) * 8;
+        block[kBlockSize - 2] = static_cast<unsigned char>(bits >> 8);
+        block[kBlockSize - 1] = static_cast<unsigned char>(bits);
+        std::memcpy(block, u, SHA_DIGEST_LENGTH);
+        SHA_CTX ctx;
+        for (int round = 0; round < rounds; ++round) {
+            ctx = inner_;
+            SHA1_Transform(&ctx, block);
+            digestInto(ctx, block);
+            ctx = outer_;
+            SHA1_Transform(&ctx, block);
+            digestInto(ctx, block);
+            for (int i = 0; i < SHA_DIGEST_LENGTH; ++i)
+                t[i] ^= block[i];
+        }
+        std::memcpy(u, block, SHA_DIGEST_LENGTH);
+        sodium_memzero(block, sizeof block);
+        sodium_memzero(&ctx, sizeof ctx);
+    }
+
 private:
+    static void digestInto(const SHA_CTX& ctx, unsigned char* out)
+    {
+        const unsigned int words[5] = {ctx.h0, ctx.h1, ctx.h2, ctx.h3, ctx.h4};
+        for (int i = 0; i < 5; ++i) {
+            out[4 * i] = static_cast<unsigned char>(words[i] >> 24);
+            out[4 * i + 1] = static_cast<unsigned char>(words[i] >> 16);
+            out[4 * i + 2] = static_cast<unsigned char>(words[i] >> 8);
+            out[4 * i + 3] = static_cast<unsigned char>(words[i]);
+        }
+    }
+
     SHA_CTX inner_;
     SHA_CTX outer_;
 };
 
+// Block `index` (from 1) of PBKDF2's output.
+void deriveBlock(const HmacSha1& hmac, const QByteArray& salt, int index, unsigned char t[SHA_DIGEST_LENGTH])
+{
+    QByteArray first = salt + QByteArray(4, '\0');
+    first[first.size() - 4] = char(index >> 24);
+    first[first.size() - 3] = char(index >> 16);
+    first[first.size() - 2] = char(index >> 8);
+    first[first.size() - 1] = char(index);
+    unsigned char u[SHA_DIGEST_LENGTH];
+    hmac.mac(reinterpret_cast<const unsigned char*>(first.constData()), size_t(first.size()), u);
+    std::memcpy(t, u, SHA_DIGEST_LENGTH);
+    hmac.iterate(u, t, kRounds - 1);
+    sodium_memzero(u, sizeof u);
+}
+
 void pbkdf2(const QByteArray& passphrase, const QByteArray& salt, unsigned char* out, int size)
 {
     const HmacSha1 hmac(passphrase);
-    QByteArray first = salt + QByteArray(4, '\0');
-    for (int block = 1, done = 0; done < size; ++block) {
-        first[first.size() - 4] = char(block >> 24);
-        first[first.size() - 3] = char(block >> 16);
-        first[first.size() - 2] = char(block >> 8);
-        first[first.size() - 1] = char(block);
-        unsigned char u[SHA_DIGEST_LENGTH];
-        unsigned char t[SHA_DIGEST_LENGTH];
-        hmac.mac(reinterpret_cast<const unsigned char*>(first.constData()), size_t(first.size()), u);
-        std::memcpy(t, u, sizeof t);
-        for (int round = 1; round < kRounds; ++round) {
-            hmac.mac(u, sizeof u, u);
-            for (int i = 0; i < SHA_DIGEST_LENGTH; ++i)
-                t[i] ^= u[i];
-        }
+    const int blocks = (size + SHA_DIGEST_LENGTH - 1) / SHA_DIGEST_LENGTH;
+    std::vector<std::array<unsigned char, SHA_DIGEST_LENGTH>> t(static_cast<size_t>(blocks));
+    // The blocks do not depend on each other: all but the first on threads of their own.
+    std::vector<std::thread> others;
+    for (int block = 2; block <= blocks; ++block)
+        others.emplace_back([&, block] { deriveBlock(hmac, salt, block, t[size_t(block - 1)].data()); });
+    deriveBlock(hmac, salt, 1, t[0].data());
+    for (std::thread& other : others)
+        other.join();
+    for (int block = 0, done = 0; done < size; ++block) {
         const int n = std::min(SHA_DIGEST_LENGTH, size - done);
-        std::memcpy(out + done, t, size_t(n));
+        std::memcpy(out + done, t[size_t(block)].data(), size_t(n));
         done += n;
-        sodium_memzero(u, sizeof u);
-        sodium_memzero(t, sizeof t);
     }
+    sodium_memzero(t.data(), t.size() * SHA_DIGEST_LENGTH);
 }
 
-} // namespace
-
-QByteArray rawKeyText(const QByteArray& passphrase, const QByteArray& salt)
+QByteArray deriveKeyText(const QByteArray& passphrase, const QByteArray& salt)
 {
     unsigned char key[kKeySize];
     pbkdf2(passphrase, salt, key, kKeySize);
     QByteArray text = "x'" + QByteArray(reinterpret_cast<const char*>(key), kKeySize).toHex() + salt.toHex() + "'";
     sodium_memzero(key, sizeof key);
     return text;
+}
+
+// The one derivation started ahead, taken by the first opening that needs it.
+struct Ahead {
+    QByteArray passphrase;
+    QByteArray salt;
+    std::shared_future<QByteArray> keyText;
+};
+std::mutex aheadMutex;
+Ahead ahead;
+
+} // namespace
+
+void deriveKeyAhead(const QString& path, const QByteArray& passphrase)
+{
+    const QByteArray salt = fileSalt(path);
+    if (salt.isEmpty() || isRawKeyText(passphrase))
+        return;
+    const std::lock_guard<std::mutex> lock(aheadMutex);
+    ahead = {passphrase, salt, std::async(std::launch::async, deriveKeyText, passphrase, salt).share()};
+}
+
+QByteArray rawKeyText(const QByteArray& passphrase, const QByteArray& salt)
+{
+    std::shared_future<QByteArray> started;
+    {
+        const std::lock_guard<std::mutex> lock(aheadMutex);
+        if (ahead.keyText.valid() && ahead.passphrase == passphrase && ahead.salt == salt)
+            started = std::exchange(ahead, {}).keyText;
+    }
+    return started.valid() ? started.get() : deriveKeyText(passphrase, salt);
 }
 
 QByteArray fileSalt(const QString& path)

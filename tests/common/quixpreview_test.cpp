@@ -1,3 +1,4 @@
+#include "app/registry.h"
 #include "common/listreport.h"
 #include "common/quixpreview.h"
 #include "platform/report/pdf.h"
@@ -6,6 +7,7 @@
 #include "tests/platform/report_pdftext.h"
 #include "tests/residents/report_fixture.h"
 #include "tests/support/scripted_interaction.h"
+#include "tests/support/test_database.h"
 
 #include <QDialog>
 #include <QPrinter>
@@ -14,6 +16,7 @@
 #include <QSlider>
 #include <QTimer>
 #include <QToolButton>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -52,6 +55,7 @@ protected:
 TEST_F(QuixPreviewTest, ANewWindowStartsAtTrackBarOneThirdAndZoom66)
 {
     TQuixPreview window;
+    window.ensureBuilt();
     EXPECT_EQ(window.objectName(), QStringLiteral("QuixPreview"));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("打印预览"));
     EXPECT_EQ(window.TrackBar1->value(), 33);
@@ -263,6 +267,38 @@ TEST(QuixPreviewLoop, APreviewRequestReturnsWhenItsWindowCloses)
     first.preview();
     EXPECT_EQ(seenTogether, 2);
     EXPECT_TRUE(openPreviews().isEmpty());
+}
+
+// The preview start-up creates has its name, caption and place only; reaching it
+// builds its tool bar and page view as a new preview has them.
+TEST(QuixPreviewAtStartUp, ItsControlsAreBuiltOnFirstUseAsBefore)
+{
+    TestDatabase database;
+    ProgramObjects program(database.path(), TestDatabase::kKey);
+    const struct {
+        const char* control;
+        std::function<QString()> held;
+        const char* expected;
+    } cases[] = {
+        {"TrackBar1", [] { return QString::number(QuixPreview->TrackBar1->value()); }, "33"},
+        {"QRPreview1", [] { return QString::number(QuixPreview->QRPreview1->zoom()); }, "66"},
+        {"ToolButton11", [] { return QuixPreview->ToolButton11->toolTip(); }, "打印"},
+        {"BitBtn1", [] { return QuixPreview->BitBtn1->text(); }, "关闭"},
+    };
+    TQuixPreview* created = QuixPreview.created();
+    ASSERT_NE(created, nullptr);
+    EXPECT_EQ(created->objectName(), QStringLiteral("QuixPreview"));
+    EXPECT_EQ(created->windowTitle(), QStringLiteral("打印预览"));
+    EXPECT_EQ(created->size(), QSize(700, 500));
+    EXPECT_FALSE(created->isBuilt());
+    for (const auto& c : cases)
+        EXPECT_EQ(created->findChild<QWidget*>(QString::fromLatin1(c.control)), nullptr) << c.control;
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.held(), QString::fromUtf8(c.expected)) << c.control;
+        EXPECT_NE(created->findChild<QWidget*>(QString::fromLatin1(c.control)), nullptr) << c.control;
+    }
+    EXPECT_TRUE(created->isBuilt());
+    EXPECT_EQ(created->size(), QSize(700, 500));
 }
 
 } // namespace

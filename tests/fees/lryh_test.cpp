@@ -4,23 +4,29 @@
 #include "app/wexardm.h"
 #include "fees/lryhmx.h"
 #include "fees/lryhreport.h"
+#include "fees/xjjzs.h"
+#include "fees/yj.h"
 #include "mainwin/main.h"
 #include "mainwin/residentpage.h"
 #include "platform/report/preview_control.h"
 #include "platform/widgets/currencyedit.h"
 #include "platform/widgets/dateedit.h"
 #include "platform/widgets/dbgrid.h"
+#include "platform/widgets/deferred_window.h"
 #include "residents/xzlr.h"
 #include "tests/admin/program_fixture.h"
 #include "tests/fees/fee_fixtures.h"
 #include "tests/residents/report_fixture.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QToolButton>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -273,6 +279,93 @@ TEST_F(ResidentBankDialog, TheViewerShowsTheResidentsRowsNewestFirstAndClosesIts
     openFromToolBar();
     EXPECT_TRUE(viewed);
     EXPECT_FALSE(wexarDMForm->ADOQ_lryhmx.isOpen());
+}
+
+// Start-up creates the fee dialogs with their names, captions and sizes only; the
+// first use through the instance, or showing, builds the controls as they were.
+class FeeDialogsAtStartUp : public ProgramTest {};
+
+TEST_F(FeeDialogsAtStartUp, TheirControlsAreBuiltOnFirstUseAsBefore)
+{
+    start();
+    const auto labels = [](QWidget* window) {
+        QStringList texts;
+        for (const QLabel* label : window->findChildren<QLabel*>())
+            texts.append(label->text());
+        return texts.join(QLatin1Char('|'));
+    };
+    const auto grids = [](QWidget* window) {
+        QStringList bound;
+        for (const ui::DBGrid* grid : window->findChildren<ui::DBGrid*>())
+            bound.append(grid->objectName() + QLatin1Char('=') + grid->dataset()->objectName());
+        bound.sort();
+        return bound.join(QLatin1Char('|'));
+    };
+    const auto tabs = [](QWidget* window) {
+        const auto* pages = window->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+        QStringList texts;
+        for (int i = 0; i < pages->count(); ++i)
+            texts.append(pages->tabText(i));
+        return texts.join(QLatin1Char('|'));
+    };
+    const auto boxes = [](QWidget* window) {
+        QStringList titles;
+        for (const QGroupBox* box : window->findChildren<QGroupBox*>())
+            titles.append(box->title());
+        return titles.join(QLatin1Char('|'));
+    };
+    struct Case {
+        const char* window;
+        std::function<QWidget*()> created; // as start-up left it
+        std::function<QWidget*()> use;     // the first use
+        const char* caption;
+        QSize size; // a fixed size, or none
+        const char* control;
+        std::function<QString(QWidget*)> held;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"yjForm", [] { return yjForm.created(); }, [] { return static_cast<QWidget*>(yjForm); }, "费用结算", QSize(626, 402),
+         "CurrencyEdit5", labels, "合同号：|老人：|应收：|优惠：|实收：|找零：|老人银行余额：|    注：只显示已销假的记录"},
+        {"yjForm", [] { return yjForm.created(); }, [] { return static_cast<QWidget*>(yjForm); }, "费用结算", QSize(626, 402),
+         "DBGrid1", grids, "DBGrid1=ADODS_tmpjfmx|DBGrid2=ADOQ_lrjffw|DBGrid3=ADOQ_lrjfqj"},
+        {"yjForm", [] { return yjForm.created(); }, [] { return static_cast<QWidget*>(yjForm); }, "费用结算", QSize(626, 402),
+         "PageControl1", tabs, "缴费明细|特殊费用明细|请假情况"},
+        {"lryhForm", [] { return lryhForm.created(); }, [] { return static_cast<QWidget*>(lryhForm); }, "老人银行", QSize(),
+         "RadioButton5", boxes, "存/取款|支付方式"},
+        {"lryhForm", [] { return lryhForm.created(); }, [] { return static_cast<QWidget*>(lryhForm); }, "老人银行", QSize(),
+         "Label4", labels, "存款人：|存款金额：|老人姓名：|合同号：|房间位置：|日  期：|与老人关系：|操作员：|余  额："},
+        {"lryhmxForm", [] { return lryhmxForm.created(); },
+         [] {
+             lryhmxForm.created()->show();
+             lryhmxForm.created()->hide();
+             return static_cast<QWidget*>(lryhmxForm.created());
+         },
+         "查看老人银行明细", QSize(740, 360), "DBGrid1", grids, "DBGrid1=ADOQ_lryhmx"},
+        {"xjjzsForm", [] { return xjjzsForm.created(); }, [] { return static_cast<QWidget*>(xjjzsForm); }, "现金记账",
+         QSize(360, 250), "SpeedButton1", labels, "提示：支出项目将自动保存为负值|老人姓名：|日期：|项目内容：|金额：|说明："},
+    };
+    for (const Case& c : cases) {
+        QWidget* window = c.created();
+        ASSERT_NE(window, nullptr) << c.window;
+        EXPECT_EQ(window->objectName(), QString::fromLatin1(c.window));
+        EXPECT_EQ(window->windowTitle(), QString::fromUtf8(c.caption)) << c.window;
+        if (c.size.isValid()) {
+            EXPECT_EQ(window->size(), c.size) << c.window;
+        }
+        EXPECT_FALSE(dynamic_cast<ui::DeferredBuild*>(window)->isBuilt()) << c.window;
+        EXPECT_EQ(window->findChild<QWidget*>(QString::fromLatin1(c.control)), nullptr) << c.window;
+    }
+    for (const Case& c : cases) {
+        QWidget* window = c.use();
+        EXPECT_EQ(window, c.created()) << c.window;
+        EXPECT_TRUE(dynamic_cast<ui::DeferredBuild*>(window)->isBuilt()) << c.window;
+        EXPECT_NE(window->findChild<QWidget*>(QString::fromLatin1(c.control)), nullptr) << c.window << "." << c.control;
+        EXPECT_EQ(c.held(window), QString::fromUtf8(c.expected)) << c.window << "." << c.control;
+        if (c.size.isValid()) {
+            EXPECT_EQ(window->size(), c.size) << c.window;
+        }
+    }
 }
 
 } // namespace

@@ -34,6 +34,24 @@ TEST(KeyDerivation, AFileKeyedBySqlCipherItselfOpens)
     EXPECT_THROW(connection.open(path, "Pass-word 2"), db::DbError);
 }
 
+// Passphrases longer than SHA-1's block are hashed first; any bytes may stand in one.
+TEST(KeyDerivation, EveryKindOfPassphraseGivesSqlCiphersOwnKey)
+{
+    const QList<QByteArray> passphrases = {"a", QByteArray(64, 'k'), QByteArray(65, 'k'), QByteArray(200, 'z'),
+                                           QStringLiteral("养老院 密码 2026").toUtf8()};
+    for (const QByteArray& passphrase : passphrases) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("old.db"));
+        sqlite3* handle = openWithPassphrase(path, passphrase);
+        ASSERT_EQ(sqlite3_exec(handle, "create table t(x); insert into t values(7)", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(handle);
+
+        db::Connection connection;
+        EXPECT_NO_THROW(connection.open(path, passphrase)) << passphrase.size();
+        EXPECT_EQ(connection.scalar(QStringLiteral("select x from t")).toInt(), 7) << passphrase.size();
+    }
+}
+
 TEST(KeyDerivation, ANewFileOpensWithThePassphraseAlone)
 {
     QTemporaryDir dir;

@@ -1,9 +1,30 @@
 #include "platform/widgets/dbgrid.h"
 #include "platform/widgets/picklist.h"
+#include "residents/bltzs.h"
+#include "residents/cwzl.h"
+#include "residents/discharge.h"
+#include "residents/hljls.h"
+#include "residents/lfdjs.h"
+#include "residents/lrqjs.h"
+#include "residents/lrxx.h"
+#include "residents/mjqddb.h"
+#include "residents/qsxx.h"
+#include "residents/sgjls.h"
+#include "residents/srtx.h"
+#include "residents/tsfws.h"
+#include "residents/xzfj.h"
 #include "residents/xzlr.h"
+#include "residents/zxjds.h"
 #include "tests/common/recordlist_fixture.h"
 
+#include <QChart>
+#include <QChartView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
 
 namespace {
 
@@ -194,6 +215,159 @@ TEST_F(ResidentPicker, TheFirstThreeColumnsAreDrawnInGreen)
         EXPECT_TRUE(picker.DBGrid1->isColumnHidden(24));
         EXPECT_EQ(picker.DBGrid1->columnWidth(0), 70);
     });
+}
+
+// A window of the folder as start-up leaves it: created, its title and size
+// set, its controls (some named below) not there until its first use, and then
+// holding what they held (`holds`).
+struct StartUpWindow {
+    QString name;
+    QString title;
+    QSize size;
+    QStringList controls;
+    std::function<void()> holds;
+    std::function<QWidget*()> created;
+    std::function<bool()> built;
+    std::function<void()> reach; // through its program-wide instance, unless shown
+};
+
+template <class Window>
+StartUpWindow startUpWindow(
+    WindowInstance<Window>& instance, const char* name, const char* title, QSize size, QStringList controls,
+    std::function<void()> holds = [] {})
+{
+    return {QString::fromLatin1(name),
+            QString::fromUtf8(title),
+            size,
+            std::move(controls),
+            std::move(holds),
+            [&instance]() -> QWidget* { return instance.created(); },
+            [&instance] { return instance.created()->isBuilt(); },
+            [&instance] { EXPECT_EQ(instance.operator->(), instance.created()); }};
+}
+
+using StartUpWindows = ResidentPicker;
+
+TEST_F(StartUpWindows, AreCreatedWithoutControlsAndBuiltAsBeforeOnFirstUse)
+{
+    const auto editorButtons = [](RecordEditor* editor) {
+        ASSERT_NE(editor->SpeedButton1, nullptr);
+        EXPECT_EQ(editor->SpeedButton1->toolTip(), "选择老人");
+        EXPECT_EQ(editor->BitBtn1->text(), "确定");
+        EXPECT_EQ(editor->BitBtn2->text(), "取消");
+    };
+    std::vector<StartUpWindow> windows = {
+        startUpWindow(lrxxForm, "lrxxForm", "老人详细信息", {636, 574},
+                      {"PageControl1", "Edit1", "Edit23", "ComboBox9", "DBGrid1", "DBGrid4", "BitBtn1", "BitBtn3"},
+                      [] {
+                          QStringList tabs;
+                          for (int i = 0; i < lrxxForm->PageControl1->count(); ++i)
+                              tabs.append(lrxxForm->PageControl1->tabText(i));
+                          EXPECT_EQ(tabs, QStringList({"老人信息", "亲属信息", "入住初始费", "缴费情况", "护理记录"}));
+                          EXPECT_EQ(lrxxForm->DBGrid1->dataset(), &wexarDMForm->ADODS_tmplrqs);
+                          EXPECT_EQ(lrxxForm->DBGrid2->dataset(), &wexarDMForm->ADODS_tmpcsf);
+                          EXPECT_EQ(lrxxForm->Label40->text(), "注：有效的初始费在“备用金缴费”或“入住缴费”中收取。");
+                      }),
+        startUpWindow(zxjdsForm, "zxjdsForm", "咨询接待", {462, 364}, {"Edit1", "Edit10", "ComboBox6", "DateEdit2", "BitBtn2"},
+                      [] {
+                          EXPECT_EQ(zxjdsForm->BitBtn1->text(), "保存返回");
+                          EXPECT_EQ(zxjdsForm->BitBtn2->text(), "预约床位");
+                          EXPECT_EQ(zxjdsForm->BitBtn3->text(), "放弃返回");
+                          EXPECT_EQ(zxjdsForm->findChild<QPushButton*>("BitBtn3"), zxjdsForm->BitBtn3);
+                      }),
+        startUpWindow(xzlrForm, "xzlrForm", "选择老人", {820, 520}, {"GroupBox1", "ComboBox1", "Edit4", "BitBtn2", "DBGrid1"},
+                      [] {
+                          EXPECT_EQ(items(xzlrForm->ComboBox2), QStringList({"所有", "男", "女"}));
+                          EXPECT_EQ(xzlrForm->DBGrid1->dataset(), &wexarDMForm->ADODS_xzlr);
+                      }),
+        startUpWindow(mjqddbForm, "mjqddbForm", "媒介渠道对比", {756, 508},
+                      {"Panel1", "Image1", "DateEdit1", "RadioButton2", "BitBtn1", "DBChart1"},
+                      [] {
+                          EXPECT_TRUE(mjqddbForm->RadioButton1->isChecked());
+                          EXPECT_EQ(mjqddbForm->DBChart1->chart()->title(), "媒介渠道对比图");
+                      }),
+        startUpWindow(lfdjsForm, "lfdjsForm", "来访登记", {620, 348},
+                      {"Edit1", "SpeedButton1", "ComboBox1", "MaskEdit2", "Memo1"}, [&] { editorButtons(lfdjsForm); }),
+        startUpWindow(srtxForm, "srtxForm", "生日提醒", {650, 446}, {"ComboBox1", "BitBtn1", "BitBtn4", "Panel1", "DBGrid1"},
+                      [] {
+                          QStringList months;
+                          for (int i = 0; i < srtxForm->ComboBox1->count(); ++i)
+                              months.append(srtxForm->ComboBox1->itemText(i));
+                          EXPECT_EQ(months, QStringList({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}));
+                          EXPECT_EQ(srtxForm->DBGrid1->dataset(), &wexarDMForm->ADODS_srtx);
+                      }),
+        startUpWindow(cwzlForm, "cwzlForm", "床位查询", {820, 520}, {"TreeView1", "DBGrid1", "BitBtn1"},
+                      [] { EXPECT_EQ(cwzlForm->BitBtn1->text(), "关闭"); }),
+        startUpWindow(xzfjForm, "xzfjForm", "选择房间", {760, 460}, {"TreeView1", "DBGrid1"}),
+        startUpWindow(qsxxForm, "qsxxForm", "亲属信息", {396, 266}, {"Edit1", "ComboBox1", "Edit6", "BitBtn1", "BitBtn2"}),
+        startUpWindow(bltzsForm, "bltzsForm", "老人退住", {360, 210},
+                      {"Edit1", "SpeedButton1", "DateEdit1", "ComboBox1", "Edit2"},
+                      [&] {
+                          editorButtons(bltzsForm);
+                          EXPECT_EQ(items(bltzsForm->ComboBox1), DischargeKinds());
+                      }),
+        startUpWindow(lrqjsForm, "lrqjsForm", "老人请假", {340, 230}, {"Edit1", "SpeedButton1", "Edit2", "DateEdit2", "Edit3"},
+                      [&] { editorButtons(lrqjsForm); }),
+        startUpWindow(hljlsForm, "hljlsForm", "护理记录", {460, 320}, {"Edit1", "SpeedButton1", "DateEdit1", "Edit2", "Memo1"},
+                      [&] { editorButtons(hljlsForm); }),
+        startUpWindow(sgjlsForm, "sgjlsForm", "事故记录", {420, 320},
+                      {"ComboBox1", "MaskEdit1", "Edit1", "SpeedButton1", "Memo1"}, [&] { editorButtons(sgjlsForm); }),
+        startUpWindow(tsfwsForm, "tsfwsForm", "特殊服务", {380, 230},
+                      {"Edit1", "SpeedButton1", "ComboBox1", "CurrencyEdit1", "Edit2"}, [&] { editorButtons(tsfwsForm); }),
+    };
+    // Showing builds as well.
+    windows[6].reach = [] {
+        cwzlForm.created()->show();
+        cwzlForm.created()->hide();
+    };
+
+    for (const StartUpWindow& w : windows) {
+        SCOPED_TRACE(w.name.toStdString());
+        QWidget* window = w.created();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->objectName(), w.name);
+        EXPECT_EQ(window->windowTitle(), w.title);
+        EXPECT_EQ(window->size(), w.size);
+        EXPECT_FALSE(w.built());
+        for (const QString& control : w.controls)
+            EXPECT_EQ(window->findChild<QWidget*>(control), nullptr) << control.toStdString();
+
+        w.reach();
+        EXPECT_TRUE(w.built());
+        EXPECT_EQ(window->size(), w.size);
+        for (const QString& control : w.controls)
+            EXPECT_NE(window->findChild<QWidget*>(control), nullptr) << control.toStdString();
+        w.holds();
+    }
+    EXPECT_TRUE(script.messages.isEmpty());
+}
+
+TEST_F(StartUpWindows, ClosingTheChannelChartBeforeItWasEverBuiltBuildsNothing)
+{
+    mjqddbForm.created()->reject();
+    EXPECT_FALSE(mjqddbForm.created()->isBuilt());
+    EXPECT_EQ(mjqddbForm.created()->findChild<QWidget*>("DBChart1"), nullptr);
+}
+
+// The picker holds the editor itself: a pick into an editor not built yet builds it first.
+TEST_F(StartUpWindows, AResidentPickedIntoAnEditorNotYetBuiltFillsItsFields)
+{
+    db::Dataset& residents = wexarDMForm->ADODS_xzlr;
+    residents.open();
+    ASSERT_TRUE(residents.locate("姓名", "李四"));
+    const std::pair<ResidentPickTarget*, QWidget*> editors[] = {
+        {lfdjsForm.created(), lfdjsForm.created()}, {bltzsForm.created(), bltzsForm.created()},
+        {lrqjsForm.created(), lrqjsForm.created()}, {hljlsForm.created(), hljlsForm.created()},
+        {sgjlsForm.created(), sgjlsForm.created()}, {tsfwsForm.created(), tsfwsForm.created()}};
+    for (const auto& [target, window] : editors) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        target->ResidentPicked(residents);
+        auto* name = window->findChild<QLineEdit*>("Edit1");
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->text(), "李四");
+    }
+    EXPECT_EQ(sgjlsForm->Edit2->text(), "赵护理");
+    residents.close();
 }
 
 } // namespace

@@ -4,15 +4,23 @@
 #include "mainwin/main.h"
 #include "platform/widgets/currencyedit.h"
 #include "platform/widgets/dateedit.h"
+#include "platform/widgets/dbgrid.h"
+#include "platform/widgets/deferred_window.h"
 #include "platform/widgets/picklist.h"
+#include "staff/spjth.h"
+#include "staff/spxx.h"
+#include "staff/ygjcs.h"
+#include "staff/ygqjs.h"
 #include "staff/ygxx.h"
 #include "staff/ygxxreport.h"
 #include "tests/staff/staff_fixture.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <functional>
 
 namespace {
 
@@ -164,6 +172,86 @@ TEST_F(StaffRecords, AnEmployeeBornThisMonthIsInTheBirthdayList)
     EXPECT_TRUE(list.join(QLatin1Char('\n')).contains(QStringLiteral("王强"))) << list.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(list.join(QLatin1Char('\n')).contains(QStringLiteral("张伟")));
     EXPECT_FALSE(list.join(QLatin1Char('\n')).contains(QStringLiteral("王芳")));
+}
+
+class StaffWindowsAtStartUp : public StaffTest {};
+
+// Start-up creates the staff and goods editors with their names, captions and
+// sizes only; the first use through the instance, or showing, builds the fields
+// as they were.
+TEST_F(StaffWindowsAtStartUp, TheirControlsAreBuiltOnFirstUseAsBefore)
+{
+    const auto labels = [](QWidget* window) {
+        QStringList texts;
+        for (const QLabel* label : window->findChildren<QLabel*>())
+            texts.append(label->text());
+        return texts.join(QLatin1Char('|'));
+    };
+    const auto items = [](QWidget* window) {
+        QStringList lists;
+        for (const char* name : {"ComboBox1", "ComboBox2"}) {
+            const auto* list = window->findChild<ui::PickList*>(QString::fromLatin1(name));
+            QStringList texts;
+            for (int i = 0; i < list->count(); ++i)
+                texts.append(list->itemText(i));
+            lists.append(texts.join(QLatin1Char(',')));
+        }
+        return lists.join(QLatin1Char('|'));
+    };
+    const auto pick = [](QWidget* window) {
+        const auto* grid = window->findChild<ui::DBGrid*>(QStringLiteral("DBGrid1"));
+        const QWidget* panel = window->findChild<QWidget*>(QStringLiteral("Panel1"));
+        return QStringLiteral("%1 %2x%3 %4")
+            .arg(grid->dataset()->objectName())
+            .arg(panel->width())
+            .arg(panel->height())
+            .arg(panel->isHidden() ? QStringLiteral("hidden") : QStringLiteral("shown"));
+    };
+    struct Case {
+        const char* window;
+        std::function<QWidget*()> created; // as start-up left it
+        std::function<QWidget*()> use;     // the first use
+        const char* caption;
+        QSize size;
+        const char* control;
+        std::function<QString(QWidget*)> held;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"ygxxForm", [] { return ygxxForm.created(); }, [] { return static_cast<QWidget*>(ygxxForm); }, "员工信息",
+         QSize(560, 420), "Edit11", items, "在职,试用,退休,离职|未婚,已婚,离异"},
+        {"ygjcsForm", [] { return ygjcsForm.created(); }, [] { return static_cast<QWidget*>(ygjcsForm); }, "员工奖惩",
+         QSize(360, 300), "Memo1", labels, "员工姓名：|日期：|奖惩类型：|金额：|奖惩原因：|说明："},
+        {"ygqjsForm", [] { return ygqjsForm.created(); }, [] { return static_cast<QWidget*>(ygqjsForm); }, "员工请假",
+         QSize(360, 280), "DateEdit2", labels, "员工姓名：|请假日期：|销假日期：|请假事由：|说明："},
+        {"spxxForm", [] { return spxxForm.created(); }, [] { return static_cast<QWidget*>(spxxForm); }, "商品信息",
+         QSize(320, 300), "Edit6", labels,
+         "商品编号：|商品名称：|规格型号：|单    位：|预设进价：|预设出价：|生产厂商：|备    注："},
+        {"spjthForm", [] { return spjthForm.created(); },
+         [] {
+             spjthForm.created()->show();
+             spjthForm.created()->hide();
+             return static_cast<QWidget*>(spjthForm.created());
+         },
+         "商品进退货", QSize(360, 330), "DBGrid1", pick, "ADODS_xzsp 360x330 hidden"},
+    };
+    for (const Case& c : cases) {
+        QWidget* window = c.created();
+        ASSERT_NE(window, nullptr) << c.window;
+        EXPECT_EQ(window->objectName(), QString::fromLatin1(c.window));
+        EXPECT_EQ(window->windowTitle(), QString::fromUtf8(c.caption)) << c.window;
+        EXPECT_EQ(window->size(), c.size) << c.window;
+        EXPECT_FALSE(dynamic_cast<ui::DeferredBuild*>(window)->isBuilt()) << c.window;
+        EXPECT_EQ(window->findChild<QWidget*>(QString::fromLatin1(c.control)), nullptr) << c.window;
+    }
+    for (const Case& c : cases) {
+        QWidget* window = c.use();
+        EXPECT_EQ(window, c.created()) << c.window;
+        EXPECT_TRUE(dynamic_cast<ui::DeferredBuild*>(window)->isBuilt()) << c.window;
+        EXPECT_NE(window->findChild<QWidget*>(QString::fromLatin1(c.control)), nullptr) << c.window << "." << c.control;
+        EXPECT_EQ(c.held(window), QString::fromUtf8(c.expected)) << c.window << "." << c.control;
+        EXPECT_EQ(window->size(), c.size) << c.window;
+    }
 }
 
 } // namespace
