@@ -15,6 +15,11 @@ TbackupForm::TbackupForm(QWidget* parent)
                  {QStringLiteral("数据备份"), QStringLiteral("备份路径"), QStringLiteral("选择路径"), QStringLiteral("备份")})
 {
     setObjectName(QStringLiteral("backupForm"));
+}
+
+void TbackupForm::buildControls()
+{
+    PathWindow::buildControls();
     connect(BitBtn1, &QPushButton::clicked, this, &TbackupForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TbackupForm::BitBtn2Click);
 }

@@ -13,6 +13,9 @@ public:
 public slots:
     void BitBtn1Click();
     void BitBtn2Click();
+
+protected:
+    void buildControls() override;
 };
 
 extern WindowInstance<TbackupForm> backupForm;

@@ -12,11 +12,14 @@
 
 WindowInstance<TchangemmForm> changemmForm;
 
-TchangemmForm::TchangemmForm(QWidget* parent) : QDialog(parent)
+TchangemmForm::TchangemmForm(QWidget* parent) : Deferred(parent)
 {
     setObjectName(QStringLiteral("changemmForm"));
     setWindowTitle(QStringLiteral("更改密码"));
+}
 
+void TchangemmForm::buildControls()
+{
     auto* fields = new QFormLayout;
     fields->addRow(QStringLiteral("原密码："), Edit1 = ui::createPasswordEdit(QStringLiteral("Edit1"), this, 180));
     fields->addRow(QStringLiteral("新密码："), Edit2 = ui::createPasswordEdit(QStringLiteral("Edit2"), this, 180));

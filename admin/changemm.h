@@ -8,16 +8,16 @@ class QLineEdit;
 class QPushButton;
 
 // Password change of the current operator.
-class TchangemmForm : public QDialog {
+class TchangemmForm : public ui::Deferred<QDialog> {
     Q_OBJECT
 public:
     explicit TchangemmForm(QWidget* parent = nullptr);
 
-    QLineEdit* Edit1;
-    QLineEdit* Edit2;
-    QLineEdit* Edit3;
-    QPushButton* BitBtn1;
-    QPushButton* BitBtn2;
+    QLineEdit* Edit1 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    QLineEdit* Edit3 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QPushButton* BitBtn2 = nullptr;
 
     // Whose password changes.
     QString OperatorName;
@@ -27,6 +27,9 @@ public:
 
 public slots:
     void BitBtn1Click();
+
+protected:
+    void buildControls() override;
 };
 
 extern WindowInstance<TchangemmForm> changemmForm;

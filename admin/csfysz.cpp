@@ -10,7 +10,11 @@ WindowInstance<TcsfyszForm> csfyszForm;
 
 TcsfyszForm::TcsfyszForm(QWidget* parent)
     : FeeItemEditor(QStringLiteral("csfyszForm"), QStringLiteral("初始费用设置"), QStringLiteral("项目："), parent)
+{}
+
+void TcsfyszForm::buildControls()
 {
+    FeeItemEditor::buildControls();
     CheckBox1 = new QCheckBox(QStringLiteral("出院退款"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     addRow(QString(), CheckBox1);

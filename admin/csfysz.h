@@ -11,7 +11,7 @@ class TcsfyszForm : public FeeItemEditor {
 public:
     explicit TcsfyszForm(QWidget* parent = nullptr);
 
-    QCheckBox* CheckBox1; // 出院退款
+    QCheckBox* CheckBox1 = nullptr; // 出院退款
 
     // A new item: the fields empty, the amount 0, refunded on leaving.
     void OpenForAdd();
@@ -20,6 +20,9 @@ public:
 
 public slots:
     void BitBtn1Click() override;
+
+protected:
+    void buildControls() override;
 };
 
 extern WindowInstance<TcsfyszForm> csfyszForm;

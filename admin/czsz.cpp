@@ -43,11 +43,15 @@ void DeleteCurrentOperator()
     transaction.commit();
 }
 
-TczszForm::TczszForm(QWidget* parent) : QDialog(parent)
+TczszForm::TczszForm(QWidget* parent) : Deferred(parent)
 {
     setObjectName(QStringLiteral("czszForm"));
     setWindowTitle(QStringLiteral("操作人员权限设置"));
+    setFixedSize(600, 460);
+}
 
+void TczszForm::buildControls()
+{
     DBGrid1 = new ui::DBGrid(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setDataset(&wexarDMForm->ADODS_gzry);
@@ -76,7 +80,6 @@ TczszForm::TczszForm(QWidget* parent) : QDialog(parent)
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left);
     layout->addWidget(DBGrid2, 1);
-    setFixedSize(600, 460);
 
     connect(DBGrid1, &ui::DBGrid::cellClicked, this, &TczszForm::DBGrid1CellClick);
     connect(DBGrid2, &ui::DBGrid::cellClicked, this, &TczszForm::DBGrid2CellClick);

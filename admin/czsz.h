@@ -11,15 +11,15 @@ class DBGrid;
 // Operators and their permissions: the list of operators at the left, the
 // permission rows of the clicked one at the right, switched by clicks and
 // written in one batch when another operator is clicked or the window closes.
-class TczszForm : public QDialog {
+class TczszForm : public ui::Deferred<QDialog> {
     Q_OBJECT
 public:
     explicit TczszForm(QWidget* parent = nullptr);
 
-    ui::DBGrid* DBGrid1;
-    QPushButton* BitBtn1;
-    QPushButton* BitBtn2;
-    ui::DBGrid* DBGrid2;
+    ui::DBGrid* DBGrid1 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QPushButton* BitBtn2 = nullptr;
+    ui::DBGrid* DBGrid2 = nullptr;
 
     // Opens the operators list and the permissions of its current operator.
     void OpenOperators();
@@ -35,6 +35,7 @@ public slots:
     void BitBtn2Click();
 
 protected:
+    void buildControls() override;
     void done(int result) override;
 };
 

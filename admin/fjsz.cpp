@@ -11,8 +11,11 @@
 
 WindowInstance<TfjszForm> fjszForm;
 
-TfjszForm::TfjszForm(QWidget* parent) : SettingsEditor(QStringLiteral("fjszForm"), QStringLiteral("房间设置"), parent)
+TfjszForm::TfjszForm(QWidget* parent) : SettingsEditor(QStringLiteral("fjszForm"), QStringLiteral("房间设置"), parent) {}
+
+void TfjszForm::buildControls()
 {
+    SettingsEditor::buildControls();
     ComboBox1 = addField<ui::PickList>(QStringLiteral("楼宇："), QStringLiteral("ComboBox1"));
     ComboBox2 = addField<ui::PickList>(QStringLiteral("楼层："), QStringLiteral("ComboBox2"));
     ComboBox3 = addField<ui::PickList>(QStringLiteral("类型："), QStringLiteral("ComboBox3"));

@@ -15,14 +15,14 @@ class TfjszForm : public SettingsEditor {
 public:
     explicit TfjszForm(QWidget* parent = nullptr);
 
-    ui::PickList* ComboBox1; // 楼宇: the building names, each carrying its code
-    ui::PickList* ComboBox2; // 楼层: the chosen building's floor names
-    ui::PickList* ComboBox3; // 类型
-    ui::PickList* ComboBox4; // 朝向
-    QLineEdit* Edit1;        // 房间号, the key
-    QLineEdit* Edit2;        // 床位数, digits only
-    QLineEdit* Edit3;        // 说明
-    QCheckBox* CheckBox1;    // 保存后继续添加, kept between uses
+    ui::PickList* ComboBox1 = nullptr; // 楼宇: the building names, each carrying its code
+    ui::PickList* ComboBox2 = nullptr; // 楼层: the chosen building's floor names
+    ui::PickList* ComboBox3 = nullptr; // 类型
+    ui::PickList* ComboBox4 = nullptr; // 朝向
+    QLineEdit* Edit1 = nullptr;        // 房间号, the key
+    QLineEdit* Edit2 = nullptr;        // 床位数, digits only
+    QLineEdit* Edit3 = nullptr;        // 说明
+    QCheckBox* CheckBox1 = nullptr;    // 保存后继续添加, kept between uses
 
     // Fills ComboBox2 with the floors of the building chosen in ComboBox1, the first selected.
     void FillFloorList();
@@ -36,6 +36,9 @@ public:
 public slots:
     void BitBtn1Click() override;
     void ComboBox1Change();
+
+protected:
+    void buildControls() override;
 };
 
 extern WindowInstance<TfjszForm> fjszForm;

@@ -50,11 +50,14 @@ void AddOperator(const QString& name, const QString& password)
     transaction.commit();
 }
 
-TgzrysingleForm::TgzrysingleForm(QWidget* parent) : QDialog(parent)
+TgzrysingleForm::TgzrysingleForm(QWidget* parent) : Deferred(parent)
 {
     setObjectName(QStringLiteral("gzrysingleForm"));
     setWindowTitle(QStringLiteral("操作人员"));
+}
 
+void TgzrysingleForm::buildControls()
+{
     auto* fields = new QFormLayout;
     fields->addRow(QStringLiteral("操作人员："), Edit1 = ui::createLineEdit(QStringLiteral("Edit1"), this, 180));
     fields->addRow(QStringLiteral("操作密码："), Edit2 = ui::createPasswordEdit(QStringLiteral("Edit2"), this, 180));

@@ -8,22 +8,25 @@ class QLineEdit;
 class QPushButton;
 
 // The new-operator dialog of the operators window.
-class TgzrysingleForm : public QDialog {
+class TgzrysingleForm : public ui::Deferred<QDialog> {
     Q_OBJECT
 public:
     explicit TgzrysingleForm(QWidget* parent = nullptr);
 
-    QLineEdit* Edit1;
-    QLineEdit* Edit2;
-    QLineEdit* Edit3;
-    QPushButton* BitBtn1;
-    QPushButton* BitBtn2;
+    QLineEdit* Edit1 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    QLineEdit* Edit3 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QPushButton* BitBtn2 = nullptr;
 
     // Empties the name and both passwords for a new operator.
     void OpenForAdd();
 
 public slots:
     void BitBtn1Click();
+
+protected:
+    void buildControls() override;
 };
 
 extern WindowInstance<TgzrysingleForm> gzrysingleForm;

@@ -8,7 +8,11 @@
 WindowInstance<ThljbszForm> hljbszForm;
 
 ThljbszForm::ThljbszForm(QWidget* parent) : SettingsEditor(QStringLiteral("hljbszForm"), QStringLiteral("护理级别设置"), parent)
+{}
+
+void ThljbszForm::buildControls()
 {
+    SettingsEditor::buildControls();
     Edit1 = addField<QLineEdit>(QStringLiteral("护理级别："), QStringLiteral("Edit1"));
     CurrencyEdit1 = addField<ui::CurrencyEdit>(QStringLiteral("管理费："), QStringLiteral("CurrencyEdit1"));
     CurrencyEdit2 = addField<ui::CurrencyEdit>(QStringLiteral("服务费用："), QStringLiteral("CurrencyEdit2"));

@@ -14,12 +14,12 @@ class ThljbszForm : public SettingsEditor {
 public:
     explicit ThljbszForm(QWidget* parent = nullptr);
 
-    QLineEdit* Edit1;                // 护理级别, the key
-    ui::CurrencyEdit* CurrencyEdit1; // 管理费
-    ui::CurrencyEdit* CurrencyEdit2; // 服务费用
-    ui::CurrencyEdit* CurrencyEdit3; // 床位费
-    ui::CurrencyEdit* CurrencyEdit4; // 伙食费
-    QLineEdit* Edit2;                // 说明
+    QLineEdit* Edit1 = nullptr;                // 护理级别, the key
+    ui::CurrencyEdit* CurrencyEdit1 = nullptr; // 管理费
+    ui::CurrencyEdit* CurrencyEdit2 = nullptr; // 服务费用
+    ui::CurrencyEdit* CurrencyEdit3 = nullptr; // 床位费
+    ui::CurrencyEdit* CurrencyEdit4 = nullptr; // 伙食费
+    QLineEdit* Edit2 = nullptr;                // 说明
 
     // A new care level: the fields empty, the fees 0, the level editable.
     void OpenForAdd();
@@ -28,6 +28,9 @@ public:
 
 public slots:
     void BitBtn1Click() override;
+
+protected:
+    void buildControls() override;
 };
 
 extern WindowInstance<ThljbszForm> hljbszForm;

@@ -11,7 +11,11 @@ WindowInstance<TjdfyszForm> jdfyszForm;
 
 TjdfyszForm::TjdfyszForm(QWidget* parent)
     : FeeItemEditor(QStringLiteral("jdfyszForm"), QStringLiteral("阶段性费用设置"), QStringLiteral("名称："), parent)
+{}
+
+void TjdfyszForm::buildControls()
 {
+    FeeItemEditor::buildControls();
     DateEdit1 = addField<ui::DateEdit>(QStringLiteral("起始日期："), QStringLiteral("DateEdit1"));
     DateEdit2 = addField<ui::DateEdit>(QStringLiteral("截止日期："), QStringLiteral("DateEdit2"));
     addAmountAndRemark(QStringLiteral("费用："));

@@ -13,8 +13,8 @@ class TjdfyszForm : public FeeItemEditor {
 public:
     explicit TjdfyszForm(QWidget* parent = nullptr);
 
-    ui::DateEdit* DateEdit1; // 起始日期
-    ui::DateEdit* DateEdit2; // 截止日期
+    ui::DateEdit* DateEdit1 = nullptr; // 起始日期
+    ui::DateEdit* DateEdit2 = nullptr; // 截止日期
 
     // A new fee: the fields empty, the fee 0, the period today to today.
     void OpenForAdd();
@@ -23,6 +23,9 @@ public:
 
 public slots:
     void BitBtn1Click() override;
+
+protected:
+    void buildControls() override;
 };
 
 extern WindowInstance<TjdfyszForm> jdfyszForm;

@@ -8,8 +8,11 @@
 
 WindowInstance<TlcszForm> lcszForm;
 
-TlcszForm::TlcszForm(QWidget* parent) : SettingsEditor(QStringLiteral("lcszForm"), QStringLiteral("楼层设置"), parent)
+TlcszForm::TlcszForm(QWidget* parent) : SettingsEditor(QStringLiteral("lcszForm"), QStringLiteral("楼层设置"), parent) {}
+
+void TlcszForm::buildControls()
 {
+    SettingsEditor::buildControls();
     ComboBox1 = addField<ui::PickList>(QStringLiteral("楼宇名称："), QStringLiteral("ComboBox1"));
     Edit1 = addField<QLineEdit>(QStringLiteral("楼层编号："), QStringLiteral("Edit1"));
     Edit2 = addField<QLineEdit>(QStringLiteral("楼层名称："), QStringLiteral("Edit2"));

@@ -14,11 +14,11 @@ class TlcszForm : public SettingsEditor {
 public:
     explicit TlcszForm(QWidget* parent = nullptr);
 
-    ui::PickList* ComboBox1; // 楼宇名称: the building names, each carrying its code
-    QLineEdit* Edit1;        // 楼层编号, the key
-    QLineEdit* Edit2;        // 楼层名称
-    QLineEdit* Edit3;        // 主管护工
-    QLineEdit* Edit4;        // 说明
+    ui::PickList* ComboBox1 = nullptr; // 楼宇名称: the building names, each carrying its code
+    QLineEdit* Edit1 = nullptr;        // 楼层编号, the key
+    QLineEdit* Edit2 = nullptr;        // 楼层名称
+    QLineEdit* Edit3 = nullptr;        // 主管护工
+    QLineEdit* Edit4 = nullptr;        // 说明
 
     // A new floor: the buildings listed, the first chosen, the fields empty.
     // Throws db::DbError.
@@ -28,6 +28,9 @@ public:
 
 public slots:
     void BitBtn1Click() override;
+
+protected:
+    void buildControls() override;
 };
 
 extern WindowInstance<TlcszForm> lcszForm;

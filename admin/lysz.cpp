@@ -6,8 +6,11 @@
 
 WindowInstance<TlyszForm> lyszForm;
 
-TlyszForm::TlyszForm(QWidget* parent) : SettingsEditor(QStringLiteral("lyszForm"), QStringLiteral("楼宇设置"), parent)
+TlyszForm::TlyszForm(QWidget* parent) : SettingsEditor(QStringLiteral("lyszForm"), QStringLiteral("楼宇设置"), parent) {}
+
+void TlyszForm::buildControls()
 {
+    SettingsEditor::buildControls();
     Edit1 = addField<QLineEdit>(QStringLiteral("楼宇编号："), QStringLiteral("Edit1"));
     Edit2 = addField<QLineEdit>(QStringLiteral("楼宇名称："), QStringLiteral("Edit2"));
     Edit3 = addField<QLineEdit>(QStringLiteral("说明："), QStringLiteral("Edit3"));

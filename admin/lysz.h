@@ -11,9 +11,9 @@ class TlyszForm : public SettingsEditor {
 public:
     explicit TlyszForm(QWidget* parent = nullptr);
 
-    QLineEdit* Edit1; // 楼宇编号, the key
-    QLineEdit* Edit2; // 楼宇名称
-    QLineEdit* Edit3; // 说明
+    QLineEdit* Edit1 = nullptr; // 楼宇编号, the key
+    QLineEdit* Edit2 = nullptr; // 楼宇名称
+    QLineEdit* Edit3 = nullptr; // 说明
 
     // A new building: the fields empty, the code editable.
     void OpenForAdd();
@@ -22,6 +22,9 @@ public:
 
 public slots:
     void BitBtn1Click() override;
+
+protected:
+    void buildControls() override;
 };
 
 extern WindowInstance<TlyszForm> lyszForm;

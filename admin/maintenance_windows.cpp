@@ -43,17 +43,20 @@ QPlainTextEdit* createNote(QWidget* parent, const QString& text)
 
 } // namespace
 
-PathWindow::PathWindow(QWidget* parent, const Captions& captions) : QDialog(parent)
+PathWindow::PathWindow(QWidget* parent, const Captions& captions) : Deferred(parent), captions_(captions)
 {
     setWindowTitle(captions.title);
     ui::setFixedBorder(this);
+}
 
-    Label1 = createTitle(this, captions.title);
-    Label2 = new QLabel(captions.path, this);
+void PathWindow::buildControls()
+{
+    Label1 = createTitle(this, captions_.title);
+    Label2 = new QLabel(captions_.path, this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Edit1 = ui::createLineEdit(QStringLiteral("Edit1"), this, 320);
-    BitBtn2 = ui::createButton(captions.choose, QStringLiteral("BitBtn2"), this);
-    BitBtn1 = ui::createButton(captions.command, QStringLiteral("BitBtn1"), this);
+    BitBtn2 = ui::createButton(captions_.choose, QStringLiteral("BitBtn2"), this);
+    BitBtn1 = ui::createButton(captions_.command, QStringLiteral("BitBtn1"), this);
     BitBtn3 = ui::createButton(QStringLiteral("取消"), QStringLiteral("BitBtn3"), this);
 
     auto* path = new QGridLayout;
@@ -73,13 +76,17 @@ void PathWindow::OpenOnPath(const QString& path) { Edit1->setText(path); }
 
 void PathWindow::BitBtn3Click() { reject(); }
 
-NoteWindow::NoteWindow(QWidget* parent, const QString& title, const QString& command, const QString& note) : QDialog(parent)
+NoteWindow::NoteWindow(QWidget* parent, const QString& title, const QString& command, const QString& note)
+    : Deferred(parent), command_(command), note_(note)
 {
     setWindowTitle(title);
     ui::setFixedBorder(this);
+}
 
-    BitBtn1 = ui::createButton(command, QStringLiteral("BitBtn1"), this);
-    Memo1 = createNote(this, note);
+void NoteWindow::buildControls()
+{
+    BitBtn1 = ui::createButton(command_, QStringLiteral("BitBtn1"), this);
+    Memo1 = createNote(this, note_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(BitBtn1, 0, Qt::AlignHCenter);

@@ -35,12 +35,23 @@ ui::DBGrid* ReminderGrid(QWidget* parent, const QString& name, db::Dataset* data
 
 } // namespace
 
-TmrtxForm::TmrtxForm(QWidget* parent) : QDialog(parent)
+TmrtxForm::TmrtxForm(QWidget* parent) : Deferred(parent)
 {
     setObjectName(QStringLiteral("mrtxForm"));
     setWindowTitle(QStringLiteral("每日提醒"));
     setFixedSize(820, 420);
 
+    // The picture blinks for as long as the program runs, from the start whether
+    // it is built or not; it shows only with the window.
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(600);
+    connect(Timer1, &QTimer::timeout, this, &TmrtxForm::Timer1Timer);
+    Timer1->start();
+}
+
+void TmrtxForm::buildControls()
+{
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFixedWidth(136);
@@ -89,14 +100,9 @@ TmrtxForm::TmrtxForm(QWidget* parent) : QDialog(parent)
     layout->addWidget(Panel1);
     layout->addLayout(right, 1);
 
-    // The picture blinks for as long as the program runs; it shows only with the window.
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(600);
-    connect(Timer1, &QTimer::timeout, this, &TmrtxForm::Timer1Timer);
-    Timer1->start();
-
     connect(BitBtn1, &QPushButton::clicked, this, &TmrtxForm::BitBtn1Click);
+    if (pictureHidden_)
+        Image1->setHidden(*pictureHidden_);
 }
 
 void TmrtxForm::LogInHousekeeping(bool dailyReminder, int refundDays)
@@ -132,7 +138,16 @@ void TmrtxForm::BitBtn1Click()
     accept();
 }
 
-void TmrtxForm::Timer1Timer() { Image1->setHidden(!Image1->isHidden()); }
+void TmrtxForm::Timer1Timer()
+{
+    if (Image1) {
+        Image1->setHidden(!Image1->isHidden());
+        return;
+    }
+    // Not built yet: the blink goes on without it, and the picture built later
+    // takes it up (a picture never hidden counts as shown, as a built one does).
+    pictureHidden_ = !pictureHidden_.value_or(false);
+}
 
 // However the window closes, the lists it showed are closed; only "关闭" writes the choice.
 void TmrtxForm::done(int result)

@@ -2,6 +2,7 @@
 
 #include "platform/widgets/window_instance.h"
 #include <QDialog>
+#include <optional>
 
 class QCheckBox;
 class QFrame;
@@ -17,7 +18,7 @@ class DBGrid;
 
 // "每日提醒": the birthday list and the arrears list after the log-in, with the
 // choice whether later log-ins show them again.
-class TmrtxForm : public QDialog {
+class TmrtxForm : public ui::Deferred<QDialog> {
     Q_OBJECT
 public:
     explicit TmrtxForm(QWidget* parent = nullptr);
@@ -27,16 +28,16 @@ public:
     // page in front (the arrears' when there are no birthdays), shown modally.
     void ShowReminder();
 
-    QFrame* Panel1;
-    QLabel* Image1;
-    QTabWidget* PageControl1;
-    QWidget* TabSheet1;
-    QWidget* TabSheet2;
-    ui::DBGrid* DBGrid1;
-    ui::DBGrid* DBGrid2;
-    QCheckBox* CheckBox1;
-    QPushButton* BitBtn1;
-    QTimer* Timer1;
+    QFrame* Panel1 = nullptr;
+    QLabel* Image1 = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* TabSheet1 = nullptr;
+    QWidget* TabSheet2 = nullptr;
+    ui::DBGrid* DBGrid1 = nullptr;
+    ui::DBGrid* DBGrid2 = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QTimer* Timer1 = nullptr;
 
 public slots:
     void BitBtn1Click();
@@ -47,6 +48,11 @@ public slots:
 
 protected:
     void done(int result) override;
+    void buildControls() override;
+
+private:
+    // The blink of the picture while it is not built yet: unset before the first tick.
+    std::optional<bool> pictureHidden_;
 };
 
 extern WindowInstance<TmrtxForm> mrtxForm;

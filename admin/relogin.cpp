@@ -14,11 +14,14 @@
 
 WindowInstance<TreloginForm> reloginForm;
 
-TreloginForm::TreloginForm(QWidget* parent) : QDialog(parent)
+TreloginForm::TreloginForm(QWidget* parent) : Deferred(parent)
 {
     setObjectName(QStringLiteral("reloginForm"));
     setWindowTitle(QStringLiteral("换班登录"));
+}
 
+void TreloginForm::buildControls()
+{
     QGridLayout* fields = CreateOperatorFields(this, ComboBox1, Edit1, QStringLiteral("操作人员："),
                                                QStringLiteral("用户密码："));
     BitBtn1 = ui::createButton(QStringLiteral("登录"), QStringLiteral("BitBtn1"), this);

@@ -8,15 +8,15 @@ class QLineEdit;
 class QPushButton;
 
 // Shift change: hands the running program to another operator.
-class TreloginForm : public QDialog {
+class TreloginForm : public ui::Deferred<QDialog> {
     Q_OBJECT
 public:
     explicit TreloginForm(QWidget* parent = nullptr);
 
-    QComboBox* ComboBox1;
-    QLineEdit* Edit1;
-    QPushButton* BitBtn1;
-    QPushButton* BitBtn2;
+    QComboBox* ComboBox1 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QPushButton* BitBtn2 = nullptr;
 
     // Lists every operator, the first selected, and empties the password.
     void OpenForShiftChange();
@@ -28,6 +28,9 @@ signals:
 public slots:
     void ComboBox1Select();
     void BitBtn1Click();
+
+protected:
+    void buildControls() override;
 };
 
 extern WindowInstance<TreloginForm> reloginForm;

@@ -30,6 +30,11 @@ TrestoreForm::TrestoreForm(QWidget* parent)
                  {QStringLiteral("数据恢复"), QStringLiteral("恢复文件"), QStringLiteral("选择文件"), QStringLiteral("恢复")})
 {
     setObjectName(QStringLiteral("restoreForm"));
+}
+
+void TrestoreForm::buildControls()
+{
+    PathWindow::buildControls();
     connect(BitBtn1, &QPushButton::clicked, this, &TrestoreForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TrestoreForm::BitBtn2Click);
 }

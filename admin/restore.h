@@ -17,6 +17,9 @@ signals:
 public slots:
     void BitBtn1Click();
     void BitBtn2Click();
+
+protected:
+    void buildControls() override;
 };
 
 extern WindowInstance<TrestoreForm> restoreForm;

@@ -14,12 +14,15 @@
 
 WindowInstance<TselctdirectoryForm> selctdirectoryForm;
 
-TselctdirectoryForm::TselctdirectoryForm(QWidget* parent) : QDialog(parent)
+TselctdirectoryForm::TselctdirectoryForm(QWidget* parent) : Deferred(parent)
 {
     setObjectName(QStringLiteral("selctdirectoryForm"));
     setWindowTitle(QStringLiteral("硬盘备份路径选择"));
     ui::setFixedBorder(this);
+}
 
+void TselctdirectoryForm::buildControls()
+{
     GroupBox1 = new QGroupBox(QStringLiteral("选择路径"), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     FolderModel = new QFileSystemModel(this);

@@ -60,12 +60,15 @@ void FillFromDictionary(ui::PickList* list, const QString& table)
 }
 
 SettingsEditor::SettingsEditor(const QString& name, const QString& caption, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    : Deferred(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(name);
     setWindowTitle(caption);
     setModal(true);
+}
 
+void SettingsEditor::buildControls()
+{
     auto* outer = new QVBoxLayout(this);
     outer->setSizeConstraint(QLayout::SetFixedSize); // shrinks when a field is hidden
     form_ = new QFormLayout;
@@ -142,10 +145,14 @@ bool SettingsEditor::unused(const QString& sql, const QString& param, const QStr
 db::Connection& SettingsEditor::connection() { return wexarDMForm->mainADOC; }
 
 FeeItemEditor::FeeItemEditor(const QString& name, const QString& caption, const QString& nameLabel, QWidget* parent)
-    : SettingsEditor(name, caption, parent)
+    : SettingsEditor(name, caption, parent), nameLabel_(nameLabel)
+{}
+
+void FeeItemEditor::buildControls()
 {
+    SettingsEditor::buildControls();
     Edit1 = addField<QLineEdit>(QStringLiteral("编码："), QStringLiteral("Edit1"));
-    Edit2 = addField<QLineEdit>(nameLabel, QStringLiteral("Edit2"));
+    Edit2 = addField<QLineEdit>(nameLabel_, QStringLiteral("Edit2"));
 }
 
 void FeeItemEditor::addAmountAndRemark(const QString& amountLabel)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/connection.h"
+#include "platform/widgets/deferred_window.h"
 
 #include <QDialog>
 #include <QList>
@@ -36,13 +37,15 @@ void FillFromDictionary(ui::PickList* list, const QString& table);
 // The shape every editor of the settings window shares: fields in tab order with
 // their labels, "确定" (BitBtn1) saves, "取消" (BitBtn2) closes, Enter moves on,
 // fixed size with a close box only. AddMode says whether the save inserts.
-class SettingsEditor : public QDialog {
+// The fields and buttons are built on first use: an editor adds its own fields in
+// buildControls(), after the base's.
+class SettingsEditor : public ui::Deferred<QDialog> {
     Q_OBJECT
 public:
     bool AddMode = false;
 
-    QPushButton* BitBtn1;
-    QPushButton* BitBtn2;
+    QPushButton* BitBtn1 = nullptr;
+    QPushButton* BitBtn2 = nullptr;
 
 signals:
     // A save went through (`added`: it inserted), before the editor closes: the
@@ -55,6 +58,8 @@ public slots:
 
 protected:
     SettingsEditor(const QString& name, const QString& caption, QWidget* parent);
+    // The layout and the two buttons; the editor's fields follow.
+    void buildControls() override;
 
     // Adds a field (in tab order) named as the system names it, labelled unless the label is empty.
     template <class Field>
@@ -79,7 +84,7 @@ protected:
     static db::Connection& connection();
 
 private:
-    QFormLayout* form_;
+    QFormLayout* form_ = nullptr;
     QList<QWidget*> fields_;
 };
 
@@ -88,13 +93,15 @@ private:
 class FeeItemEditor : public SettingsEditor {
     Q_OBJECT
 public:
-    QLineEdit* Edit1; // 编码, the key
-    QLineEdit* Edit2; // 项目 or 名称
+    QLineEdit* Edit1 = nullptr; // 编码, the key
+    QLineEdit* Edit2 = nullptr; // 项目 or 名称
     ui::CurrencyEdit* CurrencyEdit1 = nullptr;
     QLineEdit* Edit3 = nullptr; // 说明
 
 protected:
     FeeItemEditor(const QString& name, const QString& caption, const QString& nameLabel, QWidget* parent);
+    // The code and the name; the kind's fields follow.
+    void buildControls() override;
     // The last two fields, after those of the kind.
     void addAmountAndRemark(const QString& amountLabel);
 
@@ -106,4 +113,7 @@ protected:
     // Params :bm and :sm, plus the kind's own; adding refuses a code already in `table`.
     // Then tells it is saved and closes.
     void store(const QString& table, const QString& insertSql, const QString& updateSql, db::Params params);
+
+private:
+    QString nameLabel_;
 };

@@ -17,6 +17,11 @@ TsjqlForm::TsjqlForm(QWidget* parent)
                                 "如需清除请用户自行删除。"))
 {
     setObjectName(QStringLiteral("sjqlForm"));
+}
+
+void TsjqlForm::buildControls()
+{
+    NoteWindow::buildControls();
     connect(BitBtn1, &QPushButton::clicked, this, &TsjqlForm::BitBtn1Click);
 }
 

@@ -16,6 +16,9 @@ signals:
 
 public slots:
     void BitBtn1Click();
+
+protected:
+    void buildControls() override;
 };
 
 extern WindowInstance<TsjqlForm> sjqlForm;

@@ -14,6 +14,11 @@ TsjysForm::TsjysForm(QWidget* parent)
                                 "用户在使用本功能前必须关闭主窗口以外的其它所有窗口。"))
 {
     setObjectName(QStringLiteral("sjysForm"));
+}
+
+void TsjysForm::buildControls()
+{
+    NoteWindow::buildControls();
     connect(BitBtn1, &QPushButton::clicked, this, &TsjysForm::BitBtn1Click);
 }
 

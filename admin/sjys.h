@@ -15,6 +15,9 @@ signals:
 
 public slots:
     void BitBtn1Click();
+
+protected:
+    void buildControls() override;
 };
 
 extern WindowInstance<TsjysForm> sjysForm;

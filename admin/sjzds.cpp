@@ -51,8 +51,11 @@ void PostDictionaryEntry(db::Dataset& dictionary, bool adding, const QString& te
     }
 }
 
-TsjzdsForm::TsjzdsForm(QWidget* parent) : SettingsEditor(QStringLiteral("sjzdsForm"), QStringLiteral("数据字典"), parent)
+TsjzdsForm::TsjzdsForm(QWidget* parent) : SettingsEditor(QStringLiteral("sjzdsForm"), QStringLiteral("数据字典"), parent) {}
+
+void TsjzdsForm::buildControls()
 {
+    SettingsEditor::buildControls();
     Label1 = new QLabel(QStringLiteral("数据字典"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     form()->addRow(Label1);

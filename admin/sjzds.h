@@ -26,8 +26,8 @@ public:
 
     int DictIndex = 0;
 
-    QLabel* Label1;   // the dictionary's name
-    QLineEdit* Edit1; // 内容
+    QLabel* Label1 = nullptr;   // the dictionary's name
+    QLineEdit* Edit1 = nullptr; // 内容
 
     // A new entry of the dictionary `index`, captioned with its name.
     void OpenForAdd(int index, const QString& caption);
@@ -36,6 +36,9 @@ public:
 
 public slots:
     void BitBtn1Click() override;
+
+protected:
+    void buildControls() override;
 };
 
 extern WindowInstance<TsjzdsForm> sjzdsForm;

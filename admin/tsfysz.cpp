@@ -8,7 +8,11 @@ WindowInstance<TtsfyszForm> tsfyszForm;
 
 TtsfyszForm::TtsfyszForm(QWidget* parent)
     : FeeItemEditor(QStringLiteral("tsfyszForm"), QStringLiteral("特殊费用设置"), QStringLiteral("项目："), parent)
+{}
+
+void TtsfyszForm::buildControls()
 {
+    FeeItemEditor::buildControls();
     addAmountAndRemark(QStringLiteral("价格："));
 }
 

@@ -16,6 +16,9 @@ public:
 
 public slots:
     void BitBtn1Click() override;
+
+protected:
+    void buildControls() override;
 };
 
 extern WindowInstance<TtsfyszForm> tsfyszForm;

@@ -23,11 +23,14 @@ const std::array<const char*, 5> kColumns{"用户名称", "联系电话", "电�
 
 } // namespace
 
-TuserinfoForm::TuserinfoForm(QWidget* parent) : QDialog(parent)
+TuserinfoForm::TuserinfoForm(QWidget* parent) : Deferred(parent)
 {
     setObjectName(QStringLiteral("userinfoForm"));
     setWindowTitle(QStringLiteral("用户信息设置"));
+}
 
+void TuserinfoForm::buildControls()
+{
     auto* group = new QGroupBox(QStringLiteral("用户信息"), this);
     auto* fields = new QFormLayout(group);
     const std::array<QLineEdit**, 5> edits{&Edit1, &Edit2, &Edit3, &Edit4, &Edit5};

@@ -8,18 +8,18 @@ class QLineEdit;
 class QPushButton;
 
 // The care home's own name and contact details; only the super user opens it.
-class TuserinfoForm : public QDialog {
+class TuserinfoForm : public ui::Deferred<QDialog> {
     Q_OBJECT
 public:
     explicit TuserinfoForm(QWidget* parent = nullptr);
 
-    QLineEdit* Edit1;
-    QLineEdit* Edit2;
-    QLineEdit* Edit3;
-    QLineEdit* Edit4;
-    QLineEdit* Edit5;
-    QPushButton* BitBtn1;
-    QPushButton* BitBtn2;
+    QLineEdit* Edit1 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    QLineEdit* Edit3 = nullptr;
+    QLineEdit* Edit4 = nullptr;
+    QLineEdit* Edit5 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QPushButton* BitBtn2 = nullptr;
 
     // Copies the details row into the edits.
     void LoadDetails();
@@ -30,6 +30,9 @@ signals:
 
 public slots:
     void BitBtn1Click();
+
+protected:
+    void buildControls() override;
 };
 
 extern WindowInstance<TuserinfoForm> userinfoForm;

@@ -16,8 +16,11 @@ QString CashItemKind(const QString& entry) { return entry.left(2); }
 
 QString CashItemName(const QString& entry) { return entry.mid(3); }
 
-TxjxmsForm::TxjxmsForm(QWidget* parent) : SettingsEditor(QStringLiteral("xjxmsForm"), QStringLiteral("数据字典"), parent)
+TxjxmsForm::TxjxmsForm(QWidget* parent) : SettingsEditor(QStringLiteral("xjxmsForm"), QStringLiteral("数据字典"), parent) {}
+
+void TxjxmsForm::buildControls()
 {
+    SettingsEditor::buildControls();
     Label1 = new QLabel(QStringLiteral("现金记账项目"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     form()->addRow(Label1);

@@ -22,9 +22,9 @@ class TxjxmsForm : public SettingsEditor {
 public:
     explicit TxjxmsForm(QWidget* parent = nullptr);
 
-    QLabel* Label1;          // 现金记账项目
-    ui::PickList* ComboBox1; // 类别: 收入, 支出
-    QLineEdit* Edit1;        // 内容: the item's name
+    QLabel* Label1 = nullptr;          // 现金记账项目
+    ui::PickList* ComboBox1 = nullptr; // 类别: 收入, 支出
+    QLineEdit* Edit1 = nullptr;        // 内容: the item's name
 
     // A new item: the first kind, no name.
     void OpenForAdd();
@@ -33,6 +33,9 @@ public:
 
 public slots:
     void BitBtn1Click() override;
+
+protected:
+    void buildControls() override;
 };
 
 extern WindowInstance<TxjxmsForm> xjxmsForm;

@@ -7,11 +7,15 @@
 
 WindowInstance<TxtjsForm> xtjsForm;
 
-TxtjsForm::TxtjsForm(QWidget* parent) : QDialog(parent)
+TxtjsForm::TxtjsForm(QWidget* parent) : Deferred(parent)
 {
     setObjectName(QStringLiteral("xtjsForm"));
     setWindowTitle(QStringLiteral("软件简介"));
+    setFixedSize(520, 380);
+}
 
+void TxtjsForm::buildControls()
+{
     Label1 = new QLabel(QStringLiteral("澄岳养老院管理系统介绍"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAlignment(Qt::AlignCenter);
@@ -48,5 +52,4 @@ TxtjsForm::TxtjsForm(QWidget* parent) : QDialog(parent)
     layout->addWidget(Label1);
     layout->addWidget(Memo1, 1);
     layout->addWidget(BitBtn1, 0, Qt::AlignCenter);
-    setFixedSize(520, 380);
 }

@@ -8,14 +8,17 @@ class QPlainTextEdit;
 class QPushButton;
 
 // The about window: a fixed description of the system.
-class TxtjsForm : public QDialog {
+class TxtjsForm : public ui::Deferred<QDialog> {
     Q_OBJECT
 public:
     explicit TxtjsForm(QWidget* parent = nullptr);
 
-    QLabel* Label1;
-    QPlainTextEdit* Memo1;
-    QPushButton* BitBtn1;
+    QLabel* Label1 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+
+protected:
+    void buildControls() override;
 };
 
 extern WindowInstance<TxtjsForm> xtjsForm;

@@ -82,12 +82,16 @@ void LayOutRoomGrid(ui::DBGrid* grid, int maxBedsPerRoom)
 }
 
 TxtszForm::TxtszForm(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    : Deferred(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("xtszForm"));
     setWindowTitle(QStringLiteral("系统设置"));
     setModal(true);
+    setFixedSize(780, 540);
+}
 
+void TxtszForm::buildControls()
+{
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     TabSheet1 = createBuildingPage();
@@ -149,7 +153,6 @@ TxtszForm::TxtszForm(QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl1);
-    setFixedSize(780, 540);
 }
 
 QPushButton* TxtszForm::button(const QString& name, const QString& text, void (TxtszForm::*click)())

@@ -24,7 +24,7 @@ void LayOutRoomGrid(ui::DBGrid* grid, int maxBedsPerRoom);
 
 // "系统设置": buildings and floors, rooms with their beds, the four tariffs, the
 // twenty dictionaries and the system parameters, one page each.
-class TxtszForm : public QDialog {
+class TxtszForm : public ui::Deferred<QDialog> {
     Q_OBJECT
 public:
     explicit TxtszForm(QWidget* parent = nullptr);
@@ -33,57 +33,57 @@ public:
     int DictIndex = 0;
     QString DictCaption = QStringLiteral("本人成分");
 
-    QTabWidget* PageControl1;
-    QWidget* TabSheet1; // 楼宇设置
-    QWidget* TabSheet2; // 房间设置
-    QWidget* TabSheet3; // 月收费标准设置
-    QWidget* TabSheet4; // 入住初始费设置
-    QWidget* TabSheet5; // 特殊服务费设置
-    QWidget* TabSheet6; // 阶段性费用设置
-    QWidget* TabSheet7; // 数据字典
-    QWidget* TabSheet8; // 系统参数
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* TabSheet1 = nullptr; // 楼宇设置
+    QWidget* TabSheet2 = nullptr; // 房间设置
+    QWidget* TabSheet3 = nullptr; // 月收费标准设置
+    QWidget* TabSheet4 = nullptr; // 入住初始费设置
+    QWidget* TabSheet5 = nullptr; // 特殊服务费设置
+    QWidget* TabSheet6 = nullptr; // 阶段性费用设置
+    QWidget* TabSheet7 = nullptr; // 数据字典
+    QWidget* TabSheet8 = nullptr; // 系统参数
 
-    ui::DBGrid* DBGrid1;    // buildings
-    ui::DBGrid* DBGrid2;    // floors
-    ui::DBGrid* DBGrid3;    // rooms
-    ui::DBGrid* DBGrid4;    // care levels
-    ui::DBGrid* DBGrid5;    // admission fee items
-    ui::DBGrid* DBGrid6;    // special-service prices
-    ui::DBGrid* DBGrid7;    // stage fees
-    ui::DBGrid* DBGrid8;    // the entries of the dictionary shown
-    QTreeWidget* TreeView1; // buildings and their floors
-    QTreeWidget* TreeView2; // the twenty dictionaries
+    ui::DBGrid* DBGrid1 = nullptr;    // buildings
+    ui::DBGrid* DBGrid2 = nullptr;    // floors
+    ui::DBGrid* DBGrid3 = nullptr;    // rooms
+    ui::DBGrid* DBGrid4 = nullptr;    // care levels
+    ui::DBGrid* DBGrid5 = nullptr;    // admission fee items
+    ui::DBGrid* DBGrid6 = nullptr;    // extra-service prices
+    ui::DBGrid* DBGrid7 = nullptr;    // stage fees
+    ui::DBGrid* DBGrid8 = nullptr;    // the entries of the dictionary shown
+    QTreeWidget* TreeView1 = nullptr; // buildings and their floors
+    QTreeWidget* TreeView2 = nullptr; // the twenty dictionaries
 
-    QPushButton* BitBtn1;  // 增加楼宇
-    QPushButton* BitBtn2;  // 修改楼宇
-    QPushButton* BitBtn3;  // 删除楼宇
-    QPushButton* BitBtn4;  // 增加楼层
-    QPushButton* BitBtn5;  // 修改楼层
-    QPushButton* BitBtn6;  // 删除楼层
-    QPushButton* BitBtn8;  // 增加房间
-    QPushButton* BitBtn9;  // 修改房间
-    QPushButton* BitBtn10; // 删除房间
-    QPushButton* BitBtn11; // 保存 (system parameters)
-    QPushButton* BitBtn12; // 关闭
-    QPushButton* BitBtn13; // 增加标准
-    QPushButton* BitBtn14; // 修改标准
-    QPushButton* BitBtn15; // 删除标准
-    QPushButton* BitBtn16; // 增加费用 (admission fees)
-    QPushButton* BitBtn17; // 修改费用
-    QPushButton* BitBtn18; // 删除费用
-    QPushButton* BitBtn19; // 增加费用 (special services)
-    QPushButton* BitBtn20; // 修改费用
-    QPushButton* BitBtn21; // 删除费用
-    QPushButton* BitBtn22; // 增加费用 (stage fees)
-    QPushButton* BitBtn23; // 修改费用
-    QPushButton* BitBtn24; // 删除费用
-    QPushButton* BitBtn25; // 增加项目
-    QPushButton* BitBtn26; // 修改项目
-    QPushButton* BitBtn27; // 删除项目
+    QPushButton* BitBtn1 = nullptr;  // 增加楼宇
+    QPushButton* BitBtn2 = nullptr;  // 修改楼宇
+    QPushButton* BitBtn3 = nullptr;  // 删除楼宇
+    QPushButton* BitBtn4 = nullptr;  // 增加楼层
+    QPushButton* BitBtn5 = nullptr;  // 修改楼层
+    QPushButton* BitBtn6 = nullptr;  // 删除楼层
+    QPushButton* BitBtn8 = nullptr;  // 增加房间
+    QPushButton* BitBtn9 = nullptr;  // 修改房间
+    QPushButton* BitBtn10 = nullptr; // 删除房间
+    QPushButton* BitBtn11 = nullptr; // 保存 (system parameters)
+    QPushButton* BitBtn12 = nullptr; // 关闭
+    QPushButton* BitBtn13 = nullptr; // 增加标准
+    QPushButton* BitBtn14 = nullptr; // 修改标准
+    QPushButton* BitBtn15 = nullptr; // 删除标准
+    QPushButton* BitBtn16 = nullptr; // 增加费用 (admission fees)
+    QPushButton* BitBtn17 = nullptr; // 修改费用
+    QPushButton* BitBtn18 = nullptr; // 删除费用
+    QPushButton* BitBtn19 = nullptr; // 增加费用 (extra services)
+    QPushButton* BitBtn20 = nullptr; // 修改费用
+    QPushButton* BitBtn21 = nullptr; // 删除费用
+    QPushButton* BitBtn22 = nullptr; // 增加费用 (stage fees)
+    QPushButton* BitBtn23 = nullptr; // 修改费用
+    QPushButton* BitBtn24 = nullptr; // 删除费用
+    QPushButton* BitBtn25 = nullptr; // 增加项目
+    QPushButton* BitBtn26 = nullptr; // 修改项目
+    QPushButton* BitBtn27 = nullptr; // 删除项目
 
-    QLineEdit* Edit1;     // 请假退费起始天数
-    QLineEdit* Edit2;     // 系统默认房间最多床位数
-    QCheckBox* CheckBox1; // 软件启动时显示本月老人生日和欠费老人提醒窗口
+    QLineEdit* Edit1 = nullptr;     // 请假退费起始天数
+    QLineEdit* Edit2 = nullptr;     // 系统默认房间最多床位数
+    QCheckBox* CheckBox1 = nullptr; // 软件启动时显示本月老人生日和欠费老人提醒窗口
 
     // Each loader (re)opens one list; its grid lays itself out on opening.
     void LoadBuildingGrid();
@@ -142,6 +142,8 @@ public slots:
 
 protected:
     void done(int result) override;
+    // The eight pages with their lists, trees and buttons.
+    void buildControls() override;
 
 private:
     QWidget* createBuildingPage();

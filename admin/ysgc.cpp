@@ -9,11 +9,14 @@
 
 WindowInstance<TysgcForm> ysgcForm;
 
-TysgcForm::TysgcForm(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+TysgcForm::TysgcForm(QWidget* parent) : Deferred(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("ysgcForm"));
     setFixedSize(320, 64);
+}
 
+void TysgcForm::buildControls()
+{
     Panel1 = new QLabel(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setAlignment(Qt::AlignCenter);
@@ -31,6 +34,8 @@ TysgcForm::TysgcForm(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Framele
 
 void TysgcForm::showWaiting(const QString& caption, const QString& text)
 {
+    // A scope may hold the window itself rather than reach it through ysgcForm.
+    ensureBuilt();
     setWindowTitle(caption);
     Panel1->setText(text);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {

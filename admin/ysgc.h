@@ -9,7 +9,7 @@ class QLabel;
 // The small wait window shown while a long piece of work runs (compaction,
 // clean-up, the arrears count): borderless, centred on the screen, one panel
 // with a text, never modal.
-class TysgcForm : public QWidget {
+class TysgcForm : public ui::Deferred<QWidget> {
     Q_OBJECT
 public:
     explicit TysgcForm(QWidget* parent = nullptr);
@@ -32,7 +32,10 @@ public:
         TysgcForm* form_;
     };
 
-    QLabel* Panel1;
+    QLabel* Panel1 = nullptr;
+
+protected:
+    void buildControls() override;
 };
 
 extern WindowInstance<TysgcForm> ysgcForm;

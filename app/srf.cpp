@@ -13,12 +13,15 @@
 
 WindowInstance<TsrfForm> srfForm;
 
-TsrfForm::TsrfForm(QWidget* parent) : QDialog(parent)
+TsrfForm::TsrfForm(QWidget* parent) : Deferred(parent)
 {
     setObjectName(QStringLiteral("srfForm"));
     setWindowTitle(QStringLiteral("设置输入法"));
     ui::setFixedBorder(this);
+}
 
+void TsrfForm::buildControls()
+{
     Label1 = new QLabel(QStringLiteral("请选择输入法："), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     ComboBox1 = new QComboBox(this);

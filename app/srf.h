@@ -9,20 +9,23 @@ class QPushButton;
 
 // "设置输入法": the operator's input method, stored in the INI file and taken
 // up at the next start.
-class TsrfForm : public QDialog {
+class TsrfForm : public ui::Deferred<QDialog> {
     Q_OBJECT
 public:
     explicit TsrfForm(QWidget* parent = nullptr);
 
-    QLabel* Label1;
-    QComboBox* ComboBox1;
-    QPushButton* BitBtn1;
-    QPushButton* BitBtn2;
-    QLabel* Label2;
+    QLabel* Label1 = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QPushButton* BitBtn2 = nullptr;
+    QLabel* Label2 = nullptr;
 
 public slots:
     void BitBtn1Click();
     void BitBtn2Click();
+
+protected:
+    void buildControls() override;
 };
 
 extern WindowInstance<TsrfForm> srfForm;

@@ -37,6 +37,10 @@ protected:
         windows.point(sjysForm, &compaction);
         windows.point(sjqlForm, &cleanUp);
         windows.point(ysgcForm, &wait);
+        // The tests reach the windows themselves, not through their globals.
+        for (ui::DeferredBuild* window :
+             std::initializer_list<ui::DeferredBuild*>{&backup, &picker, &restore, &compaction, &cleanUp, &wait})
+            window->ensureBuilt();
         const auto countReset = [this] { ++pageResets; };
         QObject::connect(&restore, &TrestoreForm::DatabaseReplaced, &restore, countReset);
         QObject::connect(&compaction, &TsjysForm::DatabaseReplaced, &compaction, countReset);

@@ -35,6 +35,7 @@ protected:
         dm.mainADOC.open(database.path(), TestDatabase::kKey);
         windows.point(wexarDMForm, &dm);
         form = std::make_unique<TmrtxForm>();
+        form->ensureBuilt();
     }
     ~ReminderWindow() override
     {
@@ -206,6 +207,30 @@ TEST_F(ReminderWindow, EveryTickOfTheTimerShowsOrHidesThePicture)
     EXPECT_EQ(form->Image1->isHidden(), !hidden);
     form->Timer1Timer();
     EXPECT_EQ(form->Image1->isHidden(), hidden);
+}
+
+TEST_F(ReminderWindow, ThePictureBlinksFromTheStartWhetherItsControlsAreBuiltOrNot)
+{
+    for (int ticks = 0; ticks < 4; ++ticks) {
+        SCOPED_TRACE(ticks);
+        TmrtxForm usedAtOnce;
+        usedAtOnce.ensureBuilt();
+        TmrtxForm usedLater;
+        for (int i = 0; i < ticks; ++i) {
+            usedAtOnce.Timer1Timer();
+            usedLater.Timer1Timer();
+        }
+        ASSERT_FALSE(usedLater.isBuilt());
+        usedLater.show();
+        usedAtOnce.show();
+        EXPECT_EQ(usedLater.Image1->isHidden(), usedAtOnce.Image1->isHidden());
+        EXPECT_EQ(usedLater.Image1->isVisible(), usedAtOnce.Image1->isVisible());
+        usedLater.Timer1Timer();
+        usedAtOnce.Timer1Timer();
+        EXPECT_EQ(usedLater.Image1->isVisible(), usedAtOnce.Image1->isVisible());
+        usedLater.hide();
+        usedAtOnce.hide();
+    }
 }
 
 TEST_F(ReminderWindow, ItRunsTheLogInsHousekeepingAndTakesItAlong)

@@ -14,6 +14,7 @@ const QColor kMoneyGreen(192, 220, 192);
 TEST(YsgcForm, BorderlessWindowWithOneMoneyGreenPanel)
 {
     TysgcForm form;
+    form.ensureBuilt();
     EXPECT_EQ(form.objectName(), "ysgcForm");
     EXPECT_TRUE(form.windowFlags() & Qt::FramelessWindowHint);
     auto* panel = form.findChild<QLabel*>(QStringLiteral("Panel1"));
