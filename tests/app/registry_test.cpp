@@ -63,10 +63,11 @@ TEST(Registry, WindowsBuildTheirControlsOnFirstUse)
         ++deferred;
         const std::string name = window->objectName().toStdString();
         EXPECT_FALSE(build->isBuilt()) << name;
-        EXPECT_TRUE(window->findChildren<QWidget*>().size() <= 2) << name; // at most an editor's two buttons
+        const qsizetype before = window->findChildren<QWidget*>().size();
+        EXPECT_LE(before, 2) << name; // at most an editor's two buttons
         build->ensureBuilt();
         EXPECT_TRUE(build->isBuilt()) << name;
-        EXPECT_GT(window->findChildren<QWidget*>().size(), 2) << name;
+        EXPECT_GT(window->findChildren<QWidget*>().size(), before) << name;
     }
     EXPECT_GT(deferred, 0);
 }
