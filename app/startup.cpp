@@ -1,12 +1,14 @@
 #include "app/startup.h"
 
 #include "app/application.h"
+#include "app/database_file.h"
 #include "app/inputmethod.h"
 #include "app/registry.h"
 #include "app/resources.h"
 #include "app/settings.h"
 #include "app/splash.h"
 #include "platform/db/error.h"
+#include "platform/db/keyderivation.h"
 #include "platform/system/inifile.h"
 #include "platform/widgets/dialog_rules.h"
 #include "platform/widgets/interaction.h"
@@ -18,6 +20,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QPointer>
+#include <exception>
 
 namespace {
 
@@ -60,23 +63,35 @@ QString secondCopyMessage(const QString& databasePath)
 
 namespace {
 
-// Null, with the reason shown, when the lock is held by another copy or cannot
-// be made. A missing database file takes no lock: opening it says what is wrong.
-bool takeSession(const QString& databasePath, std::unique_ptr<sys::SessionLock>& session)
+// The reason, when the lock is held by another copy or cannot be made; empty
+// when it is taken. A missing database file takes no lock: opening it says what
+// is wrong.
+QString takeSession(const QString& databasePath, std::unique_ptr<sys::SessionLock>& session)
 {
     if (!QFileInfo(databasePath).isFile())
-        return true;
+        return {};
     QString error;
     session = sys::SessionLock::acquire(databasePath, &error);
     if (session)
-        return true;
+        return {};
     if (error.isEmpty())
-        ui::showError(secondCopyMessage(databasePath));
-    else
-        ui::showError(QStringLiteral("无法在数据库文件“%1”所在的文件夹中建立锁文件（%2）。"
-                                     "请让当前用户对该文件夹有写入权限，然后重新启动本系统。")
-                          .arg(QDir::toNativeSeparators(databasePath), error));
-    return false;
+        return secondCopyMessage(databasePath);
+    return QStringLiteral("无法在数据库文件“%1”所在的文件夹中建立锁文件（%2）。"
+                          "请让当前用户对该文件夹有写入权限，然后重新启动本系统。")
+        .arg(QDir::toNativeSeparators(databasePath), error);
+}
+
+// Reads the password now and starts deriving the file's key from it. The result
+// gives the password, or throws what reading it threw.
+std::function<QByteArray()> passwordAhead(const QString& databasePath, const std::function<QByteArray()>& password)
+{
+    try {
+        QByteArray passphrase = password();
+        db::deriveKeyAhead(databasePath, passphrase);
+        return [passphrase] { return passphrase; };
+    } catch (...) {
+        return [error = std::current_exception()]() -> QByteArray { std::rethrow_exception(error); };
+    }
 }
 
 } // namespace
@@ -86,15 +101,22 @@ std::unique_ptr<RunningProgram> startProgram(QApplication& app, const QString& d
 {
     ensureResources();
     app.setApplicationName(QStringLiteral("澄岳养老院管理系统"));
+    // The key and the schema to check against take as long to make as the rest
+    // of the start-up before the database: both are made meanwhile.
+    prepareSchemaCheck();
+    std::unique_ptr<sys::SessionLock> session;
+    const QString refusal = takeSession(databasePath, session);
+    const std::function<QByteArray()> givenPassword = refusal.isEmpty() ? passwordAhead(databasePath, password) : password;
     installChinese(app);
     ui::applyApplicationStyle(app);
     ui::installDialogRules(app);
     ShowSplash();
     std::unique_ptr<RunningProgram> program;
-    std::unique_ptr<sys::SessionLock> session;
     try {
-        if (takeSession(databasePath, session))
-            program.reset(new RunningProgram{std::move(session), ProgramObjects(databasePath, password())});
+        if (!refusal.isEmpty())
+            ui::showError(refusal);
+        else
+            program.reset(new RunningProgram{std::move(session), ProgramObjects(databasePath, givenPassword())});
     } catch (const db::DbError& e) {
         ui::showError(e.message());
     } catch (const settings::SettingError& e) {
