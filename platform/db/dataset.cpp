@@ -76,9 +76,9 @@ void Dataset::open()
         while (st.step()) {
             Row row;
             row.rowid = skip ? st.columnValue(0).toLongLong() : 0;
-            row.values.resize(fields.size());
+            row.values.reserve(fields.size());
             for (int i = 0; i < fields.size(); ++i)
-                row.values[i] = st.columnValue(i + skip);
+                row.values.append(st.columnValue(i + skip));
             rows.push_back(std::move(row));
         }
     } catch (...) {
