@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <vector>
@@ -41,10 +42,18 @@ inline void spread(benchmark::internal::Benchmark* b)
 }
 
 // Runs the benchmarks named on the command line, once the application exists.
+// Their repetitions take turns in a random order unless the command line says
+// otherwise, so a drift of a busy machine falls on a benchmark and its baseline alike.
 inline int runBenchmarks(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    static char interleave[] = "--benchmark_enable_random_interleaving=true";
+    std::vector<char*> args(argv, argv + argc);
+    const auto given = [](const char* arg) { return std::strstr(arg, "--benchmark_enable_random_interleaving") == arg; };
+    if (std::none_of(args.begin() + 1, args.end(), given))
+        args.insert(args.begin() + 1, interleave);
+    int count = int(args.size());
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
