@@ -59,9 +59,31 @@ public:
         : text_(std::move(text)), sensitivity_(caseless(text_) ? Qt::CaseSensitive : Qt::CaseInsensitive)
     {}
     const QString& text() const { return text_; }
-    bool foundIn(const QString& value) const { return value.contains(text_, sensitivity_); }
+    bool foundIn(const QString& value) const
+    {
+        return sensitivity_ == Qt::CaseSensitive ? containsExactly(value, text_) : value.contains(text_, Qt::CaseInsensitive);
+    }
 
 private:
+    // The exact search, led by the vectorised search for the first character:
+    // most values of a column do not hold it at all.
+    static bool containsExactly(QStringView value, QStringView text)
+    {
+        if (text.isEmpty())
+            return true;
+        const QStringView rest = text.sliced(1);
+        const qsizetype last = value.size() - text.size();
+        for (qsizetype from = 0; from <= last;) {
+            const qsizetype at = value.indexOf(text.front(), from);
+            if (at < 0 || at > last)
+                return false;
+            if (value.sliced(at + 1, rest.size()) == rest)
+                return true;
+            from = at + 1;
+        }
+        return false;
+    }
+
     static bool caseless(const QString& text)
     {
         for (const QChar c : text) {

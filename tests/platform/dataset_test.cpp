@@ -202,7 +202,7 @@ TEST_F(DatasetTest, FilterTextIsLiteral)
 // Typed text matches whatever the case of either side, Chinese and digits alike.
 TEST_F(DatasetTest, FilterTextIgnoresCase)
 {
-    for (const char* n : {"张三ABC", "李四abc", "王五 010203", "Ⅻ号楼", "ⅻ号楼", "Straße", "ΣΊΣΥΦΟΣ", "（备用）"})
+    for (const char* n : {"张三ABC", "李四abc", "王五 010203", "Ⅻ号楼", "ⅻ号楼", "Straße", "ΣΊΣΥΦΟΣ", "（备用）", "老老人老人01"})
         addPerson(QString::fromUtf8(n), {}, 0);
     Dataset ds(&c);
     ds.setSql(QStringLiteral("select * from [人]"));
@@ -213,7 +213,8 @@ TEST_F(DatasetTest, FilterTextIgnoresCase)
     };
     for (const Case& k : {Case{"abc", 2}, Case{"张三a", 1}, Case{"0102", 1}, Case{"五 01", 1}, Case{"ⅻ", 2}, Case{"Ⅻ号", 2},
                           Case{"STRASSE", 0}, Case{"straSSe", 0}, Case{"STRAßE", 1}, Case{"σίσ", 1}, Case{"号楼", 2},
-                          Case{"（备", 1}, Case{"备用）", 1}, Case{"赵", 0}}) {
+                          Case{"（备", 1}, Case{"备用）", 1}, Case{"赵", 0}, Case{"老人01", 1}, Case{"老人老人01", 1},
+                          Case{"老人老人012", 0}, Case{"老老人老人01，", 0}, Case{"01", 2}}) {
         ds.setFilter(Filter::contains("姓名", QString::fromUtf8(k.typed)));
         ds.setFiltered(true);
         EXPECT_EQ(ds.recordCount(), k.expected) << k.typed;
