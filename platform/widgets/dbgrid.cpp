@@ -77,6 +77,21 @@ private:
     DBGrid* grid_;
 };
 
+// The record indicator column: always its fixed width. The view asks for the
+// header's size hint after every change of the rows, and the plain header
+// measures a hundred row labels each time to answer it.
+class IndicatorHeader final : public QHeaderView {
+public:
+    explicit IndicatorHeader(QWidget* parent) : QHeaderView(Qt::Vertical, parent)
+    {
+        setSectionsClickable(true); // as the view's own header: a click selects the row
+        setFixedWidth(kIndicatorWidth);
+    }
+    QSize sizeHint() const override { return {kIndicatorWidth, length()}; }
+
+    static constexpr int kIndicatorWidth = 12;
+};
+
 } // namespace
 
 DBGrid::DBGrid(QWidget* parent) : QTableView(parent), model_(new DatasetModel(this))
@@ -92,10 +107,10 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent), model_(new DatasetModel(th
     horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     horizontalHeader()->setSectionsMovable(false);
     // The narrow record indicator column in front of the rows.
+    setVerticalHeader(new IndicatorHeader(this));
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     verticalHeader()->setHighlightSections(false);
-    verticalHeader()->setFixedWidth(12);
 
     connect(model_, &QAbstractItemModel::modelReset, this, [this] {
         applyColumnLayout();

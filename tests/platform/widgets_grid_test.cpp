@@ -231,6 +231,30 @@ TEST_F(WidgetsGridTest, SelectionFollowsTheDatasetAndClicksMoveIt)
     EXPECT_FALSE(grid.selectionModel()->hasSelection());
 }
 
+// The record indicator in front of the rows keeps its width whatever the rows,
+// and a click on it moves the dataset to its row.
+TEST_F(WidgetsGridTest, TheIndicatorColumnStaysNarrowAndAClickOnItMovesTheRecord)
+{
+    QHeaderView* indicator = grid.verticalHeader();
+    EXPECT_EQ(indicator->width(), 12);
+    EXPECT_EQ(grid.viewport()->geometry().left(), grid.frameWidth() + 12);
+    for (int i = 0; i < 200; ++i)
+        c.execute(QStringLiteral("insert into [费用] ([项目],[金额]) values (:x, 1)"), {{"x", QStringLiteral("项目%1").arg(i)}});
+    ds.open();
+    QApplication::processEvents();
+    EXPECT_EQ(indicator->width(), 12);
+    EXPECT_EQ(grid.viewport()->geometry().left(), grid.frameWidth() + 12);
+
+    const QPoint at(6, indicator->sectionViewportPosition(2) + 4);
+    QMouseEvent press(QEvent::MouseButtonPress, at, indicator->viewport()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, indicator->viewport()->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(indicator->viewport(), &press);
+    QApplication::sendEvent(indicator->viewport(), &release);
+    EXPECT_EQ(ds.recNo(), 2);
+}
+
 TEST_F(WidgetsGridTest, GridScrollsToTheRowTheDatasetMovedTo)
 {
     grid.resize(360, grid.horizontalHeader()->height() + grid.rowHeight(0) + 8);
