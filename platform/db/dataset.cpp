@@ -88,6 +88,7 @@ void Dataset::open()
     st.reset();
     fields_ = fields;
     rows_ = std::move(rows);
+    forgetSearchTexts();
     deleted_.clear();
     state_ = State::Browse;
     applyFilter(-1);
@@ -100,6 +101,7 @@ void Dataset::close()
         return;
     state_ = State::Inactive;
     rows_.clear();
+    forgetSearchTexts();
     visible_.clear();
     deleted_.clear();
     fields_.clear();
@@ -167,12 +169,24 @@ void Dataset::applyFilter(int keepRowIndex)
             visible[i] = i;
         newCurrent = keepRowIndex;
     } else {
-        const Filter::RowMatcher matches = filter_.bind([this](const QString& field) { return requireField(field); });
-        for (int i = 0; i < int(rows_.size()); ++i) {
-            if (matches(rows_[i].values.constData())) {
-                if (i == keepRowIndex)
-                    newCurrent = int(visible.size());
-                visible.push_back(i);
+        const auto keep = [&](int i) {
+            if (i == keepRowIndex)
+                newCurrent = int(visible.size());
+            visible.push_back(i);
+        };
+        const Filter::ColumnOf columnOf = [this](const QString& field) { return requireField(field); };
+        if (const std::optional<Filter::TextSearch> search = filter_.textSearch(columnOf)) {
+            const std::vector<QString>& texts = searchTexts(search->columns());
+            const size_t width = search->columns().size();
+            for (int i = 0; i < int(rows_.size()); ++i) {
+                if (search->matches(texts.data() + size_t(i) * width))
+                    keep(i);
+            }
+        } else {
+            const Filter::RowMatcher matches = filter_.bind(columnOf);
+            for (int i = 0; i < int(rows_.size()); ++i) {
+                if (matches(rows_[i].values.constData()))
+                    keep(i);
             }
         }
     }
@@ -181,6 +195,27 @@ void Dataset::applyFilter(int keepRowIndex)
     visible_ = std::move(visible);
     emit rowsChanged();
     setCurrent(newCurrent);
+}
+
+const std::vector<QString>& Dataset::searchTexts(const std::vector<int>& columns)
+{
+    if (columns != searchColumns_ || searchTexts_.size() != rows_.size() * columns.size()) {
+        std::vector<QString> texts;
+        texts.reserve(rows_.size() * columns.size());
+        for (const Row& row : rows_) {
+            for (int column : columns)
+                texts.push_back(row.values.at(column).toString());
+        }
+        searchColumns_ = columns;
+        searchTexts_ = std::move(texts);
+    }
+    return searchTexts_;
+}
+
+void Dataset::forgetSearchTexts()
+{
+    searchColumns_.clear();
+    searchTexts_.clear();
 }
 
 void Dataset::setCurrent(int visibleRow)
@@ -345,6 +380,7 @@ void Dataset::post()
     } else {
         rows_[rowIndex] = row;
     }
+    forgetSearchTexts();
     state_ = State::Browse;
     editingRow_ = -1;
     applyFilter(rowIndex);
@@ -421,6 +457,7 @@ void Dataset::remove()
         writeDeletion(row);
     }
     rows_.erase(rows_.begin() + rowIndex);
+    forgetSearchTexts();
     const int keepVisible = current_;
     applyFilter(-1);
     if (!visible_.empty())
@@ -451,6 +488,7 @@ void Dataset::applyUpdates()
     }
     transaction.commit();
     rows_ = std::move(rows);
+    forgetSearchTexts();
     deleted_.clear();
 }
 

@@ -118,6 +118,10 @@ private:
     void writeDeletion(const Row& row);
     void reloadRow(Row& row);
     QString selectSql() const;
+    // The texts of the columns a text search reads, row after row; kept until
+    // the rows change (forgetSearchTexts), so each keystroke reads them in place.
+    const std::vector<QString>& searchTexts(const std::vector<int>& columns);
+    void forgetSearchTexts();
 
     Connection* connection_;
     QString sql_;
@@ -136,6 +140,8 @@ private:
     std::vector<Row> deleted_; // batch deletions not yet applied
     Filter filter_;
     bool filtered_ = false;
+    std::vector<int> searchColumns_;
+    std::vector<QString> searchTexts_;
 };
 
 } // namespace db

@@ -36,26 +36,12 @@ int compareValues(const QVariant& a, const QVariant& b)
     return QString::compare(a.toString(), b.toString(), Qt::CaseSensitive);
 }
 
-class Filter::Node {
-public:
-    virtual ~Node() = default;
-    virtual bool matches(const FieldLookup& row) const = 0;
-    virtual RowMatcher bind(const ColumnOf& columnOf) const = 0;
-};
-
-namespace {
-
-using Node = Filter::Node;
-using RowMatcher = Filter::RowMatcher;
-using ColumnOf = Filter::ColumnOf;
-using FieldLookup = Filter::FieldLookup;
-
 // Searched text, with the case rule worked out once. Text of characters that
 // have no case (Chinese, digits, punctuation, blanks) matches the same either
 // way, and the case-sensitive search is many times faster.
-class Needle {
+class TextNeedle {
 public:
-    explicit Needle(QString text)
+    explicit TextNeedle(QString text)
         : text_(std::move(text)), sensitivity_(caseless(text_) ? Qt::CaseSensitive : Qt::CaseInsensitive)
     {}
     const QString& text() const { return text_; }
@@ -112,7 +98,21 @@ private:
     Qt::CaseSensitivity sensitivity_;
 };
 
-bool textContains(const QVariant& v, const Needle& needle)
+class Filter::Node {
+public:
+    virtual ~Node() = default;
+    virtual bool matches(const FieldLookup& row) const = 0;
+    virtual RowMatcher bind(const ColumnOf& columnOf) const = 0;
+};
+
+namespace {
+
+using Node = Filter::Node;
+using RowMatcher = Filter::RowMatcher;
+using ColumnOf = Filter::ColumnOf;
+using FieldLookup = Filter::FieldLookup;
+
+bool textContains(const QVariant& v, const TextNeedle& needle)
 {
     if (v.typeId() == QMetaType::QString)
         return needle.foundIn(*static_cast<const QString*>(v.constData()));
@@ -162,7 +162,7 @@ public:
             return std::nullopt;
         }
     }
-    const Needle& needle() const { return needle_; }
+    const TextNeedle& needle() const { return needle_; }
     FieldNode::Test test() const
     {
         return [needle = needle_](const QVariant& v) { return textContains(v, needle); };
@@ -170,7 +170,7 @@ public:
 
 private:
     QString field_;
-    Needle needle_;
+    TextNeedle needle_;
 };
 
 class CustomNode final : public Node {
@@ -224,7 +224,7 @@ public:
         std::vector<const ContainsNode*> searches;
         if (!collectSearches(searches))
             return [a = a_->bind(columnOf), b = b_->bind(columnOf)](const QVariant* values) { return a(values) || b(values); };
-        std::vector<std::pair<int, Needle>> columns;
+        std::vector<std::pair<int, TextNeedle>> columns;
         for (const ContainsNode* search : searches) {
             const std::optional<int> column = search->column(columnOf);
             if (!column) // keeps the order in which a row meets the failing field
@@ -241,7 +241,6 @@ public:
         };
     }
 
-private:
     // The contains tests this alternative is made of, in order; false when it
     // holds anything else.
     bool collectSearches(std::vector<const ContainsNode*>& out) const
@@ -268,6 +267,35 @@ Filter::RowMatcher Filter::bind(const ColumnOf& columnOf) const
     if (!node_)
         return [](const QVariant*) { return true; };
     return node_->bind(columnOf);
+}
+
+std::optional<Filter::TextSearch> Filter::textSearch(const ColumnOf& columnOf) const
+{
+    std::vector<const ContainsNode*> searches;
+    if (const auto* one = dynamic_cast<const ContainsNode*>(node_.get()))
+        searches.push_back(one);
+    else if (const auto* any = dynamic_cast<const OrNode*>(node_.get()); !any || !any->collectSearches(searches))
+        return std::nullopt;
+    TextSearch search;
+    auto needles = std::make_shared<std::vector<TextNeedle>>();
+    for (const ContainsNode* contains : searches) {
+        const std::optional<int> column = contains->column(columnOf);
+        if (!column)
+            return std::nullopt;
+        search.columns_.push_back(*column);
+        needles->push_back(contains->needle());
+    }
+    search.needles_ = std::move(needles);
+    return search;
+}
+
+bool Filter::TextSearch::matches(const QString* texts) const
+{
+    for (const TextNeedle& needle : *needles_) {
+        if (needle.foundIn(*texts++))
+            return true;
+    }
+    return false;
 }
 
 Filter Filter::contains(const QString& field, const QString& text) { return Filter(std::make_shared<ContainsNode>(field, text)); }

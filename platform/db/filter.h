@@ -4,8 +4,12 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace db {
+
+class TextNeedle;
 
 // A client-side filter on an open dataset: a predicate evaluated in C++, so the
 // text the user typed is always a literal (quotes, '*', '%' and '_' included).
@@ -38,6 +42,23 @@ public:
     // column once here, and the rows' values are read in place. An unknown field
     // throws only when a row reaches it, as matches() would.
     RowMatcher bind(const ColumnOf& columnOf) const;
+
+    // A filter that only looks for typed text in some fields (one contains(), or
+    // several joined by ||), bound to their columns: it matches a row from the
+    // texts of those columns alone, exactly as bind() would from its values.
+    class TextSearch {
+    public:
+        const std::vector<int>& columns() const { return columns_; }
+        // texts[i]: the row's value of columns()[i] as text.
+        bool matches(const QString* texts) const;
+
+    private:
+        friend class Filter;
+        std::vector<int> columns_;
+        std::shared_ptr<const std::vector<TextNeedle>> needles_;
+    };
+    // Null when the filter is anything else, or names a field the rows lack.
+    std::optional<TextSearch> textSearch(const ColumnOf& columnOf) const;
 
     class Node;
 

@@ -224,6 +224,63 @@ TEST_F(DatasetTest, FilterTextIgnoresCase)
     }
 }
 
+// A search over several fields sees every change of the rows made since the
+// last search: an edit, a new row, a deletion, batch updates and a reopening.
+TEST_F(DatasetTest, ASearchSeesTheRowsAsTheyAreNow)
+{
+    for (const char* n : {"张三", "李四", "王五"})
+        addPerson(QString::fromUtf8(n), {}, 0);
+    Dataset ds(&c);
+    ds.setSql(QStringLiteral("select * from [人] order by [编号]"));
+    ds.open();
+    const auto search = [&](const char* typed) {
+        const QString text = QString::fromUtf8(typed);
+        ds.setFilter(Filter::contains("姓名", text) || Filter::contains("时间", text) || Filter::contains("金额", text));
+        ds.setFiltered(true);
+        QStringList names;
+        for (int i = 0; i < ds.recordCount(); ++i)
+            names.append(ds.valueAt(i, QStringLiteral("姓名")).toString());
+        ds.setFiltered(false);
+        return names;
+    };
+    EXPECT_EQ(search("李"), QStringList{"李四"});
+
+    ds.seek(1);
+    ds.setValue("姓名", QStringLiteral("赵六"));
+    ds.post();
+    EXPECT_EQ(search("李"), QStringList());
+    EXPECT_EQ(search("赵"), QStringList{"赵六"});
+
+    ds.append();
+    ds.setValue("姓名", QStringLiteral("赵七"));
+    ds.setValue("金额", 250.5);
+    ds.post();
+    EXPECT_EQ(search("赵"), (QStringList{"赵六", "赵七"}));
+    EXPECT_EQ(search("250.5"), QStringList{"赵七"});
+
+    ds.seek(0);
+    ds.remove();
+    EXPECT_EQ(search("张"), QStringList());
+    EXPECT_EQ(search("五"), QStringList{"王五"});
+
+    ds.setBatchUpdates(true);
+    ds.seek(ds.recordCount() - 1);
+    ds.setValue("姓名", QStringLiteral("钱八"));
+    ds.post();
+    EXPECT_EQ(search("钱"), QStringList{"钱八"});
+    ds.applyUpdates();
+    EXPECT_EQ(search("钱"), QStringList{"钱八"});
+    ds.setBatchUpdates(false);
+
+    c.execute(QStringLiteral("update [人] set [姓名]='孙九' where [姓名]='王五'"));
+    ds.open();
+    EXPECT_EQ(search("五"), QStringList());
+    EXPECT_EQ(search("孙"), QStringList{"孙九"});
+    ds.close();
+    ds.open();
+    EXPECT_EQ(search("孙"), QStringList{"孙九"});
+}
+
 TEST_F(DatasetTest, OneDayDateTimeRange)
 {
     addPerson("in", "2024-05-17 23:59:59", 0);
