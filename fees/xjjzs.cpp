@@ -23,10 +23,7 @@ WindowInstance<TxjjzsForm> xjjzsForm;
 
 TxjjzsForm::TxjjzsForm(QWidget* parent) : RecordEditor(parent)
 {
-    setObjectName(QStringLiteral("xjjzsForm"));
-    setWindowTitle(QStringLiteral("现金记账"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFixedSize(360, 250);
+    ui::setUpRecordWindow(this, QStringLiteral("xjjzsForm"), QStringLiteral("现金记账"), {360, 250});
 }
 
 void TxjjzsForm::buildControls()

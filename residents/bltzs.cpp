@@ -27,10 +27,7 @@ QString dateText(const QVariant& stored) { return sys::dateText(sys::parseDate(s
 
 TbltzsForm::TbltzsForm(QWidget* parent) : RecordEditor(parent)
 {
-    setObjectName(QStringLiteral("bltzsForm"));
-    setWindowTitle(QStringLiteral("老人退住"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFixedSize(360, 210);
+    ui::setUpRecordWindow(this, QStringLiteral("bltzsForm"), QStringLiteral("老人退住"), {360, 210});
 }
 
 void TbltzsForm::buildControls()

@@ -11,12 +11,9 @@
 
 WindowInstance<ThljlsForm> hljlsForm;
 
-ThljlsForm::ThljlsForm(QWidget* parent) : ResidentRecordEditor(5, ResidentTab::Nursing, parent)
-{
-    setObjectName(QStringLiteral("hljlsForm"));
-    setWindowTitle(QStringLiteral("护理记录"));
-    setFixedSize(460, 320);
-}
+ThljlsForm::ThljlsForm(QWidget* parent)
+    : ResidentRecordEditor(QStringLiteral("hljlsForm"), QStringLiteral("护理记录"), {460, 320}, 5, ResidentTab::Nursing, parent)
+{}
 
 void ThljlsForm::buildControls()
 {

@@ -43,10 +43,7 @@ QDateTime VisitMoment(const QString& date, const QString& time)
 
 TlfdjsForm::TlfdjsForm(QWidget* parent) : RecordEditor(parent)
 {
-    setObjectName(QStringLiteral("lfdjsForm"));
-    setWindowTitle(QStringLiteral("来访登记"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFixedSize(620, 348);
+    ui::setUpRecordWindow(this, QStringLiteral("lfdjsForm"), QStringLiteral("来访登记"), {620, 348});
 }
 
 void TlfdjsForm::buildControls()

@@ -31,10 +31,7 @@ ui::DateEdit* dateEdit(QWidget* parent, const QString& name)
 
 TlrqjsForm::TlrqjsForm(QWidget* parent) : RecordEditor(parent)
 {
-    setObjectName(QStringLiteral("lrqjsForm"));
-    setWindowTitle(QStringLiteral("老人请假"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFixedSize(340, 230);
+    ui::setUpRecordWindow(this, QStringLiteral("lrqjsForm"), QStringLiteral("老人请假"), {340, 230});
 }
 
 void TlrqjsForm::buildControls()

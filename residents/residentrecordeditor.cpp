@@ -7,10 +7,11 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-ResidentRecordEditor::ResidentRecordEditor(int pickerCode, ResidentTab pageTab, QWidget* parent)
+ResidentRecordEditor::ResidentRecordEditor(const QString& name, const QString& caption, QSize size, int pickerCode,
+                                           ResidentTab pageTab, QWidget* parent)
     : RecordEditor(parent), pickerCode_(pickerCode), pageTab_(pageTab)
 {
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    ui::setUpRecordWindow(this, name, caption, size);
 }
 
 QLayout* ResidentRecordEditor::ResidentRow()

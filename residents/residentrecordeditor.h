@@ -13,8 +13,10 @@ class QLineEdit;
 class ResidentRecordEditor : public RecordEditor, public ResidentPickTarget {
     Q_OBJECT
 public:
-    // The picker's caller code of this editor and the page's tab of its records.
-    ResidentRecordEditor(int pickerCode, ResidentTab pageTab, QWidget* parent = nullptr);
+    // The window's name, caption and size, the picker's caller code of this editor
+    // and the page's tab of its records.
+    ResidentRecordEditor(const QString& name, const QString& caption, QSize size, int pickerCode, ResidentTab pageTab,
+                         QWidget* parent = nullptr);
 
     QLineEdit* Edit1 = nullptr; // 老人姓名, made by ResidentRow()
 

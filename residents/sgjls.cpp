@@ -28,12 +28,9 @@ bool IsTimeOfDay(const QString& text)
     return form.match(text).hasMatch() && QTime::fromString(text, kTimeFormat).isValid();
 }
 
-TsgjlsForm::TsgjlsForm(QWidget* parent) : ResidentRecordEditor(6, ResidentTab::Incidents, parent)
-{
-    setObjectName(QStringLiteral("sgjlsForm"));
-    setWindowTitle(QStringLiteral("事故记录"));
-    setFixedSize(420, 320);
-}
+TsgjlsForm::TsgjlsForm(QWidget* parent)
+    : ResidentRecordEditor(QStringLiteral("sgjlsForm"), QStringLiteral("事故记录"), {420, 320}, 6, ResidentTab::Incidents, parent)
+{}
 
 void TsgjlsForm::buildControls()
 {

@@ -18,12 +18,10 @@ WindowInstance<TtsfwsForm> tsfwsForm;
 
 QString ServiceItemsSql() { return QStringLiteral("select [项目] from [特殊费用信息] order by [编码]"); }
 
-TtsfwsForm::TtsfwsForm(QWidget* parent) : ResidentRecordEditor(1, ResidentTab::SpecialServices, parent)
-{
-    setObjectName(QStringLiteral("tsfwsForm"));
-    setWindowTitle(QStringLiteral("特殊服务"));
-    setFixedSize(380, 230);
-}
+TtsfwsForm::TtsfwsForm(QWidget* parent)
+    : ResidentRecordEditor(QStringLiteral("tsfwsForm"), QStringLiteral("特殊服务"), {380, 230}, 1, ResidentTab::SpecialServices,
+                           parent)
+{}
 
 void TtsfwsForm::buildControls()
 {

@@ -48,10 +48,7 @@ void place(QGridLayout* grid, int row, int column, const QString& caption, QWidg
 
 TzxjdsForm::TzxjdsForm(QWidget* parent) : RecordEditor(parent)
 {
-    setObjectName(QStringLiteral("zxjdsForm"));
-    setWindowTitle(QStringLiteral("咨询接待"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFixedSize(462, 364);
+    ui::setUpRecordWindow(this, QStringLiteral("zxjdsForm"), QStringLiteral("咨询接待"), {462, 364});
     // The base makes its buttons at once: they get this editor's names and texts with them.
     BitBtn1->setText(QStringLiteral("保存返回"));
     // The base's cancel button, still closing without a save.

@@ -1,5 +1,7 @@
 #include "staff/spjth.h"
 
+#include "platform/widgets/dialog_parts.h"
+
 #include "app/wexardm.h"
 #include "platform/db/error.h"
 #include "platform/widgets/currencyedit.h"
@@ -67,10 +69,7 @@ private:
 
 TspjthForm::TspjthForm(QWidget* parent) : Deferred(parent)
 {
-    setObjectName(QStringLiteral("spjthForm"));
-    setWindowTitle(QStringLiteral("商品进退货"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFixedSize(360, 330);
+    ui::setUpRecordWindow(this, QStringLiteral("spjthForm"), QStringLiteral("商品进退货"), {360, 330});
 }
 
 void TspjthForm::buildControls()

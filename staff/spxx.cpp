@@ -1,5 +1,7 @@
 #include "staff/spxx.h"
 
+#include "platform/widgets/dialog_parts.h"
+
 #include "app/wexardm.h"
 #include "platform/db/dataset.h"
 #include "platform/widgets/currencyedit.h"
@@ -15,10 +17,7 @@ WindowInstance<TspxxForm> spxxForm;
 
 TspxxForm::TspxxForm(QWidget* parent) : RecordEditor(parent)
 {
-    setObjectName(QStringLiteral("spxxForm"));
-    setWindowTitle(QStringLiteral("商品信息"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFixedSize(320, 300);
+    ui::setUpRecordWindow(this, QStringLiteral("spxxForm"), QStringLiteral("商品信息"), {320, 300});
 }
 
 void TspxxForm::buildControls()

@@ -1,5 +1,7 @@
 #include "staff/staffrecordeditor.h"
 
+#include "platform/widgets/dialog_parts.h"
+
 #include "app/session.h"
 #include "platform/db/dataset.h"
 #include "platform/system/clock.h"
@@ -16,10 +18,7 @@
 StaffRecordEditor::StaffRecordEditor(const QString& name, const QString& caption, QSize size, QWidget* parent)
     : RecordEditor(parent)
 {
-    setObjectName(name);
-    setWindowTitle(caption);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFixedSize(size);
+    ui::setUpRecordWindow(this, name, caption, size);
 }
 
 void StaffRecordEditor::buildControls()

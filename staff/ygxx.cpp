@@ -1,5 +1,7 @@
 #include "staff/ygxx.h"
 
+#include "platform/widgets/dialog_parts.h"
+
 #include "app/wexardm.h"
 #include "platform/db/dataset.h"
 #include "platform/system/clock.h"
@@ -33,10 +35,7 @@ Field* field(QWidget* parent, const char* name)
 
 TygxxForm::TygxxForm(QWidget* parent) : RecordEditor(parent)
 {
-    setObjectName(QStringLiteral("ygxxForm"));
-    setWindowTitle(QStringLiteral("员工信息"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFixedSize(560, 420);
+    ui::setUpRecordWindow(this, QStringLiteral("ygxxForm"), QStringLiteral("员工信息"), {560, 420});
 }
 
 void TygxxForm::buildControls()

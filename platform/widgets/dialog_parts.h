@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <initializer_list>
 
@@ -16,6 +17,10 @@ namespace ui {
 
 // A title bar with the close box alone and a border that does not resize.
 void setFixedBorder(QDialog* dialog);
+
+// A record dialog's window: its objectName and caption, a title bar with the
+// system menu and close box, and its fixed size.
+void setUpRecordWindow(QDialog* dialog, const QString& name, const QString& caption, QSize size);
 
 // A push button with its caption and object name.
 QPushButton* createButton(const QString& caption, const QString& name, QWidget* parent);
