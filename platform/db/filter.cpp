@@ -215,26 +215,24 @@ private:
     std::shared_ptr<const Node> a_, b_;
 };
 
+// The columns and texts of a filter that only looks for text (one contains, or
+// several or'ed): false when it is anything else or names a missing field.
+bool boundSearches(const Node* node, const ColumnOf& columnOf, std::vector<int>& columns, std::vector<TextNeedle>& needles);
+
 class OrNode final : public Node {
 public:
     OrNode(std::shared_ptr<const Node> a, std::shared_ptr<const Node> b) : a_(std::move(a)), b_(std::move(b)) {}
     bool matches(const FieldLookup& row) const override { return a_->matches(row) || b_->matches(row); }
     RowMatcher bind(const ColumnOf& columnOf) const override
     {
-        std::vector<const ContainsNode*> searches;
-        if (!collectSearches(searches))
+        std::vector<int> columns;
+        std::vector<TextNeedle> needles;
+        // With a missing field the sides keep the order in which a row meets it.
+        if (!boundSearches(this, columnOf, columns, needles))
             return [a = a_->bind(columnOf), b = b_->bind(columnOf)](const QVariant* values) { return a(values) || b(values); };
-        std::vector<std::pair<int, TextNeedle>> columns;
-        for (const ContainsNode* search : searches) {
-            const std::optional<int> column = search->column(columnOf);
-            if (!column) // keeps the order in which a row meets the failing field
-                return
-                    [a = a_->bind(columnOf), b = b_->bind(columnOf)](const QVariant* values) { return a(values) || b(values); };
-            columns.emplace_back(*column, search->needle());
-        }
-        return [columns = std::move(columns)](const QVariant* values) {
-            for (const auto& [column, needle] : columns) {
-                if (textContains(values[column], needle))
+        return [columns = std::move(columns), needles = std::move(needles)](const QVariant* values) {
+            for (size_t i = 0; i < columns.size(); ++i) {
+                if (textContains(values[columns[i]], needles[i]))
                     return true;
             }
             return false;
@@ -258,6 +256,23 @@ public:
     std::shared_ptr<const Node> a_, b_;
 };
 
+bool boundSearches(const Node* node, const ColumnOf& columnOf, std::vector<int>& columns, std::vector<TextNeedle>& needles)
+{
+    std::vector<const ContainsNode*> searches;
+    if (const auto* one = dynamic_cast<const ContainsNode*>(node))
+        searches.push_back(one);
+    else if (const auto* any = dynamic_cast<const OrNode*>(node); !any || !any->collectSearches(searches))
+        return false;
+    for (const ContainsNode* search : searches) {
+        const std::optional<int> column = search->column(columnOf);
+        if (!column)
+            return false;
+        columns.push_back(*column);
+        needles.push_back(search->needle());
+    }
+    return true;
+}
+
 } // namespace
 
 bool Filter::matches(const FieldLookup& row) const { return !node_ || node_->matches(row); }
@@ -271,20 +286,10 @@ Filter::RowMatcher Filter::bind(const ColumnOf& columnOf) const
 
 std::optional<Filter::TextSearch> Filter::textSearch(const ColumnOf& columnOf) const
 {
-    std::vector<const ContainsNode*> searches;
-    if (const auto* one = dynamic_cast<const ContainsNode*>(node_.get()))
-        searches.push_back(one);
-    else if (const auto* any = dynamic_cast<const OrNode*>(node_.get()); !any || !any->collectSearches(searches))
-        return std::nullopt;
     TextSearch search;
     auto needles = std::make_shared<std::vector<TextNeedle>>();
-    for (const ContainsNode* contains : searches) {
-        const std::optional<int> column = contains->column(columnOf);
-        if (!column)
-            return std::nullopt;
-        search.columns_.push_back(*column);
-        needles->push_back(contains->needle());
-    }
+    if (!boundSearches(node_.get(), columnOf, search.columns_, *needles))
+        return std::nullopt;
     search.needles_ = std::move(needles);
     return search;
 }
