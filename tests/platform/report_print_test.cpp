@@ -89,6 +89,45 @@ TEST_F(ReportPrintTest, SetupChoosesTheRangeAndCopiesForTheNextPrints)
     EXPECT_EQ(printedPages(file).size(), 6);
 }
 
+// Whether the copies come out page by page or set by set is the set-up's choice.
+TEST_F(ReportPrintTest, CopiesComeOutCollatedOrPageByPageAsChosen)
+{
+    const struct {
+        bool collate;
+        QStringList printed;
+    } cases[] = {{true, {"第1页", "第2页", "第1页", "第2页"}}, {false, {"第1页", "第1页", "第2页", "第2页"}}};
+    for (const auto& c : cases) {
+        script.onModal = [&c](QDialog* dialog) {
+            auto* print = qobject_cast<QPrintDialog*>(dialog);
+            print->printer()->setPrintRange(QPrinter::PageRange);
+            print->printer()->setFromTo(1, 2);
+            print->printer()->setCopyCount(2);
+            print->printer()->setCollateCopies(c.collate);
+            return int(QDialog::Accepted);
+        };
+        ASSERT_TRUE(rep::setupPrinter(settings, *pages, nullptr));
+        ASSERT_TRUE(rep::printPages(*pages, settings));
+        EXPECT_EQ(printedPages(file), c.printed) << c.collate;
+    }
+}
+
+// Opening the set-up picks a printer of its own; Cancel leaves the earlier choices.
+TEST_F(ReportPrintTest, ACancelledSetupKeepsTheCopiesAndRangeChosenBefore)
+{
+    script.onModal = [](QDialog* dialog) {
+        auto* print = qobject_cast<QPrintDialog*>(dialog);
+        print->printer()->setPrintRange(QPrinter::PageRange);
+        print->printer()->setFromTo(2, 3);
+        print->printer()->setCopyCount(2);
+        return int(QDialog::Accepted);
+    };
+    ASSERT_TRUE(rep::setupPrinter(settings, *pages, nullptr));
+    script.onModal = [](QDialog*) { return int(QDialog::Rejected); };
+    EXPECT_FALSE(rep::setupPrinter(settings, *pages, nullptr));
+    ASSERT_TRUE(rep::printPages(*pages, settings));
+    EXPECT_EQ(printedPages(file), (QStringList{"第2页", "第3页", "第2页", "第3页"}));
+}
+
 TEST_F(ReportPrintTest, CancelledSetupChangesNothing)
 {
     script.onModal = [](QDialog*) { return int(QDialog::Rejected); };
