@@ -1,0 +1,115 @@
+#include "platform/report/page_store.h"
+#include "platform/report/printing.h"
+#include "tests/support/scripted_interaction.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QThread>
+#include <gtest/gtest.h>
+
+// Prints through the program's own print path to the PDF queue of a print server
+// that the run started (scripts/dev.sh ci): WEXAR_PDF_QUEUE names the queue, the
+// server's default, and WEXAR_PDF_QUEUE_OUT the folder its PDF files land in.
+
+namespace {
+
+// The pages of a PDF file in millimetres, one entry a page, as pdfinfo reads the page boxes.
+QList<QSizeF> pdfPagesMm(const QString& file)
+{
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"),
+               {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("9999"), file});
+    info.waitForFinished();
+    const QString out = QString::fromUtf8(info.readAllStandardOutput());
+    QList<QSizeF> pages;
+    const qreal mmPerPoint = 25.4 / 72;
+    auto it = QRegularExpression(QStringLiteral(R"(Page +\d+ size:\s+([\d.]+) x ([\d.]+) pts)")).globalMatch(out);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        pages.append({m.captured(1).toDouble() * mmPerPoint, m.captured(2).toDouble() * mmPerPoint});
+    }
+    return pages;
+}
+
+bool queueIsEmpty(const QString& queue)
+{
+    QProcess status;
+    status.start(QStringLiteral("lpstat"), {QStringLiteral("-o"), queue});
+    status.waitForFinished();
+    return status.exitCode() == 0 && status.readAllStandardOutput().trimmed().isEmpty();
+}
+
+class PrintQueueTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        queue = qEnvironmentVariable("WEXAR_PDF_QUEUE");
+        out.setPath(qEnvironmentVariable("WEXAR_PDF_QUEUE_OUT"));
+        if (queue.isEmpty() || out.path().isEmpty() || out.path() == QStringLiteral("."))
+            GTEST_SKIP() << "no PDF print queue was started for this run (scripts/dev.sh ci starts one where it can)";
+        // Started for the run, so it must answer: a print server that does not is a failure here.
+        ASSERT_EQ(QPrinterInfo::defaultPrinterName(), queue)
+            << "the print server at CUPS_SERVER=" << qPrintable(qEnvironmentVariable("CUPS_SERVER"));
+    }
+
+    // The files the queue wrote since `before`, once it has no job left.
+    QStringList writtenSince(const QStringList& before) const
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (!queueIsEmpty(queue) && waited.elapsed() < 120000)
+            QThread::msleep(100);
+        QStringList written;
+        for (const QString& name : out.entryList(QDir::Files, QDir::Name))
+            if (!before.contains(name))
+                written.append(out.filePath(name));
+        return written;
+    }
+
+    QString queue;
+    QDir out;
+    ScriptedInteraction script;
+};
+
+// The three papers of the program, each 2 copies chosen in the set-up: one job
+// each, the copies made by the print server, every sheet on the report's paper.
+TEST_F(PrintQueueTest, TheReportsPapersPrintInTheChosenCopies)
+{
+    const struct {
+        const char* report;
+        QSizeF paper;
+        int pages;
+    } cases[] = {{"receipt", {210, 93}, 1}, {"voucher", {58, 84.8}, 1}, {"list", {210, 297}, 2}};
+    for (const auto& c : cases) {
+        rep::PageStore pages(c.paper);
+        for (int i = 1; i <= c.pages; ++i)
+            pages.addPage().items.push_back(rep::TextItem{{5, 5, 40, 8}, QStringLiteral("第%1页").arg(i), rep::Font{}});
+        rep::PrintSettings settings;
+        script.onModal = [](QDialog* dialog) {
+            auto* print = qobject_cast<QPrintDialog*>(dialog);
+            EXPECT_NE(print, nullptr);
+            print->printer()->setCopyCount(2);
+            return int(QDialog::Accepted);
+        };
+        ASSERT_TRUE(rep::setupPrinter(settings, pages, nullptr)) << c.report;
+        EXPECT_EQ(settings.printer(c.paper).printerName(), queue) << c.report;
+        const QStringList before = out.entryList(QDir::Files);
+        ASSERT_TRUE(rep::printPages(pages, settings)) << c.report;
+
+        const QStringList written = writtenSince(before);
+        ASSERT_EQ(written.size(), 1) << c.report << ": one job";
+        const QList<QSizeF> sheets = pdfPagesMm(written.first());
+        ASSERT_EQ(sheets.size(), 2 * c.pages) << c.report;
+        for (const QSizeF& sheet : sheets) {
+            EXPECT_NEAR(sheet.width(), c.paper.width(), 0.5) << c.report;
+            EXPECT_NEAR(sheet.height(), c.paper.height(), 0.5) << c.report;
+        }
+    }
+}
+
+} // namespace
