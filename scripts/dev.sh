@@ -80,7 +80,8 @@ start_print_server() {
         echo "No print server for this run (cups-pdf writes its files only as root): $skipped"
         return 0
     fi
-    if ! (packages=("${print_packages[@]}") && install_missing) || ! command -v cupsd >/dev/null; then
+    local ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
+    if ! (packages=("${print_packages[@]}") && install_missing) || ! command -v cupsd >/dev/null || [ ! -f "$ppd" ]; then
         echo "No print server for this run (${print_packages[*]} not installed): $skipped"
         return 0
     fi
@@ -98,7 +99,7 @@ start_print_server() {
     print_server_conf="/etc/cups/cups-pdf-$queue.conf"
     printf '%s\n' "Out $dir/out" "AnonDirName $dir/out" "Spool $dir/pdfspool" "Log $dir/log" >"$print_server_conf"
     # Ghostscript writes one copy whatever the job asks, so the filters make the copies.
-    sed '/^\*DefaultPageSize/i *cupsManualCopies: True' /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd >"$dir/queue.ppd"
+    sed '/^\*DefaultPageSize/i *cupsManualCopies: True' "$ppd" >"$dir/queue.ppd"
     cupsd -f -c "$dir/cupsd.conf" -s "$dir/cups-files.conf" &
     print_server_pid=$!
     for _ in $(seq 100); do
