@@ -1,5 +1,6 @@
 #include "platform/report/page_store.h"
 #include "platform/report/printing.h"
+#include "tests/platform/report_pdfpages.h"
 #include "tests/support/scripted_interaction.h"
 
 #include <QDir>
@@ -8,7 +9,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -17,24 +17,6 @@
 // server's default, and WEXAR_PDF_QUEUE_OUT the folder its PDF files land in.
 
 namespace {
-
-// The pages of a PDF file in millimetres, one entry a page, as pdfinfo reads the page boxes.
-QList<QSizeF> pdfPagesMm(const QString& file)
-{
-    QProcess info;
-    info.start(QStringLiteral("pdfinfo"),
-               {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("9999"), file});
-    info.waitForFinished();
-    const QString out = QString::fromUtf8(info.readAllStandardOutput());
-    QList<QSizeF> pages;
-    const qreal mmPerPoint = 25.4 / 72;
-    auto it = QRegularExpression(QStringLiteral(R"(Page +\d+ size:\s+([\d.]+) x ([\d.]+) pts)")).globalMatch(out);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch m = it.next();
-        pages.append({m.captured(1).toDouble() * mmPerPoint, m.captured(2).toDouble() * mmPerPoint});
-    }
-    return pages;
-}
 
 bool queueIsEmpty(const QString& queue)
 {

@@ -1,5 +1,6 @@
 #include "platform/report/page_store.h"
 #include "platform/report/printing.h"
+#include "tests/platform/report_pdfpages.h"
 #include "tests/platform/report_pdftext.h"
 #include "tests/support/scripted_interaction.h"
 
@@ -7,8 +8,6 @@
 #include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -30,20 +29,6 @@ QStringList printedPages(const QString& file)
         if (!page.trimmed().isEmpty())
             out.append(page.trimmed());
     return out;
-}
-
-// The size of the first page of a PDF file in millimetres, as its page box says.
-QSizeF pdfPageMm(const QString& file)
-{
-    QProcess info;
-    info.start(QStringLiteral("pdfinfo"), {file});
-    info.waitForFinished();
-    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)"))
-                                          .match(QString::fromUtf8(info.readAllStandardOutput()));
-    if (!m.hasMatch())
-        return {};
-    const qreal mmPerPoint = 25.4 / 72;
-    return {m.captured(1).toDouble() * mmPerPoint, m.captured(2).toDouble() * mmPerPoint};
 }
 
 class ReportPrintTest : public ::testing::Test {
@@ -181,7 +166,7 @@ TEST(ReportPaper, EveryPrintIsOnTheReportsPaperWhateverTheSetUpLeft)
         };
         ASSERT_TRUE(rep::setupPrinter(settings, pages, nullptr)) << c.report;
         ASSERT_TRUE(rep::printPages(pages, settings)) << c.report;
-        const QSizeF printed = pdfPageMm(file);
+        const QSizeF printed = pdfPagesMm(file).value(0);
         EXPECT_NEAR(printed.width(), c.paper.width(), 0.2) << c.report;
         EXPECT_NEAR(printed.height(), c.paper.height(), 0.2) << c.report;
     }
