@@ -67,8 +67,9 @@ sanitize() {
 
 # A print server of the run's own: a CUPS scheduler with a cups-pdf queue as its
 # default, so the print tests print for real. Every test of the run reaches it
-# through CUPS_SERVER; WEXAR_PDF_QUEUE and WEXAR_PDF_QUEUE_OUT name the queue and
-# the folder its PDF files land in. Stopped on exit, only the scheduler it started.
+# through CUPS_SERVER; WEXAR_PDF_QUEUE names the queue, WEXAR_PDF_QUEUE_OUT the folder
+# its PDF files land in and WEXAR_PDF_QUEUE_SPOOL the one that keeps the documents
+# it was sent. Stopped on exit, only the scheduler it started.
 print_packages=(cups printer-driver-cups-pdf)
 print_server_dir=""
 print_server_pid=""
@@ -93,7 +94,7 @@ start_print_server() {
     printf '%s\n' "ServerRoot $dir" "RequestRoot $dir/spool" "TempDir $dir/spool/tmp" "CacheDir $dir/cache" \
         "StateDir $dir/state" "ErrorLog $dir/log/error_log" "AccessLog $dir/log/access_log" \
         "PageLog $dir/log/page_log" "SystemGroup root" >"$dir/cups-files.conf"
-    printf '%s\n' "Listen $dir/cups.sock" "Browsing No" "WebInterface No" "DefaultAuthType None" \
+    printf '%s\n' "Listen $dir/cups.sock" "Browsing No" "WebInterface No" "DefaultAuthType None" "PreserveJobFiles Yes" \
         "<Policy default>" "<Limit All>" "Order deny,allow" "</Limit>" "</Policy>" >"$dir/cupsd.conf"
     # cups-pdf reads the configuration of a queue cups-pdf:/NAME from /etc/cups only.
     print_server_conf="/etc/cups/cups-pdf-$queue.conf"
@@ -114,7 +115,8 @@ start_print_server() {
         stop_print_server
         return 0
     fi
-    export CUPS_SERVER="$dir/cups.sock" WEXAR_PDF_QUEUE="$queue" WEXAR_PDF_QUEUE_OUT="$dir/out"
+    export CUPS_SERVER="$dir/cups.sock" WEXAR_PDF_QUEUE="$queue" WEXAR_PDF_QUEUE_OUT="$dir/out" \
+        WEXAR_PDF_QUEUE_SPOOL="$dir/spool"
     echo "Print server for this run: queue $queue at $CUPS_SERVER"
 }
 

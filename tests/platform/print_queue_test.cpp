@@ -14,7 +14,8 @@
 
 // Prints through the program's own print path to the PDF queue of a print server
 // that the run started (scripts/dev.sh ci): WEXAR_PDF_QUEUE names the queue, the
-// server's default, and WEXAR_PDF_QUEUE_OUT the folder its PDF files land in.
+// server's default, WEXAR_PDF_QUEUE_OUT the folder its PDF files land in and
+// WEXAR_PDF_QUEUE_SPOOL the folder where the server keeps the documents it was sent.
 
 namespace {
 
@@ -32,29 +33,31 @@ protected:
     {
         queue = qEnvironmentVariable("WEXAR_PDF_QUEUE");
         out.setPath(qEnvironmentVariable("WEXAR_PDF_QUEUE_OUT"));
-        if (queue.isEmpty() || out.path().isEmpty() || out.path() == QStringLiteral("."))
+        spool.setPath(qEnvironmentVariable("WEXAR_PDF_QUEUE_SPOOL"));
+        if (queue.isEmpty() || !out.isAbsolute() || !spool.isAbsolute())
             GTEST_SKIP() << "no PDF print queue was started for this run (scripts/dev.sh ci starts one where it can)";
         // Started for the run, so it must answer: a print server that does not is a failure here.
         ASSERT_EQ(QPrinterInfo::defaultPrinterName(), queue)
             << "the print server at CUPS_SERVER=" << qPrintable(qEnvironmentVariable("CUPS_SERVER"));
     }
 
-    // The files the queue wrote since `before`, once it has no job left.
-    QStringList writtenSince(const QStringList& before) const
+    // The files of `folder` that are not in `before`, once the queue has no job left.
+    QStringList newFiles(const QDir& folder, const QStringList& before) const
     {
         QElapsedTimer waited;
         waited.start();
         while (!queueIsEmpty(queue) && waited.elapsed() < 120000)
             QThread::msleep(100);
-        QStringList written;
-        for (const QString& name : out.entryList(QDir::Files, QDir::Name))
+        QStringList added;
+        for (const QString& name : folder.entryList(QDir::Files, QDir::Name))
             if (!before.contains(name))
-                written.append(out.filePath(name));
-        return written;
+                added.append(folder.filePath(name));
+        return added;
     }
 
     QString queue;
     QDir out;
+    QDir spool; // the server's d<job>-<document> files are the documents as sent
     ScriptedInteraction script;
 };
 
@@ -80,11 +83,16 @@ TEST_F(PrintQueueTest, TheReportsPapersPrintInTheChosenCopies)
         };
         ASSERT_TRUE(rep::setupPrinter(settings, pages, nullptr)) << c.report;
         EXPECT_EQ(settings.printer(c.paper).printerName(), queue) << c.report;
-        const QStringList before = out.entryList(QDir::Files);
+        const QStringList writtenBefore = out.entryList(QDir::Files);
+        const QStringList sentBefore = spool.entryList({QStringLiteral("d*")}, QDir::Files);
         ASSERT_TRUE(rep::printPages(pages, settings)) << c.report;
 
-        const QStringList written = writtenSince(before);
-        ASSERT_EQ(written.size(), 1) << c.report << ": one job";
+        // One job whose document holds each page once: the server makes the copies.
+        const QStringList sent = newFiles(QDir(spool.path(), QStringLiteral("d*")), sentBefore);
+        ASSERT_EQ(sent.size(), 1) << c.report;
+        EXPECT_EQ(pdfPagesMm(sent.first()).size(), c.pages) << c.report;
+        const QStringList written = newFiles(out, writtenBefore);
+        ASSERT_EQ(written.size(), 1) << c.report;
         const QList<QSizeF> sheets = pdfPagesMm(written.first());
         ASSERT_EQ(sheets.size(), 2 * c.pages) << c.report;
         for (const QSizeF& sheet : sheets) {
