@@ -65,6 +65,71 @@ sanitize() {
         run_tests "$sanitize_build" 900
 }
 
+# A print server of the run's own: a CUPS scheduler with a cups-pdf queue as its
+# default, so the print tests print for real. Every test of the run reaches it
+# through CUPS_SERVER; WEXAR_PDF_QUEUE names the queue, WEXAR_PDF_QUEUE_OUT the folder
+# its PDF files land in and WEXAR_PDF_QUEUE_SPOOL the one that keeps the documents
+# it was sent. Stopped on exit, only the scheduler it started.
+print_packages=(cups printer-driver-cups-pdf)
+print_server_dir=""
+print_server_pid=""
+print_server_conf=""
+
+start_print_server() {
+    local skipped="the print queue test is skipped"
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "No print server for this run (cups-pdf writes its files only as root): $skipped"
+        return 0
+    fi
+    local ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
+    if ! (packages=("${print_packages[@]}") && install_missing) || ! command -v cupsd >/dev/null || [ ! -f "$ppd" ]; then
+        echo "No print server for this run (${print_packages[*]} not installed): $skipped"
+        return 0
+    fi
+    trap stop_print_server EXIT
+    print_server_dir="$(mktemp -d "${TMPDIR:-/tmp}/wexar-cups.XXXXXX")"
+    local dir="$print_server_dir" queue="wexar_pdf_${print_server_dir##*.}"
+    chmod 755 "$dir" # the filters run as lp
+    mkdir -p "$dir"/{spool/tmp,cache,state,log,out,ppd}
+    printf '%s\n' "ServerRoot $dir" "RequestRoot $dir/spool" "TempDir $dir/spool/tmp" "CacheDir $dir/cache" \
+        "StateDir $dir/state" "ErrorLog $dir/log/error_log" "AccessLog $dir/log/access_log" \
+        "PageLog $dir/log/page_log" "SystemGroup root" >"$dir/cups-files.conf"
+    printf '%s\n' "Listen $dir/cups.sock" "Browsing No" "WebInterface No" "DefaultAuthType None" "PreserveJobFiles Yes" \
+        "<Policy default>" "<Limit All>" "Order deny,allow" "</Limit>" "</Policy>" >"$dir/cupsd.conf"
+    # cups-pdf reads the configuration of a queue cups-pdf:/NAME from /etc/cups only.
+    print_server_conf="/etc/cups/cups-pdf-$queue.conf"
+    printf '%s\n' "Out $dir/out" "AnonDirName $dir/out" "Spool $dir/pdfspool" "Log $dir/log" >"$print_server_conf"
+    # Ghostscript writes one copy whatever the job asks, so the filters make the copies.
+    sed '/^\*DefaultPageSize/i *cupsManualCopies: True' "$ppd" >"$dir/queue.ppd"
+    cupsd -f -c "$dir/cupsd.conf" -s "$dir/cups-files.conf" &
+    print_server_pid=$!
+    for _ in $(seq 100); do
+        [ -S "$dir/cups.sock" ] && break
+        sleep 0.1
+    done
+    if ! lpadmin -h "$dir/cups.sock" -p "$queue" -E -v "cups-pdf:/$queue" -P "$dir/queue.ppd" 2>/dev/null ||
+        ! lpadmin -h "$dir/cups.sock" -d "$queue"; then
+        echo "No print server for this run (the scheduler did not start):"
+        cat "$dir/log/error_log" 2>/dev/null || true
+        echo "$skipped"
+        stop_print_server
+        return 0
+    fi
+    export CUPS_SERVER="$dir/cups.sock" WEXAR_PDF_QUEUE="$queue" WEXAR_PDF_QUEUE_OUT="$dir/out" \
+        WEXAR_PDF_QUEUE_SPOOL="$dir/spool"
+    echo "Print server for this run: queue $queue at $CUPS_SERVER"
+}
+
+stop_print_server() {
+    if [ -n "$print_server_pid" ]; then
+        kill "$print_server_pid" 2>/dev/null || true
+        wait "$print_server_pid" 2>/dev/null || true
+    fi
+    [ -z "$print_server_conf" ] || rm -f "$print_server_conf"
+    [ -z "$print_server_dir" ] || rm -rf "$print_server_dir"
+    print_server_pid="" print_server_conf="" print_server_dir=""
+}
+
 case "${1:-}" in
 run)
     install_missing
@@ -85,6 +150,7 @@ ci)
     install_missing
     check_format
     configure_and_build
+    start_print_server
     run_tests "$build" 300
     sanitize
     ;;

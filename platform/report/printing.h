@@ -35,12 +35,14 @@ private:
 };
 
 // The print dialog: printer, copies and a page range within the report's pages,
-// shown through the interaction seam. OK keeps the choices for the next print
-// (a page size or orientation chosen in the printer's properties is not kept);
-// Cancel changes nothing. Returns whether OK was chosen.
+// shown through the interaction seam on a copy of the kept choices. OK keeps the
+// choices for the next print (a page size or orientation chosen in the printer's
+// properties is not kept); Cancel changes nothing. Returns whether OK was chosen.
 bool setupPrinter(PrintSettings& settings, const PageStore& pages, QWidget* parent);
 
-// Prints the chosen range in the chosen copies as one job on the report's paper.
+// Prints the chosen range in the chosen copies as one job on the report's paper:
+// a print server makes the copies of a job sent to it, a print into a file
+// repeats the pages.
 // Printing into a file that exists asks the operator first (unless the set-up
 // just chose it); no means nothing is printed. A printer that cannot start is
 // reported to the operator.

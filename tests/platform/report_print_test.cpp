@@ -1,5 +1,6 @@
 #include "platform/report/page_store.h"
 #include "platform/report/printing.h"
+#include "tests/platform/report_pdfpages.h"
 #include "tests/platform/report_pdftext.h"
 #include "tests/support/scripted_interaction.h"
 
@@ -7,8 +8,6 @@
 #include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -30,20 +29,6 @@ QStringList printedPages(const QString& file)
         if (!page.trimmed().isEmpty())
             out.append(page.trimmed());
     return out;
-}
-
-// The size of the first page of a PDF file in millimetres, as its page box says.
-QSizeF pdfPageMm(const QString& file)
-{
-    QProcess info;
-    info.start(QStringLiteral("pdfinfo"), {file});
-    info.waitForFinished();
-    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)"))
-                                          .match(QString::fromUtf8(info.readAllStandardOutput()));
-    if (!m.hasMatch())
-        return {};
-    const qreal mmPerPoint = 25.4 / 72;
-    return {m.captured(1).toDouble() * mmPerPoint, m.captured(2).toDouble() * mmPerPoint};
 }
 
 class ReportPrintTest : public ::testing::Test {
@@ -87,6 +72,45 @@ TEST_F(ReportPrintTest, SetupChoosesTheRangeAndCopiesForTheNextPrints)
     settings.chooseAllPages();
     ASSERT_TRUE(rep::printPages(*pages, settings));
     EXPECT_EQ(printedPages(file).size(), 6);
+}
+
+// Whether the copies come out page by page or set by set is the set-up's choice.
+TEST_F(ReportPrintTest, CopiesComeOutCollatedOrPageByPageAsChosen)
+{
+    const struct {
+        bool collate;
+        QStringList printed;
+    } cases[] = {{true, {"第1页", "第2页", "第1页", "第2页"}}, {false, {"第1页", "第1页", "第2页", "第2页"}}};
+    for (const auto& c : cases) {
+        script.onModal = [&c](QDialog* dialog) {
+            auto* print = qobject_cast<QPrintDialog*>(dialog);
+            print->printer()->setPrintRange(QPrinter::PageRange);
+            print->printer()->setFromTo(1, 2);
+            print->printer()->setCopyCount(2);
+            print->printer()->setCollateCopies(c.collate);
+            return int(QDialog::Accepted);
+        };
+        ASSERT_TRUE(rep::setupPrinter(settings, *pages, nullptr));
+        ASSERT_TRUE(rep::printPages(*pages, settings));
+        EXPECT_EQ(printedPages(file), c.printed) << c.collate;
+    }
+}
+
+// Opening the set-up picks a printer of its own; Cancel leaves the earlier choices.
+TEST_F(ReportPrintTest, ACancelledSetupKeepsTheCopiesAndRangeChosenBefore)
+{
+    script.onModal = [](QDialog* dialog) {
+        auto* print = qobject_cast<QPrintDialog*>(dialog);
+        print->printer()->setPrintRange(QPrinter::PageRange);
+        print->printer()->setFromTo(2, 3);
+        print->printer()->setCopyCount(2);
+        return int(QDialog::Accepted);
+    };
+    ASSERT_TRUE(rep::setupPrinter(settings, *pages, nullptr));
+    script.onModal = [](QDialog*) { return int(QDialog::Rejected); };
+    EXPECT_FALSE(rep::setupPrinter(settings, *pages, nullptr));
+    ASSERT_TRUE(rep::printPages(*pages, settings));
+    EXPECT_EQ(printedPages(file), (QStringList{"第2页", "第3页", "第2页", "第3页"}));
 }
 
 TEST_F(ReportPrintTest, CancelledSetupChangesNothing)
@@ -142,7 +166,7 @@ TEST(ReportPaper, EveryPrintIsOnTheReportsPaperWhateverTheSetUpLeft)
         };
         ASSERT_TRUE(rep::setupPrinter(settings, pages, nullptr)) << c.report;
         ASSERT_TRUE(rep::printPages(pages, settings)) << c.report;
-        const QSizeF printed = pdfPageMm(file);
+        const QSizeF printed = pdfPagesMm(file).value(0);
         EXPECT_NEAR(printed.width(), c.paper.width(), 0.2) << c.report;
         EXPECT_NEAR(printed.height(), c.paper.height(), 0.2) << c.report;
     }
