@@ -60,8 +60,10 @@ void addSummaryBox(rep::Band& summary, const ListReportLayout& layout)
     summary.addFrame({0, 0, width, kRowHeight});
     const qreal countAt = layout.columns.empty() ? kInset : at(layout.columns.front().valueAt);
     summary.addLabel(layout.countLabel, QString(), {countAt, 0, 35, kRowHeight}, layout.font);
+    // It holds totals of money: printed whole, smaller when long.
     if (!layout.extraLabel.isEmpty())
-        summary.addLabel(layout.extraLabel, QString(), {countAt + 35, 0, width - countAt - 35, kRowHeight}, layout.font);
+        summary.addLabel(layout.extraLabel, QString(), {countAt + 35, 0, width - countAt - 35, kRowHeight}, layout.font)
+            ->overflow = rep::Overflow::Shrink;
     for (const ListSum& sum : layout.sums) {
         qreal x = 0;
         for (const ListColumn& column : layout.columns) {

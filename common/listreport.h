@@ -52,7 +52,7 @@ struct ListReportLayout {
     QString leftLabel = QStringLiteral("QRLabel2");  // under the title at the left; empty: none
     QString rightLabel = QStringLiteral("QRLabel3"); // under the title at the right; empty: none
     QString countLabel{};                            // "记录数：" at the left of the summary
-    QString extraLabel{};                            // a further summary label beside the count; empty: none
+    QString extraLabel{};                            // a summary label of totals beside the count; empty: none
     std::vector<ListColumn> columns{};
     std::vector<ListSum> sums{};
     std::vector<ListSummaryCell> summaryCells{}; // empty: one box across holding the count and the sums

@@ -8,6 +8,8 @@ namespace {
 
 // The tops of the twelve lines, in pixels below the band's top.
 constexpr int kLineTops[] = {6, 28, 56, 78, 100, 122, 144, 166, 188, 210, 238, 260};
+// The amount moved and the balance: printed whole, smaller when long.
+constexpr int kAmountLines[] = {6, 7};
 
 } // namespace
 
@@ -26,6 +28,8 @@ TlryhreportForm::TlryhreportForm(QWidget* parent)
         QRLabels[i] = title.addLabel(QStringLiteral("QRLabel%1").arg(i + 1), QString(),
                                      {0, rep::px(kLineTops[i]), width, font.heightMm() * 1.3}, font, align);
     }
+    for (int line : kAmountLines)
+        QRLabels[line]->overflow = rep::Overflow::Shrink;
     QuickRep1->setPreviewHandler(&QuickRep1Preview);
 }
 

@@ -16,7 +16,9 @@ public:
 };
 
 // The next receipt number of the day, "yymmdd" + four digits of its running
-// number (0001 first), registered in [缴费单号] before it is returned. Run it
+// number (0001 first), following the largest number already issued under that
+// "yymmdd" whatever its day, so that no number is issued twice; registered in
+// [缴费单号] with the day before it is returned. Run it
 // inside the caller's transaction so that a failed save leaves no number taken.
 // Throws ReceiptNumbersUsedUp past 9999, db::DbError for a malformed register.
 QString NextReceiptNumber(db::Connection& connection, const QDate& day);

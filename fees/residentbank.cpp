@@ -42,6 +42,13 @@ QString ShortestDecimal(Money amount)
     return text;
 }
 
+namespace {
+
+const QString kBeyondRange =
+    QStringLiteral("余额的绝对值不能超过%1元，不能存取！").arg(Money::fromYuan(Money::kLimitYuan).text());
+
+} // namespace
+
 std::optional<BankRefusal> CheckBankMovement(const BankMovement& m)
 {
     using Input = BankRefusal::Input;
@@ -51,6 +58,16 @@ std::optional<BankRefusal> CheckBankMovement(const BankMovement& m)
         return BankRefusal{Input::Amount, QStringLiteral("存取金额不能是0！"), true};
     if (m.amount < Money())
         return BankRefusal{Input::Amount, QStringLiteral("存取金额不能小于0！"), true};
+    // A balance beyond the range of amounts could not be stored as it is, nor read back.
+    if (!m.balanceBefore.inRange())
+        return BankRefusal{Input::Amount,
+                           QStringLiteral("老人银行余额为：") + m.balanceBefore.text() + QStringLiteral("，超出金额范围，")
+                               + kBeyondRange,
+                           true};
+    if (!m.balanceAfter().inRange())
+        return BankRefusal{
+            Input::Amount,
+            QStringLiteral("存取后的余额") + m.balanceAfter().text() + QStringLiteral("超出金额范围，") + kBeyondRange, true};
     if (m.direction == BankDirection::Withdrawal && m.amount > m.balanceBefore)
         return BankRefusal{Input::Amount,
                            QStringLiteral("老人银行余额为：") + ShortestDecimal(m.balanceBefore)

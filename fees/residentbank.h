@@ -71,8 +71,9 @@ struct BankRefusal {
     QString text;
     bool error;
 };
-// The checks of "确定" in their order: a resident, an amount above 0, a
-// withdrawal the balance covers, a real date (before a receipt number is taken).
+// The checks of "确定" in their order: a resident, an amount above 0, a balance
+// before and after inside the range of amounts, a withdrawal the balance
+// covers, a real date (before a receipt number is taken).
 std::optional<BankRefusal> CheckBankMovement(const BankMovement& movement);
 
 struct SavedMovement {

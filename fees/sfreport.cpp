@@ -56,7 +56,7 @@ TsfreportForm::TsfreportForm(QWidget* parent)
     detail.addField(QStringLiteral("序号"), textAt(4.2, kTextTop, 13.0), kText);
     detail.addField(QStringLiteral("状态"), textAt(18.5, kTextTop, 31.6), kText);
     detail.addField(QStringLiteral("类型"), textAt(34.9, kTextTop, 58.0), kText);
-    // Amounts too wide for the cell print smaller (the engine) and never cross its edge.
+    // Amounts too wide for the cell print smaller (the engine), whole and inside it.
     detail.addField(QStringLiteral("金额"), textAt(63.5, kTextTop, 76.5), kText, rep::Align::Left, rep::Format::Money);
     detail.addField(QStringLiteral("说明"), textAt(79.9, kTextTop, width - 0.2), kText);
 
@@ -66,7 +66,12 @@ TsfreportForm::TsfreportForm(QWidget* parent)
     summary.addFrame({76.7, 0, 108.5, kCellHeight});
     summary.addLabel(QString(), QStringLiteral("合    计"), textAt(21.7, kTextTop, 58.2), kText);
     summary.addSum(QStringLiteral("金额"), textAt(63.5, kTextTop, 76.5), kText);
-    QRLabel12 = summary.addLabel(QStringLiteral("QRLabel12"), QString(), textAt(79.9, kTextTop, width), kText);
+    // The amount received in figures and capitals, whole inside its cell: smaller
+    // when long, on two lines of the cell rather than illegibly small.
+    const qreal cellRight = kCellLeft[4] + kCellWidth[4];
+    QRLabel12 = summary.addLabel(QStringLiteral("QRLabel12"), QString(), {79.9, 0.3, cellRight - 0.3 - 79.9, kCellHeight - 0.6},
+                                 kText);
+    QRLabel12->overflow = rep::Overflow::Wrap;
     summary.addLabel(QString(), QStringLiteral("交款人："), textAt(0, 8.5, 58.2), kText);
     QRLabel14 = summary.addLabel(QStringLiteral("QRLabel14"), QString(), textAt(79.9, 8.5, 131.8), kText);
     QRLabel15 = summary.addLabel(QStringLiteral("QRLabel15"), QString(), textAt(131.8, 8.5, width), kText);

@@ -237,7 +237,15 @@ bool TspjthForm::quantity(double* value)
     return false;
 }
 
-void TspjthForm::showTotal(double quantity) { CurrencyEdit2->setValue(stock::MovementTotal(CurrencyEdit1->value(), quantity)); }
+void TspjthForm::showTotal(double quantity)
+{
+    // A total beyond the range of amounts is not shown as some other amount; the save names the problem.
+    const std::optional<Money> total = stock::MovementTotal(CurrencyEdit1->value(), quantity);
+    if (total)
+        CurrencyEdit2->setMoney(*total);
+    else
+        CurrencyEdit2->clear();
+}
 
 void TspjthForm::Edit1Exit()
 {
@@ -269,10 +277,15 @@ void TspjthForm::BitBtn1Click()
         Edit1->setFocus();
         return;
     }
-    if (!ui::ask(QStringLiteral("确定保存吗？")))
-        return;
     const stock::Movement movement{direction(), Edit3->text(), Label9->text(), Label12->text(), CurrencyEdit1->value(),
                                    amount,      Edit2->text()};
+    if (const QString problem = stock::MovementProblem(movement); !problem.isEmpty()) {
+        ui::showError(problem);
+        Edit1->setFocus();
+        return;
+    }
+    if (!ui::ask(QStringLiteral("确定保存吗？")))
+        return;
     try {
         if (stock::SaveMovement(wexarDMForm->mainADOC, movement) == stock::Saved::ItemGone) {
             ui::showError(QStringLiteral("该货品已不在货品档案中，不能保存！"));

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/system/money.h"
+
 #include <QString>
+#include <optional>
 
 namespace db {
 class Connection;
@@ -23,8 +26,18 @@ struct Movement {
     QString remark;
 };
 
-// The document total: unit price × quantity to the cent.
-double MovementTotal(double unitPrice, double quantity);
+// Quantities and stock stay within ±kQuantityLimit, where nine decimals of them are exact.
+constexpr double kQuantityLimit = 1'000'000'000;
+
+// The document total: unit price (three decimals) × quantity, computed in
+// decimal and rounded half up to the cent once. None when either is not a
+// finite number inside its range, or the total leaves the range of amounts.
+std::optional<Money> MovementTotal(double unitPrice, double quantity);
+
+// Why the document cannot be saved as it stands: a price that is not a number
+// or beyond the range of amounts, a quantity beyond kQuantityLimit, a total
+// beyond the range of amounts. Empty when it can.
+QString MovementProblem(const Movement& movement);
 
 // A quantity as typed: digits with at most one point; empty means 1.
 // False (and 0) for anything else, such as a pasted "1.2.3".
@@ -39,7 +52,8 @@ enum class Saved { Stored, ItemGone };
 
 // Writes the document dated today and moves the stock stored at this moment
 // (not the one shown at the pick), in one transaction. Nothing is written when
-// the item no longer exists.
+// the item no longer exists. Throws db::DbError, with nothing written, for a
+// MovementProblem or a new stock beyond kQuantityLimit.
 Saved SaveMovement(db::Connection& connection, const Movement& movement);
 
 } // namespace stock

@@ -15,15 +15,17 @@ namespace rep {
 // How a text that is wider than its rectangle prints.
 enum class Overflow {
     RunOver, // labels: as designed, past the rectangle's edge
-    Shrink,  // values: a smaller size that fits (down to a limit, then cut at the edge)
+    Shrink,  // values: as small as it takes to print whole inside the rectangle
+    Wrap,    // long texts (an amount in capitals): smaller down to a legible size, then on two lines
 };
 
 struct TextItem {
     QRectF rect;
     QString text;
-    Font font;
+    Font font; // laid out: the size at which the text fits
     Align align = Align::Left;
     Overflow overflow = Overflow::RunOver;
+    QStringList lines{}; // the text broken onto lines that share the rectangle; empty: one line
 };
 
 struct FrameItem {

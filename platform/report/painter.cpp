@@ -12,19 +12,15 @@ namespace {
 
 // Lines of the boxes, as thin as a screen pixel at 100 %.
 constexpr qreal kLineWidthMm = 0.26;
-// A value is not printed smaller than this part of its size; beyond it the value is cut.
-constexpr qreal kSmallestShrink = 0.6;
-
-// The font at which `text` fits `width` on the device, no smaller than the limit.
+// The layout sized the text to fit; the hinting of a coarse device may still
+// widen it a little, so it steps down further here rather than be cut.
 QFont fitted(QFont font, const QString& text, qreal width, const QPaintDevice* device)
 {
-    const qreal full = font.pointSizeF();
     for (int tries = 0; tries < 8; ++tries) {
         const qreal needed = QFontMetricsF(font, device).horizontalAdvance(text);
-        if (needed <= width || font.pointSizeF() <= full * kSmallestShrink)
+        if (needed <= width)
             break;
-        // Hinting keeps widths from scaling exactly with the size: step a little further.
-        font.setPointSizeF(qMax(full * kSmallestShrink, font.pointSizeF() * width / needed * 0.98));
+        font.setPointSizeF(qMax<qreal>(0.5, font.pointSizeF() * width / needed * 0.98));
     }
     return font;
 }
@@ -73,15 +69,17 @@ void paintPage(QPainter& painter, const PageStore& pages, int index, const QRect
             painter.drawRect(map(frame->rect));
         } else if (const auto* text = std::get_if<TextItem>(&item)) {
             const QRectF box = map(text->rect);
-            QFont font = qtFont(text->font, sy, dpi);
-            int flags = qtAlignment(text->align) | Qt::AlignVCenter | Qt::TextSingleLine;
-            if (text->overflow == Overflow::Shrink)
-                font = fitted(font, text->text, box.width(), painter.device());
-            else
-                flags |= Qt::TextDontClip;
+            const QFont font = qtFont(text->font, sy, dpi);
+            const int flags = qtAlignment(text->align) | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip;
+            const QStringList lines = text->lines.isEmpty() ? QStringList{text->text} : text->lines;
+            const qreal lineHeight = box.height() / lines.size();
             painter.setPen(Qt::black);
-            painter.setFont(font);
-            painter.drawText(box, flags, text->text);
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                const QRectF line(box.left(), box.top() + i * lineHeight, box.width(), lineHeight);
+                painter.setFont(text->overflow == Overflow::RunOver ? font
+                                                                    : fitted(font, lines[i], box.width(), painter.device()));
+                painter.drawText(line, flags, lines[i]);
+            }
         }
     }
     painter.restore();

@@ -2,6 +2,7 @@
 
 #include "platform/db/error.h"
 #include "platform/report/engine.h"
+#include "platform/report/textfit.h"
 #include "platform/system/money.h"
 #include "platform/widgets/interaction.h"
 
@@ -11,6 +12,12 @@ namespace rep {
 namespace {
 
 QRectF moved(const QRectF& rect, QPointF origin) { return rect.translated(origin); }
+
+void addText(Page& page, TextItem item)
+{
+    fitText(item);
+    page.items.push_back(std::move(item));
+}
 
 QVariant fieldValue(const PlaceContext& context, const QString& field)
 {
@@ -37,13 +44,12 @@ QString formatValue(const QVariant& value, Format format)
 
 void Label::place(const PlaceContext&, QPointF origin, Page& page) const
 {
-    page.items.push_back(TextItem{moved(rect, origin), text_, font, align, Overflow::RunOver});
+    addText(page, TextItem{moved(rect, origin), text_, font, align, overflow});
 }
 
 void DataField::place(const PlaceContext& context, QPointF origin, Page& page) const
 {
-    page.items.push_back(
-        TextItem{moved(rect, origin), formatValue(fieldValue(context, field), format), font, align, Overflow::Shrink});
+    addText(page, TextItem{moved(rect, origin), formatValue(fieldValue(context, field), format), font, align, Overflow::Shrink});
 }
 
 void Frame::place(const PlaceContext&, QPointF origin, Page& page) const { page.items.push_back(FrameItem{moved(rect, origin)}); }
@@ -64,7 +70,7 @@ QString Sum::text(const db::Dataset* dataset, int rowCount) const
 
 void Sum::place(const PlaceContext& context, QPointF origin, Page& page) const
 {
-    page.items.push_back(TextItem{moved(rect, origin), text(context.dataset, context.rowCount), font, align, Overflow::Shrink});
+    addText(page, TextItem{moved(rect, origin), text(context.dataset, context.rowCount), font, align, Overflow::Shrink});
 }
 
 Label* Band::addLabel(const QString& name, const QString& text, const QRectF& rect, const Font& font, Align align)

@@ -54,6 +54,7 @@ public:
 
     Font font;
     Align align;
+    Overflow overflow = Overflow::RunOver;
 
 private:
     QString name_;

@@ -36,9 +36,11 @@ Money::Parse Money::parse(const QString& text, Money* amount)
 
 Money Money::fromDouble(double value)
 {
-    if (!std::isfinite(value))
+    if (std::isnan(value))
         return {};
-    const double cents = std::clamp(value * 100.0, double(-kLimitCents), double(kLimitCents));
+    // Far enough out to be reported as out of range, near enough that sums never overflow.
+    constexpr double kFarCents = double(kLimitCents) * 1000.0;
+    const double cents = std::clamp(value * 100.0, -kFarCents, kFarCents);
     return Money::fromCents(qint64(std::llround(cents)));
 }
 

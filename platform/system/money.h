@@ -22,13 +22,17 @@ public:
     // range. `amount` is set only for Ok.
     static Parse parse(const QString& text, Money* amount = nullptr);
 
-    // Nearest cent of a stored or computed value (half away from zero); a value
-    // that is not finite is zero, one beyond ±kLimitYuan is held at the limit.
+    // Nearest cent of a stored or computed value (half away from zero), never
+    // held at the limit: a value beyond it stays beyond it, so inRange() tells.
+    // Not a number is zero; past a thousand times the limit (or infinite) the
+    // value is held there, still out of range.
     static Money fromDouble(double value);
     // Null and '' are zero; unreadable text is zero; text is read as parse() reads it.
     static Money fromVariant(const QVariant& value);
 
     constexpr qint64 cents() const { return cents_; }
+    // Within ±kLimitYuan: an amount the program takes and stores.
+    constexpr bool inRange() const { return cents_ >= -kLimitYuan * 100 && cents_ <= kLimitYuan * 100; }
     double toDouble() const { return double(cents_) / 100.0; }
     QVariant toVariant() const { return toDouble(); }
     QString text() const; // "1234.50", "-3.00"

@@ -204,6 +204,60 @@ TEST_F(BankRules, EachWayBooksItsOwnColumnAndAMovementTakesTheSequenceOfItsDate)
         3);
 }
 
+TEST_F(BankRules, ABalanceBeyondTheRangeOfAmountsIsRefusedAndNeverStored)
+{
+    addResident(0);
+    // Each movement as the dialog makes it: the balance read from the database, checked, saved.
+    const auto book = [&](BankDirection direction, qint64 cents) {
+        BankMovement m = movement(direction, 0, 0);
+        m.amount = Money::fromCents(cents);
+        m.balanceBefore = Money::fromVariant(t.scalar("select [老人余额] from [老人信息] where [合同号]='010001'"));
+        const auto refusal = fees::CheckBankMovement(m);
+        if (!refusal)
+            fees::SaveBankMovement(t.connection, m);
+        return refusal ? refusal->text : QString();
+    };
+    const auto rowsTotal = [&] {
+        return t.scalar("select sum(case [清单类型] when '存款' then [发生金额] else -[发生金额] end) from [老人银行明细]")
+            .toDouble();
+    };
+    EXPECT_EQ(book(BankDirection::Deposit, 50000), "");
+    EXPECT_EQ(book(BankDirection::Deposit, 99999999999999),
+              "存取后的余额1000000000499.99超出金额范围，余额的绝对值不能超过1000000000000.00元，不能存取！");
+    EXPECT_EQ(balance(), 500);
+    EXPECT_EQ(book(BankDirection::Deposit, 100), "");
+    EXPECT_EQ(balance(), 501);
+    EXPECT_EQ(rowsTotal(), 501);
+    EXPECT_EQ(t.count("[老人银行明细]"), 2);
+    EXPECT_EQ(t.count("[老人现金记账]"), 2);
+    EXPECT_EQ(t.count("[缴费单号]"), 2);
+
+    // Up to the limit itself is an amount; a stored balance past it is reported as it is.
+    EXPECT_EQ(book(BankDirection::Deposit, 100000000000000 - 50100), "");
+    EXPECT_EQ(balance(), 1e12);
+    t.exec("update [老人信息] set [老人余额]=1000000000499.99");
+    EXPECT_EQ(book(BankDirection::Withdrawal, 100),
+              "老人银行余额为：1000000000499.99，超出金额范围，余额的绝对值不能超过1000000000000.00元，不能存取！");
+    EXPECT_EQ(balance(), 1000000000499.99);
+    EXPECT_EQ(t.count("[老人银行明细]"), 3);
+}
+
+TEST_F(BankRules, DaysACenturyApartShareNoReceiptNumber)
+{
+    addResident(0);
+    QStringList issued;
+    for (const char* date : {"2024-03-10", "1924-03-10", "2124-03-10"}) {
+        BankMovement m = movement(BankDirection::Deposit, 10, 0);
+        m.date = QString::fromUtf8(date);
+        issued << fees::SaveBankMovement(t.connection, m).receipt;
+        fees::CashEntry e{"", "", m.date, "收入-捐款", Money::fromYuan(5), "", "王会计"};
+        issued << fees::AddCashEntry(t.connection, e);
+    }
+    EXPECT_EQ(issued, (QStringList{"2403100001", "2403100002", "2403100003", "2403100004", "2403100005", "2403100006"}));
+    EXPECT_EQ(t.scalar("select count(distinct [单号]) from [老人现金记账]").toInt(), 6);
+    EXPECT_EQ(t.scalar("select count(distinct [缴费单号]) from [缴费单号]").toInt(), 6);
+}
+
 TEST_F(BankRules, AFailureBetweenTheBankRowAndTheBalanceLeavesNeither)
 {
     addResident(500);

@@ -234,6 +234,25 @@ TEST_F(ResidentBankDialog, AFailedSaveWritesNothingAndLeavesTheDialogAsItWas)
     EXPECT_EQ(database.count("[缴费单号]"), 0);
 }
 
+TEST_F(ResidentBankDialog, ADepositThatWouldTakeTheBalanceOutOfRangeIsRefusedAndTheBalanceStays)
+{
+    whileShown = [&] {
+        lryhForm->SpeedButton1->click();
+        lryhForm->CurrencyEdit1->setText("999999999999.99");
+        save();
+        EXPECT_EQ(script.lastText(),
+                  "存取后的余额1000000000499.99超出金额范围，余额的绝对值不能超过1000000000000.00元，不能存取！");
+        EXPECT_EQ(script.lastIcon(), ui::Icon::Error);
+        EXPECT_TRUE(lryhForm->BitBtn1->isEnabled());
+        EXPECT_TRUE(openPreviews().isEmpty());
+    };
+    openFromToolBar();
+    EXPECT_EQ(database.count("[老人银行明细]"), 0);
+    EXPECT_EQ(database.count("[老人现金记账]"), 0);
+    EXPECT_EQ(database.count("[缴费单号]"), 0);
+    EXPECT_EQ(database.scalar("select [老人余额] from [老人信息] where [合同号]='010001'").toDouble(), 500);
+}
+
 TEST_F(ResidentBankDialog, ANegativeOrZeroAmountIsRefusedAsAnError)
 {
     whileShown = [&] {

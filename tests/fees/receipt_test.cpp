@@ -2,12 +2,14 @@
 #include "platform/db/dataset.h"
 #include "platform/report/painter.h"
 #include "platform/report/pdf.h"
+#include "platform/report/textfit.h"
 #include "tests/platform/report_pdftext.h"
 #include "tests/support/test_database.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -153,6 +155,66 @@ TEST_F(Receipt, LargeAmountsStayInsideTheirCell)
         EXPECT_LT(amount.last(), 12 + 76.5 - 0.15) << row.amount << ": ends inside its box, not cut at its edge";
         EXPECT_TRUE(inkColumns(image, cellRight + 0.3, nextText - 0.1, top, bottom).isEmpty())
             << row.amount << ": nothing between the cell's edge and the next text";
+    }
+}
+
+// The receipt for one line of a large amount: the line's amount, the 合计 sum and
+// the amount received print whole, each inside its cell and on the paper, and
+// read as the amount stored.
+TEST_F(Receipt, LargeAmountsAndTheirCapitalsPrintWholeInsideTheirCells)
+{
+    for (const qint64 cents : {12345678912LL, 1234567890LL, 123456789LL, -123456789LL, -98765432LL}) {
+        const Money amount = Money::fromCents(cents);
+        SCOPED_TRACE(amount.text().toStdString());
+        t.exec("delete from [临时缴费明细]");
+        t.exec("insert into [临时缴费明细] values (1,'入住费','交款',:je,'入住费',0,'入住费')", {{"je", amount.toDouble()}});
+        report.FillFor(details(amount));
+        lines.open();
+        report.setDataset(&lines);
+        const auto pages = report.QuickRep1->layout();
+        const rep::Page& page = pages->page(0);
+        const QRectF paper(QPointF(12, 5), pages->paperSize() - QSizeF(24, 10));
+
+        int amounts = 0;
+        int received = 0;
+        for (const rep::PageItem& item : page.items) {
+            const auto* text = std::get_if<rep::TextItem>(&item);
+            if (!text || (text->text != amount.text() && text->text != ReceivedText(amount)))
+                continue;
+            (text->text == amount.text() ? amounts : received) += 1;
+            const QStringList printed = text->lines.isEmpty() ? QStringList{text->text} : text->lines;
+            EXPECT_EQ(printed.join(QString()), text->text);
+            for (const QString& line : printed)
+                EXPECT_LE(rep::textWidthMm(text->font, line), text->rect.width()) << line.toStdString();
+            if (text->text == ReceivedText(amount)) {
+                EXPECT_GE(text->font.pointSize, rep::kLegiblePointSize);
+            }
+            EXPECT_LE(printed.size() * text->font.heightMm(), text->rect.height());
+            EXPECT_TRUE(paper.contains(text->rect));
+            const bool inCell = std::any_of(page.items.begin(), page.items.end(), [&](const rep::PageItem& other) {
+                const auto* frame = std::get_if<rep::FrameItem>(&other);
+                return frame && frame->rect.contains(text->rect);
+            });
+            EXPECT_TRUE(inCell) << text->text.toStdString();
+        }
+        EXPECT_EQ(amounts, 2) << "the line and the sum";
+        EXPECT_EQ(received, 1);
+
+        // What the paper shows: the figures and the capitals as stored, no ink past the cells.
+        const QString file = t.folder() + QStringLiteral("large.pdf");
+        ASSERT_TRUE(rep::writePdf(*pages, file));
+        const QString readable = pdfText(file).remove(QRegularExpression(QStringLiteral("\\s")));
+        EXPECT_EQ(readable.count(amount.text()), 3) << readable.toStdString();
+        EXPECT_TRUE(readable.contains(ReceivedText(amount))) << readable.toStdString();
+        const QImage image = rendered(*pages);
+        const qreal summaryTop = 5 + 15.9 + 6.6 + 6.6;
+        const qreal paperRight = 210 - 12 + 0.2;
+        EXPECT_TRUE(inkColumns(image, 12 + 185.2 + 0.3, 209.9, summaryTop + 0.6, summaryTop + 6.0).isEmpty())
+            << "the amount received ends inside its cell";
+        for (const qreal rowTop : {summaryTop - 6.6, summaryTop})
+            EXPECT_TRUE(inkColumns(image, 12 + 76.7 + 0.3, 12 + 79.9 - 0.1, rowTop + 0.6, rowTop + 6.0).isEmpty())
+                << "the amounts end inside their cells";
+        EXPECT_LT(inkColumns(image, 12 + 79.9, 209.9, summaryTop + 0.6, summaryTop + 6.0).last(), paperRight);
     }
 }
 

@@ -45,12 +45,21 @@ TEST(MoneyParse, TakesPlainDecimalsWithinTheLimitOnly)
     }
 }
 
-TEST(MoneyParse, ValuesBeyondMoneyNeverWrapAround)
+TEST(MoneyParse, StoredValuesBeyondTheLimitAreNeverTakenForTheLimit)
 {
-    EXPECT_EQ(Money::fromDouble(1e20), Money::fromYuan(Money::kLimitYuan));
-    EXPECT_EQ(Money::fromDouble(-1e300), Money::fromYuan(-Money::kLimitYuan));
+    // Read exactly, and known to be out of range.
+    EXPECT_EQ(Money::fromDouble(1000000000499.99).cents(), 100000000049999);
+    EXPECT_FALSE(Money::fromDouble(1000000000499.99).inRange());
+    EXPECT_EQ(Money::fromVariant(-1000000000000.01).cents(), -100000000000001);
+    EXPECT_TRUE(Money::fromDouble(1000000000000.00).inRange());
+    EXPECT_TRUE(Money::fromDouble(-1000000000000.00).inRange());
+    // Never wrapped around, and never back inside the range.
+    for (double far : {1e20, -1e300, std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()}) {
+        const Money held = Money::fromDouble(far);
+        EXPECT_FALSE(held.inRange()) << far;
+        EXPECT_EQ(held > Money(), far > 0) << far;
+    }
     EXPECT_EQ(Money::fromDouble(std::numeric_limits<double>::quiet_NaN()), Money());
-    EXPECT_EQ(Money::fromDouble(std::numeric_limits<double>::infinity()), Money());
     EXPECT_EQ(Money::fromVariant(QStringLiteral("1e20")), Money());
     EXPECT_EQ(Money::fromVariant(QStringLiteral("99999999999999999")), Money());
 }

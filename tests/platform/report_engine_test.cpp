@@ -2,6 +2,7 @@
 #include "platform/db/error.h"
 #include "platform/report/pdf.h"
 #include "platform/report/report.h"
+#include "platform/report/textfit.h"
 #include "tests/platform/report_pdftext.h"
 
 #include <QRegularExpression>
@@ -209,6 +210,46 @@ TEST_F(ReportEngineTest, ThePdfHoldsTheChineseTextsAndTheSumWithTwoDecimals)
     EXPECT_TRUE(text.contains(QStringLiteral("第090行")));
     EXPECT_TRUE(text.contains(QStringLiteral("记录数：90")));
     EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("金额合计：\\s*909\\.00"))));
+}
+
+// Whatever its length, a value prints whole inside its box: smaller, and a text
+// that may break takes a second line rather than an illegible size.
+TEST(ReportTextFit, ValuesShrinkAsFarAsNeededAndLongTextsBreakOntoASecondLine)
+{
+    const QString received = QStringLiteral("实收：￥123456789.12（壹亿贰仟叁佰肆拾伍万陆仟柒佰捌拾玖元壹角贰分）");
+    struct Case {
+        rep::Overflow overflow;
+        QString text;
+        QRectF box;
+        int lines;
+    };
+    const Case cases[] = {
+        {rep::Overflow::Shrink, QStringLiteral("12.50"), {0, 0, 13, 4.6}, 1},
+        {rep::Overflow::Shrink, QStringLiteral("-999999999999.99"), {0, 0, 13, 4.6}, 1},
+        {rep::Overflow::Wrap, received, {0, 0, 106, 6}, 1},
+        {rep::Overflow::Wrap, received, {0, 0, 40, 6}, 2},
+    };
+    const rep::Font font{QStringLiteral("宋体"), 11, false};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString() + " in " + std::to_string(c.box.width()));
+        rep::Report report(rep::PageSetup::custom(210, 93, {0, 0, 0, 0}));
+        report.band(BandKind::Title, 10).addLabel(QStringLiteral("QRLabel1"), c.text, c.box, font)->overflow = c.overflow;
+        const auto& item = std::get<rep::TextItem>(report.layout()->page(0).items.front());
+        const QStringList lines = item.lines.isEmpty() ? QStringList{item.text} : item.lines;
+        EXPECT_EQ(lines.size(), c.lines);
+        EXPECT_EQ(lines.join(QString()), c.text);
+        for (const QString& line : lines)
+            EXPECT_LE(rep::textWidthMm(item.font, line), c.box.width()) << line.toStdString();
+        EXPECT_LE(item.font.pointSize, 11);
+        if (c.overflow == rep::Overflow::Wrap) {
+            EXPECT_GE(item.font.pointSize, rep::kLegiblePointSize);
+            EXPECT_LE(lines.size() * item.font.heightMm(), c.box.height());
+        }
+        if (c.lines == 2) {
+            EXPECT_TRUE(lines[0].contains(QStringLiteral("123456789.12")) || lines[1].contains(QStringLiteral("123456789.12")))
+                << "figures are never split";
+        }
+    }
 }
 
 TEST(ReportPaper, CustomPaperInMillimetresReachesThePdf)

@@ -2,15 +2,21 @@
 
 #include "app/wexardm.h"
 #include "mainwin/main.h"
+#include "platform/db/error.h"
 #include "platform/widgets/currencyedit.h"
 #include "platform/widgets/dbgrid.h"
+#include "staff/spjthcx.h"
+#include "staff/stock.h"
 #include "tests/staff/stock_fixture.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
 #include <QToolButton>
+#include <limits>
 
 namespace {
 
@@ -200,6 +206,95 @@ TEST_F(StockDocument, AQuantityOfZeroIsADocumentThatMovesNothing)
     });
     EXPECT_EQ(documents(), QStringList{"2024-05-17|A01|毛巾|条|4|0|0||0"});
     EXPECT_DOUBLE_EQ(stockOf("A01"), 5);
+}
+
+TEST_F(StockDocument, TheTotalIsPriceTimesQuantityInDecimalRoundedHalfUpOnceAndSoAreTheStatisticsSums)
+{
+    struct Case {
+        const char* price;
+        const char* quantity;
+        const char* total;
+    };
+    const Case cases[] = {
+        {"1.005", "1", "1.01"}, {"1.005", "3", "3.02"}, {"0.285", "1", "0.29"},
+        {"0.125", "1", "0.13"}, {"2.675", "1", "2.68"}, {"0.335", "0.5", "0.17"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.price);
+        open("N35", [&] {
+            pick("B12");
+            spjthForm->CurrencyEdit1->setText(QString::fromUtf8(c.price));
+            typeQuantity(c.quantity);
+            EXPECT_EQ(spjthForm->CurrencyEdit2->text(), QString::fromUtf8(c.total));
+            spjthForm->BitBtn1->click();
+        });
+        EXPECT_EQ(database.scalar("select printf('%.2f',[总金额]) from [商品进退单] order by [编号] desc limit 1").toString(),
+                  QString::fromUtf8(c.total));
+    }
+    EXPECT_EQ(database.scalar("select count(*) from [商品进退单]").toInt(), 6);
+
+    script.onModal = [&](QDialog* dialog) {
+        if (dialog == spjthcxForm) {
+            spjthcxForm->PageControl1->setCurrentIndex(0);
+            spjthcxForm->NamedButton(QStringLiteral("SpeedButton1"))->click();
+        }
+        return dialog->result();
+    };
+    mainForm->MenuItem(QStringLiteral("N37"))->trigger();
+    const QString printed = previewedText();
+    closePreviews();
+    // 数量 7.5, 总金额 1.01 + 3.02 + 0.29 + 0.13 + 2.68 + 0.17.
+    EXPECT_TRUE(printed.contains(QRegularExpression(QStringLiteral("记录数：6.*\\s7\\.5\\s.*\\s7\\.3\\s"))))
+        << printed.toStdString();
+}
+
+TEST_F(StockDocument, PricesQuantitiesAndTotalsBeyondTheirRangeAreRefusedWithNothingWritten)
+{
+    struct Case {
+        const char* what;
+        double price;
+        double quantity;
+        const char* refusal;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const Case cases[] = {
+        {"total capped", 999999999999.999, 3, "总金额超出范围：绝对值不能超过1000000000000.00元，不能保存！"},
+        {"quantity too large", 1, 1e20, "数量超出范围：不能超过1000000000，不能保存！"},
+        {"price not a number", nan, 1, "单价不是有效的数字，不能保存！"},
+        {"price infinite", inf, 1, "单价不是有效的数字，不能保存！"},
+        {"new stock too large", 1, 999999999, "库存数量超出范围：不能超过1000000000，不能保存！"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const stock::Movement movement{stock::Direction::In,
+                                       QStringLiteral("B12"),
+                                       QStringLiteral("牙刷"),
+                                       QStringLiteral("支"),
+                                       c.price,
+                                       c.quantity,
+                                       QString()};
+        try {
+            stock::SaveMovement(wexarDMForm->mainADOC, movement);
+            ADD_FAILURE() << "saved";
+        } catch (const db::DbError& e) {
+            EXPECT_EQ(e.message(), QString::fromUtf8(c.refusal));
+        }
+    }
+    EXPECT_TRUE(documents().isEmpty());
+    EXPECT_DOUBLE_EQ(stockOf("B12"), 10);
+
+    // The dialog names the problem before it asks, and shows no total that is not the product.
+    open("N35", [&] {
+        pick("B12");
+        typeQuantity("100000000000000000000");
+        EXPECT_TRUE(spjthForm->CurrencyEdit2->text().isEmpty());
+        spjthForm->BitBtn1->click();
+        EXPECT_EQ(script.texts(), QStringList{"数量超出范围：不能超过1000000000，不能保存！"});
+        EXPECT_TRUE(script.questions.isEmpty());
+    });
+    EXPECT_TRUE(documents().isEmpty());
+    EXPECT_DOUBLE_EQ(stockOf("B12"), 10);
 }
 
 } // namespace
