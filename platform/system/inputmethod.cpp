@@ -1,94 +1,127 @@
 #include "platform/system/inputmethod.h"
 
-#include <QProcess>
-#include <QStandardPaths>
+#include "platform/system/inputmethod_fcitx5.h"
+#include "platform/system/inputmethod_ibus.h"
 
 namespace sys {
 namespace {
 
-const int kTimeoutMs = 2000;
-
 InputMethods* replacement = nullptr;
+
+// A switch that did not take is tried again for about a second.
+const int kRetryMs = 50;
+const int kRetries = 20;
+
+class NoInputMethods final : public InputMethods {
+public:
+    QStringList names() override { return {}; }
+    void switchTo(const QString&) override {}
+    void switchBack() override {}
+};
+
+InputFramework frameworkOfModule(const QString& module)
+{
+    const QString name = module.trimmed().toLower();
+    if (name.startsWith(QLatin1String("fcitx")))
+        return InputFramework::Fcitx5;
+    if (name == QLatin1String("ibus"))
+        return InputFramework::IBus;
+    return InputFramework::None;
+}
+
+InputMethods* desktopInputMethods()
+{
+    // Both live as long as the program: their bus connections must not outlive Qt.
+    auto* fcitx5 = new Fcitx5InputMethods;
+    if (namedInputFramework(qEnvironmentVariable("QT_IM_MODULE"), qEnvironmentVariable("GTK_IM_MODULE"),
+                            qEnvironmentVariable("XMODIFIERS"))
+        != InputFramework::IBus) {
+        if (fcitx5->answers())
+            return fcitx5;
+    }
+    auto* ibus = new IbusInputMethods;
+    if (ibus->answers())
+        return ibus;
+    if (fcitx5->answers())
+        return fcitx5;
+    return new NoInputMethods;
+}
 
 } // namespace
 
-IbusInputMethods::IbusInputMethods(const QString& program)
-    : program_(program.isEmpty() ? QStandardPaths::findExecutable(QStringLiteral("ibus")) : program)
-{}
-
-bool IbusInputMethods::run(const QStringList& arguments, QString* output) const
+DaemonInputMethods::DaemonInputMethods()
 {
-    if (program_.isEmpty())
+    retryTimer_.setInterval(kRetryMs);
+    QObject::connect(&retryTimer_, &QTimer::timeout, &retryTimer_, [this] { retry(); });
+}
+
+bool DaemonInputMethods::trySwitch(const QString& name)
+{
+    const QString before = current();
+    if (before == name)
+        return true;
+    activate(name);
+    if (current() != name)
         return false;
-    QProcess process;
-    process.setProcessChannelMode(QProcess::SeparateChannels);
-    process.start(program_, arguments);
-    if (!process.waitForFinished(kTimeoutMs)) {
-        process.kill();
-        process.waitForFinished(kTimeoutMs);
-        return false;
+    if (!switched_) {
+        previous_ = before;
+        switched_ = true;
     }
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return false;
-    if (output)
-        *output = QString::fromUtf8(process.readAllStandardOutput());
     return true;
 }
 
-QStringList IbusInputMethods::names()
+void DaemonInputMethods::retry()
 {
-    QString output;
-    if (run({QStringLiteral("list-engine"), QStringLiteral("--name-only")}, &output)
-        || run({QStringLiteral("list-engine")}, &output))
-        return parseEngineList(output);
-    return {};
-}
-
-void IbusInputMethods::switchTo(const QString& name)
-{
-    if (program_.isEmpty() || name.isEmpty())
-        return;
-    if (!defaultRead_) {
-        QString output;
-        if (run({QStringLiteral("engine")}, &output))
-            default_ = output.trimmed();
-        defaultRead_ = true;
+    if (pending_.isEmpty() || --retries_ < 0 || trySwitch(pending_)) {
+        pending_.clear();
+        retryTimer_.stop();
     }
-    if (name != current_ && run({QStringLiteral("engine"), name}))
-        current_ = name;
 }
 
-void IbusInputMethods::switchBack()
+void DaemonInputMethods::switchTo(const QString& name)
 {
-    if (current_.isEmpty() || default_.isEmpty())
+    pending_.clear();
+    retryTimer_.stop();
+    if (name.isEmpty() || trySwitch(name))
         return;
-    if (default_ != current_)
-        run({QStringLiteral("engine"), default_});
-    current_.clear();
+    pending_ = name;
+    retries_ = kRetries;
+    retryTimer_.start();
 }
 
-QStringList IbusInputMethods::parseEngineList(const QString& output)
+void DaemonInputMethods::switchBack()
 {
-    const QStringList lines = output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    // The grouped form indents the engines under their (translated) language lines.
-    bool grouped = false;
-    for (const QString& line : lines)
-        grouped = grouped || (!line.isEmpty() && line.front().isSpace());
-    QStringList names;
-    for (const QString& line : lines) {
-        if (grouped && !line.front().isSpace())
-            continue;
-        const QString name = line.section(QStringLiteral(" - "), 0, 0).trimmed();
-        if (!name.isEmpty())
-            names.append(name);
+    pending_.clear();
+    retryTimer_.stop();
+    if (!switched_)
+        return;
+    // With nothing active before, the first of the list is the plain keyboard.
+    const QString target = previous_.isEmpty() ? names().value(0) : previous_;
+    if (target.isEmpty() || current() == target) {
+        switched_ = false;
+        return;
     }
-    return names;
+    activate(target);
+    switched_ = current() != target;
+}
+
+InputFramework namedInputFramework(const QString& qtModule, const QString& gtkModule, const QString& xModifiers)
+{
+    for (const QString& module : {qtModule, gtkModule})
+        if (const InputFramework framework = frameworkOfModule(module); framework != InputFramework::None)
+            return framework;
+    const qsizetype at = xModifiers.indexOf(QLatin1String("@im="));
+    if (at < 0)
+        return InputFramework::None;
+    return frameworkOfModule(xModifiers.mid(at + 4).section(QLatin1Char('@'), 0, 0));
 }
 
 InputMethods& inputMethods()
 {
-    static IbusInputMethods ibus;
-    return replacement ? *replacement : ibus;
+    if (replacement)
+        return *replacement;
+    static InputMethods* const desktop = desktopInputMethods();
+    return *desktop;
 }
 
 void setInputMethods(InputMethods* methods) { replacement = methods; }
