@@ -64,7 +64,8 @@ bool DaemonInputMethods::trySwitch(const QString& name)
     if (current() != name)
         return false;
     if (!switched_) {
-        previous_ = before;
+        // With nothing active before, the first of the list is the plain keyboard.
+        previous_ = before.isEmpty() ? names().value(0) : before;
         switched_ = true;
     }
     return true;
@@ -95,14 +96,12 @@ void DaemonInputMethods::switchBack()
     retryTimer_.stop();
     if (!switched_)
         return;
-    // With nothing active before, the first of the list is the plain keyboard.
-    const QString target = previous_.isEmpty() ? names().value(0) : previous_;
-    if (target.isEmpty() || current() == target) {
+    if (previous_.isEmpty()) {
         switched_ = false;
         return;
     }
-    activate(target);
-    switched_ = current() != target;
+    activate(previous_);
+    switched_ = current() != previous_;
 }
 
 InputFramework namedInputFramework(const QString& qtModule, const QString& gtkModule, const QString& xModifiers)

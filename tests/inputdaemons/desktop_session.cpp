@@ -72,6 +72,12 @@ DesktopSession::~DesktopSession()
     }
 }
 
+void DesktopSession::nameInputFramework(const QString& module)
+{
+    environment_.insert(QStringLiteral("QT_IM_MODULE"), module);
+    environment_.insert(QStringLiteral("XMODIFIERS"), QStringLiteral("@im=") + module);
+}
+
 bool DesktopSession::fail(const QString& why)
 {
     if (failure_.isEmpty())
@@ -166,6 +172,7 @@ bool DesktopSession::startDisplay()
                         .arg(QString::fromUtf8(server ? server->readAllStandardError() : QByteArray())));
     display_ = QLatin1Char(':') + number;
     environment_.insert(QStringLiteral("DISPLAY"), display_);
+    environment_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     return true;
 }
 
@@ -176,8 +183,7 @@ bool DesktopSession::startFcitx5(const QStringList& methods)
         return fail(QStringLiteral("fcitx5 is not installed"));
     if (!writeFile(home() + QStringLiteral("/.config/fcitx5/profile"), fcitx5Profile(methods)))
         return fail(QStringLiteral("the Fcitx 5 profile cannot be written"));
-    environment_.insert(QStringLiteral("QT_IM_MODULE"), QStringLiteral("fcitx"));
-    environment_.insert(QStringLiteral("XMODIFIERS"), QStringLiteral("@im=fcitx"));
+    nameInputFramework(QStringLiteral("fcitx"));
     // Only what the tests use: no panel, no tray, no other front ends.
     if (!start(program, {QStringLiteral("-D"), QStringLiteral("--disable=all"),
                          QStringLiteral("--enable=dbus,dbusfrontend,xcb,keyboard,pinyin,punctuation")}))
@@ -204,8 +210,7 @@ bool DesktopSession::startIbus(const QStringList& preloadEngines)
                     .contains(preloadEngines.constFirst()))
             return fail(QStringLiteral("the IBus setting cannot be written (gsettings with the dconf backend)"));
     }
-    environment_.insert(QStringLiteral("QT_IM_MODULE"), QStringLiteral("ibus"));
-    environment_.insert(QStringLiteral("XMODIFIERS"), QStringLiteral("@im=ibus"));
+    nameInputFramework(QStringLiteral("ibus"));
     if (!start(program, {QStringLiteral("--panel=disable"), QStringLiteral("--emoji-extension=disable")}))
         return false;
     const QString ibus = QStandardPaths::findExecutable(QStringLiteral("ibus"));

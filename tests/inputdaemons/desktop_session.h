@@ -27,6 +27,10 @@ public:
     // IBus with its preload-engines setting (an empty list leaves it unset).
     bool startIbus(const QStringList& preloadEngines);
 
+    // Names the framework in the session's input-method settings ("fcitx", "ibus"); each
+    // start of a daemon names its own.
+    void nameInputFramework(const QString& module);
+
     QString failure() const { return failure_; }
     QString home() const { return home_.path(); }
     QString busAddress() const { return busAddress_; }

@@ -176,6 +176,21 @@ TEST_F(IbusDesktop, TheNamedFieldTypesPinyinAndTheNextOnePlainLetters)
     typeIntoBothFields(daemon, QStringLiteral("libpinyin"), QStringLiteral("xkb:us::eng"));
 }
 
+TEST_F(DaemonDesktop, WithBothDaemonsTheOneThatTheSessionNamesWins)
+{
+    startDesktop();
+    if (IsSkipped())
+        return;
+    if (!session.startIbus({"libpinyin", "xkb:us::eng"}) || !session.startFcitx5({"keyboard-us", "pinyin"}))
+        GTEST_SKIP() << session.failure().toStdString();
+    session.nameInputFramework(QStringLiteral("fcitx"));
+    TestWindow onFcitx5(session, QStringLiteral("pinyin"));
+    EXPECT_EQ(onFcitx5.names(), QStringList({"keyboard-us", "pinyin"}));
+    session.nameInputFramework(QStringLiteral("ibus"));
+    TestWindow onIbus(session, QStringLiteral("libpinyin"));
+    EXPECT_EQ(onIbus.names(), QStringList({"libpinyin", "xkb:us::eng"}));
+}
+
 TEST_F(DaemonDesktop, WithoutADaemonNothingIsListedAndTheFieldsTypeLetters)
 {
     startDesktop();
