@@ -8,9 +8,10 @@ namespace {
 
 InputMethods* replacement = nullptr;
 
-// A switch that did not take is tried again for about a second.
-const int kRetryMs = 50;
-const int kRetries = 20;
+// A switch is held for three seconds: a program that has just started takes a moment to
+// reach the daemon.
+const int kRetryMs = 100;
+const int kRetries = 30;
 
 class NoInputMethods final : public InputMethods {
 public:
@@ -51,12 +52,14 @@ InputMethods* desktopInputMethods()
 
 DaemonInputMethods::DaemonInputMethods()
 {
-    retryTimer_.setInterval(kRetryMs);
+    retryTimer_.setSingleShot(true);
     QObject::connect(&retryTimer_, &QTimer::timeout, &retryTimer_, [this] { retry(); });
 }
 
 bool DaemonInputMethods::trySwitch(const QString& name)
 {
+    if (!canSwitch())
+        return false;
     const QString before = current();
     if (before == name)
         return true;
@@ -73,21 +76,22 @@ bool DaemonInputMethods::trySwitch(const QString& name)
 
 void DaemonInputMethods::retry()
 {
-    if (pending_.isEmpty() || --retries_ < 0 || trySwitch(pending_)) {
+    // Held for a moment even once taken: a window that has just opened gets its own input
+    // context at the daemon only after the switch may have reached the one before it.
+    trySwitch(pending_);
+    if (--retries_ < 0)
         pending_.clear();
-        retryTimer_.stop();
-    }
+    else
+        retryTimer_.start(kRetryMs);
 }
 
 void DaemonInputMethods::switchTo(const QString& name)
 {
-    pending_.clear();
     retryTimer_.stop();
-    if (name.isEmpty() || trySwitch(name))
-        return;
     pending_ = name;
     retries_ = kRetries;
-    retryTimer_.start();
+    // First once the event loop has run, so that Qt has told the daemon of the focus change.
+    retryTimer_.start(0);
 }
 
 void DaemonInputMethods::switchBack()

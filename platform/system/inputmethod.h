@@ -20,8 +20,9 @@ public:
 
 // The bookkeeping of switching that both frameworks share: a switch counts only when the
 // daemon reports the new method afterwards, and the method active before the first one
-// is what a switch back returns to. A window that has just been shown has no input
-// context at the daemon yet, so a switch that does not take is tried again for a moment.
+// is what a switch back returns to. A switch is made once the event loop has run and is
+// held for a few seconds, until a switch back: a window that has just opened has no
+// input context of its own at the daemon yet.
 class DaemonInputMethods : public InputMethods {
 public:
     DaemonInputMethods();
@@ -32,6 +33,8 @@ protected:
     // The method the daemon reports as active; empty when it reports none.
     virtual QString current() = 0;
     virtual void activate(const QString& name) = 0;
+    // Whether a switch now reaches the input that has the focus.
+    virtual bool canSwitch() { return true; }
 
 private:
     bool trySwitch(const QString& name);
@@ -39,7 +42,7 @@ private:
 
     QString previous_; // active before the first switch
     bool switched_ = false;
-    QString pending_; // a switch not taken yet
+    QString pending_; // the switch being held
     int retries_ = 0;
     QTimer retryTimer_;
 };

@@ -62,6 +62,14 @@ QStringList Fcitx5InputMethods::names()
 
 QString Fcitx5InputMethods::current() { return firstText(call(bus_, QStringLiteral("CurrentInputMethod"))); }
 
+bool Fcitx5InputMethods::canSwitch()
+{
+    // The controller acts on the input context that had the focus last, even when none has
+    // it now, as while a window that has just opened waits for its own.
+    const QString contexts = firstText(call(bus_, QStringLiteral("DebugInfo")));
+    return !contexts.contains(QLatin1String("focus:")) || contexts.contains(QLatin1String("focus:1"));
+}
+
 void Fcitx5InputMethods::activate(const QString& name) { call(bus_, QStringLiteral("SetCurrentIM"), {name}); }
 
 } // namespace sys

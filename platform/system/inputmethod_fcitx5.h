@@ -19,6 +19,7 @@ public:
 protected:
     QString current() override;
     void activate(const QString& name) override;
+    bool canSwitch() override;
 
 private:
     QDBusConnection bus_;

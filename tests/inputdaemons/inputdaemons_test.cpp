@@ -16,11 +16,9 @@ namespace {
 // The test window (window_main.cpp), driven one command at a time.
 class TestWindow {
 public:
-    // `focusFirst`: the focus starts in the named field, as in a dialog that opens there.
-    TestWindow(DesktopSession& session, const QString& method, bool focusFirst = false)
+    TestWindow(DesktopSession& session, const QString& method)
     {
-        process_ = session.start(QStringLiteral(WEXAR_IM_WINDOW),
-                                 {method, focusFirst ? QStringLiteral("1") : QStringLiteral("2")});
+        process_ = session.start(QStringLiteral(WEXAR_IM_WINDOW), {method});
     }
     bool started() const { return process_ != nullptr; }
     // The window's answer; a null string when it gives none.
@@ -48,6 +46,8 @@ class Observer {
 public:
     virtual ~Observer() = default;
     virtual QString current() = 0;
+    // Whether the daemon serves the window that has the focus.
+    virtual bool servesTheWindow() = 0;
 };
 
 class Fcitx5Observer final : public Observer {
@@ -61,6 +61,8 @@ public:
                                            QStringLiteral("org.fcitx.Fcitx.Controller1"), QStringLiteral("CurrentInputMethod")));
         return reply.arguments().value(0).toString();
     }
+    // Fcitx 5 reports an input method once the window's input context is there.
+    bool servesTheWindow() override { return !current().isEmpty(); }
 
 private:
     QDBusConnection bus_;
@@ -71,6 +73,8 @@ public:
     explicit IbusObserver(const DesktopSession& session) : session_(session) {}
     // The ibus program's own word, whatever its exit status.
     QString current() override { return session_.run(QStringLiteral("ibus"), {QStringLiteral("engine")}).trimmed(); }
+    // Its one engine serves every window.
+    bool servesTheWindow() override { return true; }
 
 private:
     const DesktopSession& session_;
@@ -84,16 +88,23 @@ protected:
             GTEST_SKIP() << session.failure().toStdString();
     }
 
-    // The switch in the named field where the window opens, Chinese from "nihao" and a space
-    // there, the switch back on leaving it, plain letters in the next field, and the switch
-    // again on coming back.
-    void typeIntoBothFields(Observer& daemon, const QString& method, const QString& plain)
+    // The switch on entering the named field, Chinese from "nihao" and a space there, the
+    // switch back on leaving it, plain letters in the next field, and the switch again on
+    // coming back. `inASecondWindow`: in a window that opens over the first, as a dialog
+    // over the main window, with an input context of its own at the daemon.
+    void typeIntoBothFields(Observer& daemon, const QString& method, const QString& plain, bool inASecondWindow = false)
     {
-        TestWindow window(session, method, true);
+        TestWindow window(session, method);
         ASSERT_TRUE(window.started()) << session.failure().toStdString();
         XKeyboard keyboard(session.display());
         ASSERT_TRUE(keyboard.opened());
         ASSERT_TRUE(waitUntil([&] { return window.ask(QStringLiteral("active")) == QLatin1String("yes"); }));
+        ASSERT_TRUE(waitUntil([&] { return daemon.servesTheWindow(); }));
+        if (inASecondWindow) {
+            ASSERT_EQ(window.ask(QStringLiteral("open")), QStringLiteral("ok"));
+            ASSERT_TRUE(waitUntil([&] { return window.ask(QStringLiteral("active")) == QLatin1String("yes"); }));
+        }
+        ASSERT_EQ(window.ask(QStringLiteral("focus 1")), QStringLiteral("ok"));
 
         EXPECT_TRUE(waitUntil([&] { return daemon.current() == method; })) << daemon.current().toStdString();
         keyboard.type(QStringLiteral("nihao "));
@@ -134,6 +145,12 @@ TEST_F(Fcitx5Desktop, TheNamedFieldTypesPinyinAndTheNextOnePlainLetters)
 {
     Fcitx5Observer daemon(session.busAddress());
     typeIntoBothFields(daemon, QStringLiteral("pinyin"), QStringLiteral("keyboard-us"));
+}
+
+TEST_F(Fcitx5Desktop, InADialogOverAnotherWindowTheNamedFieldSwitchesToo)
+{
+    Fcitx5Observer daemon(session.busAddress());
+    typeIntoBothFields(daemon, QStringLiteral("pinyin"), QStringLiteral("keyboard-us"), true);
 }
 
 class IbusDesktop : public DaemonDesktop {

@@ -1,8 +1,10 @@
-// A window of the program's kind on a test's desktop: two line edits, the first with
-// the input-method name given as the argument. It answers one line per command read
-// from its standard input and ends when that closes.
+// Windows of the program's kind on a test's desktop, each with two line edits, the first
+// with the input-method name given as the argument. Each opens with the focus in edit 2.
+// It answers one line per command read from its standard input, about the
+// window opened last, and ends when that input closes.
 //   names      the desktop's input methods, separated by tabs
-//   focus N    moves the focus into edit N (1 or 2); "ok" once the focus has settled
+//   open       opens another window over the others, as a dialog, the focus in its edit 2
+//   focus N    moves the focus into edit N; "ok" once the queued work of the change has run
 //   text N     the text of edit N
 //   active     "yes" once the window has the keyboard focus
 #include "platform/system/inputmethod.h"
@@ -14,8 +16,10 @@
 #include <QWidget>
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -25,42 +29,56 @@ void answer(const QString& line)
     std::fflush(stdout);
 }
 
+class TestForm {
+public:
+    TestForm(const QString& method, int offset)
+    {
+        window.setObjectName(QStringLiteral("testForm"));
+        auto* layout = new QVBoxLayout(&window);
+        for (QLineEdit*& edit : edits) {
+            edit = new QLineEdit(&window);
+            layout->addWidget(edit);
+        }
+        edits[0]->setObjectName(QStringLiteral("Edit1"));
+        edits[1]->setObjectName(QStringLiteral("Edit2"));
+        ui::setInputMethodName(edits[0], method);
+        window.setGeometry(offset, offset, 400, 120);
+        edits[1]->setFocus();
+        window.show();
+        window.activateWindow();
+    }
+    QLineEdit* edit(int number) { return edits[number == 1 ? 0 : 1]; }
+
+    QWidget window;
+    QLineEdit* edits[2] = {};
+};
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const QString method = app.arguments().value(1);
+    std::vector<std::unique_ptr<TestForm>> forms;
+    forms.push_back(std::make_unique<TestForm>(method, 0));
 
-    QWidget window;
-    window.setObjectName(QStringLiteral("testForm"));
-    auto* edit1 = new QLineEdit(&window);
-    edit1->setObjectName(QStringLiteral("Edit1"));
-    auto* edit2 = new QLineEdit(&window);
-    edit2->setObjectName(QStringLiteral("Edit2"));
-    auto* layout = new QVBoxLayout(&window);
-    layout->addWidget(edit1);
-    layout->addWidget(edit2);
-    ui::setInputMethodName(edit1, method);
-    window.setGeometry(0, 0, 400, 120);
-    (app.arguments().value(2) == QLatin1String("1") ? edit1 : edit2)->setFocus();
-    window.show();
-    window.activateWindow();
-
-    auto edit = [&](const std::string& number) { return number == "1" ? edit1 : edit2; };
     auto run = [&](const std::string& command) {
+        TestForm& form = *forms.back();
+        const int number = command.empty() ? 0 : command.back() - '0';
         if (command == "names") {
             answer(sys::inputMethods().names().join(QLatin1Char('\t')));
+        } else if (command == "open") {
+            forms.push_back(std::make_unique<TestForm>(method, 40 * int(forms.size())));
+            answer(QStringLiteral("ok"));
         } else if (command.rfind("focus ", 0) == 0) {
-            window.activateWindow();
-            edit(command.substr(6))->setFocus();
-            // After the queued work of the focus change.
+            form.window.activateWindow();
+            form.edit(number)->setFocus();
             QMetaObject::invokeMethod(
                 &app, [] { answer(QStringLiteral("ok")); }, Qt::QueuedConnection);
         } else if (command.rfind("text ", 0) == 0) {
-            answer(edit(command.substr(5))->text());
+            answer(form.edit(number)->text());
         } else if (command == "active") {
-            answer(QApplication::activeWindow() == &window ? QStringLiteral("yes") : QStringLiteral("no"));
+            answer(QApplication::activeWindow() == &form.window ? QStringLiteral("yes") : QStringLiteral("no"));
         } else {
             answer(QStringLiteral("?"));
         }
