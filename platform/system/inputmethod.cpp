@@ -78,6 +78,8 @@ void DaemonInputMethods::retry()
 {
     // Held for a moment even once taken: a window that has just opened gets its own input
     // context at the daemon only after the switch may have reached the one before it.
+    if (pending_.isEmpty())
+        return;
     trySwitch(pending_);
     if (--retries_ < 0)
         pending_.clear();
@@ -90,6 +92,8 @@ void DaemonInputMethods::switchTo(const QString& name)
     retryTimer_.stop();
     pending_ = name;
     retries_ = kRetries;
+    if (name.isEmpty())
+        return;
     // First once the event loop has run, so that Qt has told the daemon of the focus change.
     retryTimer_.start(0);
 }
