@@ -15,6 +15,8 @@ jobs="${JOBS:-$(nproc)}"
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev libxkbcommon-dev
           libsqlcipher-dev libssl-dev libsodium-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-noto-cjk poppler-utils
           qt6-translations-l10n clang-format)
+# The input-method tests: their own bus, X display and daemons, keys through XTest.
+packages+=(dbus xvfb libxtst-dev libglib2.0-bin fcitx5 fcitx5-chinese-addons fcitx5-frontend-qt6 ibus ibus-libpinyin dconf-gsettings-backend)
 
 install_missing() {
     local missing=()

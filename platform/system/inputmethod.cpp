@@ -1,94 +1,134 @@
 #include "platform/system/inputmethod.h"
 
-#include <QProcess>
-#include <QStandardPaths>
+#include "platform/system/inputmethod_fcitx5.h"
+#include "platform/system/inputmethod_ibus.h"
 
 namespace sys {
 namespace {
 
-const int kTimeoutMs = 2000;
-
 InputMethods* replacement = nullptr;
+
+// A switch is held for three seconds: a program that has just started takes a moment to
+// reach the daemon.
+const int kRetryMs = 100;
+const int kRetries = 30;
+
+class NoInputMethods final : public InputMethods {
+public:
+    QStringList names() override { return {}; }
+    void switchTo(const QString&) override {}
+    void switchBack() override {}
+};
+
+InputFramework frameworkOfModule(const QString& module)
+{
+    const QString name = module.trimmed().toLower();
+    if (name.startsWith(QLatin1String("fcitx")))
+        return InputFramework::Fcitx5;
+    if (name == QLatin1String("ibus"))
+        return InputFramework::IBus;
+    return InputFramework::None;
+}
+
+InputMethods* desktopInputMethods()
+{
+    // Both live as long as the program: their bus connections must not outlive Qt.
+    auto* fcitx5 = new Fcitx5InputMethods;
+    if (namedInputFramework(qEnvironmentVariable("QT_IM_MODULE"), qEnvironmentVariable("GTK_IM_MODULE"),
+                            qEnvironmentVariable("XMODIFIERS"))
+        != InputFramework::IBus) {
+        if (fcitx5->answers())
+            return fcitx5;
+    }
+    auto* ibus = new IbusInputMethods;
+    if (ibus->answers())
+        return ibus;
+    if (fcitx5->answers())
+        return fcitx5;
+    return new NoInputMethods;
+}
 
 } // namespace
 
-IbusInputMethods::IbusInputMethods(const QString& program)
-    : program_(program.isEmpty() ? QStandardPaths::findExecutable(QStringLiteral("ibus")) : program)
-{}
-
-bool IbusInputMethods::run(const QStringList& arguments, QString* output) const
+DaemonInputMethods::DaemonInputMethods()
 {
-    if (program_.isEmpty())
+    retryTimer_.setSingleShot(true);
+    QObject::connect(&retryTimer_, &QTimer::timeout, &retryTimer_, [this] { retry(); });
+}
+
+bool DaemonInputMethods::trySwitch(const QString& name)
+{
+    if (!canSwitch())
         return false;
-    QProcess process;
-    process.setProcessChannelMode(QProcess::SeparateChannels);
-    process.start(program_, arguments);
-    if (!process.waitForFinished(kTimeoutMs)) {
-        process.kill();
-        process.waitForFinished(kTimeoutMs);
+    const QString before = current();
+    if (before == name)
+        return true;
+    activate(name);
+    if (current() != name)
         return false;
+    if (!switched_) {
+        // With nothing active before, the first of the list is the plain keyboard.
+        previous_ = before.isEmpty() ? names().value(0) : before;
+        switched_ = true;
     }
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return false;
-    if (output)
-        *output = QString::fromUtf8(process.readAllStandardOutput());
     return true;
 }
 
-QStringList IbusInputMethods::names()
+void DaemonInputMethods::retry()
 {
-    QString output;
-    if (run({QStringLiteral("list-engine"), QStringLiteral("--name-only")}, &output)
-        || run({QStringLiteral("list-engine")}, &output))
-        return parseEngineList(output);
-    return {};
-}
-
-void IbusInputMethods::switchTo(const QString& name)
-{
-    if (program_.isEmpty() || name.isEmpty())
+    // Held for a moment even once taken: a window that has just opened gets its own input
+    // context at the daemon only after the switch may have reached the one before it.
+    if (pending_.isEmpty())
         return;
-    if (!defaultRead_) {
-        QString output;
-        if (run({QStringLiteral("engine")}, &output))
-            default_ = output.trimmed();
-        defaultRead_ = true;
-    }
-    if (name != current_ && run({QStringLiteral("engine"), name}))
-        current_ = name;
+    trySwitch(pending_);
+    if (--retries_ < 0)
+        pending_.clear();
+    else
+        retryTimer_.start(kRetryMs);
 }
 
-void IbusInputMethods::switchBack()
+void DaemonInputMethods::switchTo(const QString& name)
 {
-    if (current_.isEmpty() || default_.isEmpty())
+    retryTimer_.stop();
+    pending_ = name;
+    retries_ = kRetries;
+    if (name.isEmpty())
         return;
-    if (default_ != current_)
-        run({QStringLiteral("engine"), default_});
-    current_.clear();
+    // First once the event loop has run, so that Qt has told the daemon of the focus change.
+    retryTimer_.start(0);
 }
 
-QStringList IbusInputMethods::parseEngineList(const QString& output)
+void DaemonInputMethods::switchBack()
 {
-    const QStringList lines = output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    // The grouped form indents the engines under their (translated) language lines.
-    bool grouped = false;
-    for (const QString& line : lines)
-        grouped = grouped || (!line.isEmpty() && line.front().isSpace());
-    QStringList names;
-    for (const QString& line : lines) {
-        if (grouped && !line.front().isSpace())
-            continue;
-        const QString name = line.section(QStringLiteral(" - "), 0, 0).trimmed();
-        if (!name.isEmpty())
-            names.append(name);
+    pending_.clear();
+    retryTimer_.stop();
+    if (!switched_)
+        return;
+    if (previous_.isEmpty()) {
+        switched_ = false;
+        return;
     }
-    return names;
+    activate(previous_);
+    switched_ = current() != previous_;
+}
+
+InputFramework namedInputFramework(const QString& qtModule, const QString& gtkModule, const QString& xModifiers)
+{
+    for (const QString& module : {qtModule, gtkModule})
+        if (const InputFramework framework = frameworkOfModule(module); framework != InputFramework::None)
+            return framework;
+    const qsizetype at = xModifiers.indexOf(QLatin1String("@im="));
+    if (at < 0)
+        return InputFramework::None;
+    return frameworkOfModule(xModifiers.mid(at + 4).section(QLatin1Char('@'), 0, 0));
 }
 
 InputMethods& inputMethods()
 {
-    static IbusInputMethods ibus;
-    return replacement ? *replacement : ibus;
+    if (replacement)
+        return *replacement;
+    static InputMethods* const desktop = desktopInputMethods();
+    return *desktop;
 }
 
 void setInputMethods(InputMethods* methods) { replacement = methods; }

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 namespace sys {
 
@@ -9,7 +10,7 @@ namespace sys {
 class InputMethods {
 public:
     virtual ~InputMethods() = default;
-    // The installed input methods, in the order the system lists them.
+    // The input methods the person chose in the desktop's settings, in their order.
     virtual QStringList names() = 0;
     // Switches the keyboard input to `name`; the first switch remembers what was active.
     virtual void switchTo(const QString& name) = 0;
@@ -17,31 +18,46 @@ public:
     virtual void switchBack() = 0;
 };
 
-// IBus through its command-line program, run with argument lists (no shell).
-// Without the program, or without its daemon, the list is empty and nothing switches.
-// IBus has one engine for the whole desktop, so a switch holds for every program.
-class IbusInputMethods final : public InputMethods {
+// The bookkeeping of switching that both frameworks share: a switch counts only when the
+// daemon reports the new method afterwards, and the method active before the first one
+// is what a switch back returns to. A switch is made once the event loop has run and is
+// held for a few seconds, until a switch back: a window that has just opened has no
+// input context of its own at the daemon yet.
+class DaemonInputMethods : public InputMethods {
 public:
-    // `program`: the ibus program; empty looks it up on the PATH.
-    explicit IbusInputMethods(const QString& program = {});
-    QStringList names() override;
+    DaemonInputMethods();
     void switchTo(const QString& name) override;
     void switchBack() override;
 
-    // Engine names from the output of "ibus list-engine", with or without --name-only.
-    static QStringList parseEngineList(const QString& output);
+protected:
+    // The method the daemon reports as active; empty when it reports none.
+    virtual QString current() = 0;
+    virtual void activate(const QString& name) = 0;
+    // Whether a switch now reaches the input that has the focus.
+    virtual bool canSwitch() { return true; }
 
 private:
-    bool run(const QStringList& arguments, QString* output = nullptr) const;
+    bool trySwitch(const QString& name);
+    void retry();
 
-    QString program_;
-    QString default_; // the engine active before the first switch
-    QString current_; // the engine of the last switch; empty when switched back
-    bool defaultRead_ = false;
+    QString previous_; // active before the first switch
+    bool switched_ = false;
+    QString pending_; // the switch being held
+    int retries_ = 0;
+    QTimer retryTimer_;
 };
 
+enum class InputFramework { None, Fcitx5, IBus };
+
+// The framework that the session's input-method settings name (QT_IM_MODULE, then
+// GTK_IM_MODULE, then XMODIFIERS' "@im="); None when they name neither.
+InputFramework namedInputFramework(const QString& qtModule, const QString& gtkModule, const QString& xModifiers);
+
+// The desktop's input methods: the framework that the session names when its daemon
+// answers, else the one whose daemon answers; without one the list is empty and nothing
+// switches. Chosen on first use.
 InputMethods& inputMethods();
-// Replaces the input methods (tests); nullptr restores IBus. Not owned.
+// Replaces the input methods (tests); nullptr restores the desktop's. Not owned.
 void setInputMethods(InputMethods* replacement);
 
 } // namespace sys
