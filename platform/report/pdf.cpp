@@ -2,6 +2,7 @@
 
 #include "platform/report/page_store.h"
 #include "platform/report/painter.h"
+#include "platform/report/pdf_text.h"
 
 #include <QPageSize>
 #include <QPainter>
@@ -9,21 +10,40 @@
 
 namespace rep {
 
+QList<QFont> pageFonts(const PageStore& pages)
+{
+    QList<QFont> fonts;
+    for (int index = 0; index < pages.pageCount(); ++index) {
+        for (const PageItem& item : pages.page(index).items) {
+            if (const auto* text = std::get_if<TextItem>(&item)) {
+                const QFont font = qtFont(text->font, 1, 72);
+                if (!fonts.contains(font))
+                    fonts.append(font);
+            }
+        }
+    }
+    return fonts;
+}
+
 bool writePdf(const PageStore& pages, const QString& path)
 {
-    QPdfWriter writer(path);
-    writer.setPageSize(QPageSize(pages.paperSize(), QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    QPainter painter;
-    if (!painter.begin(&writer))
-        return false;
-    const QRectF paper(QPointF(0, 0), QSizeF(writer.width(), writer.height()));
-    for (int index = 0; index < pages.pageCount(); ++index) {
-        if (index > 0)
-            writer.newPage();
-        paintPage(painter, pages, index, paper);
+    {
+        QPdfWriter writer(path);
+        writer.setPageSize(QPageSize(pages.paperSize(), QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QPainter painter;
+        if (!painter.begin(&writer))
+            return false;
+        const QRectF paper(QPointF(0, 0), QSizeF(writer.width(), writer.height()));
+        for (int index = 0; index < pages.pageCount(); ++index) {
+            if (index > 0)
+                writer.newPage();
+            paintPage(painter, pages, index, paper);
+        }
+        if (!painter.end())
+            return false;
     }
-    return painter.end();
+    return mendTextLayer(path, pageFonts(pages));
 }
 
 } // namespace rep

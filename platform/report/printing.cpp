@@ -2,6 +2,8 @@
 
 #include "platform/report/page_store.h"
 #include "platform/report/painter.h"
+#include "platform/report/pdf.h"
+#include "platform/report/pdf_text.h"
 #include "platform/widgets/interaction.h"
 
 #include <QFileInfo>
@@ -92,7 +94,12 @@ bool printPages(const PageStore& pages, PrintSettings& settings)
             firstSheet = false;
         }
     }
-    return painter.end();
+    if (!painter.end())
+        return false;
+    // A print into a PDF file keeps the printed characters for search and copy, as the PDF export does.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        return mendTextLayer(printer.outputFileName(), pageFonts(pages));
+    return true;
 }
 
 } // namespace rep
