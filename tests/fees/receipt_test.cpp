@@ -3,6 +3,7 @@
 #include "platform/report/painter.h"
 #include "platform/report/pdf.h"
 #include "tests/platform/report_pdftext.h"
+#include "tests/support/fit_check.h"
 #include "tests/support/test_database.h"
 
 #include <QImage>
@@ -154,6 +155,19 @@ TEST_F(Receipt, LargeAmountsStayInsideTheirCell)
         EXPECT_TRUE(inkColumns(image, cellRight + 0.3, nextText - 0.1, top, bottom).isEmpty())
             << row.amount << ": nothing between the cell's edge and the next text";
     }
+}
+
+// Every fixed text of the receipt prints inside its box in the report fonts.
+TEST_F(Receipt, EveryFixedTextFitsItsBox)
+{
+    t.exec("insert into [临时缴费明细] values (1,'入住费','交款',15000,'押金',0,'押金')");
+    report.FillFor(details(Money::fromYuan(15000)));
+    lines.open();
+    report.setDataset(&lines);
+    const auto pages = report.QuickRep1->layout();
+    keepLook(*pages, QStringLiteral("sfreportForm"));
+    const QStringList overrun = overrunLabels(*pages);
+    EXPECT_TRUE(overrun.isEmpty()) << overrun.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

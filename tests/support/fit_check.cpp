@@ -2,13 +2,18 @@
 
 #include "platform/report/font.h"
 #include "platform/report/page_store.h"
+#include "platform/report/pdf.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -31,9 +36,14 @@ int textWidth(const QFontMetrics& metrics, QString text, bool mnemonic)
     return widest;
 }
 
+QString nameOf(const QWidget* w)
+{
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+}
+
 QString describe(const QWidget* w, const QString& text, int needed, int available)
 {
-    return QStringLiteral("%1 «%2» needs %3, has %4").arg(w->objectName(), text).arg(needed).arg(available);
+    return QStringLiteral("%1 «%2» needs %3, has %4").arg(nameOf(w), text).arg(needed).arg(available);
 }
 
 // Room for the text of a button beside its icon and indicator, as the style lays it out.
@@ -54,7 +64,10 @@ int buttonRoom(const QAbstractButton* button)
         room = style->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
     else
         room -= 2 * style->pixelMetric(QStyle::PM_ButtonMargin, &option, button) / 2 + 2;
-    if (!button->icon().isNull() && !qobject_cast<const QCheckBox*>(button) && !qobject_cast<const QRadioButton*>(button))
+    const auto* tool = qobject_cast<const QToolButton*>(button);
+    const bool iconBeside = tool ? tool->toolButtonStyle() == Qt::ToolButtonTextBesideIcon
+                                 : !qobject_cast<const QCheckBox*>(button) && !qobject_cast<const QRadioButton*>(button);
+    if (!button->icon().isNull() && iconBeside)
         room -= button->iconSize().width() + 4;
     return room;
 }
@@ -92,16 +105,46 @@ int neededColumnWidth(const QTableView* grid, int column, bool withValues)
     return needed;
 }
 
+// Shown controls of one parent laid over each other.
+void checkOverlaps(QWidget* window, QStringList& cut)
+{
+    QList<QWidget*> parents = window->findChildren<QWidget*>();
+    parents.append(window);
+    for (QWidget* parent : parents) {
+        if (!parent->isVisibleTo(window) || parent->inherits("QAbstractScrollArea") || qobject_cast<QTabBar*>(parent))
+            continue;
+        QList<QWidget*> shown;
+        for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (child->isVisibleTo(window) && !child->isWindow() && !child->inherits("QStackedWidget")
+                && !child->inherits("QStatusBar") && !child->inherits("QMenuBar") && !child->inherits("QSplitterHandle"))
+                shown.append(child);
+        for (qsizetype i = 0; i < shown.size(); ++i)
+            for (qsizetype j = i + 1; j < shown.size(); ++j)
+                if (shown[i]->geometry().intersects(shown[j]->geometry()))
+                    cut.append(QStringLiteral("%1 lies over %2").arg(nameOf(shown[i]), nameOf(shown[j])));
+    }
+}
+
 QStringList cutTexts(QWidget* window)
 {
     QStringList cut;
+    checkOverlaps(window, cut);
     for (QWidget* w : window->findChildren<QWidget*>()) {
         if (!w->isVisibleTo(window))
             continue;
         if (QWidget* parent = w->parentWidget(); parent && !w->isWindow() && !qobject_cast<QTabBar*>(parent)
                                                  && !parent->inherits("QAbstractScrollArea")
                                                  && !parent->rect().contains(w->geometry()))
-            cut.append(QStringLiteral("%1 stands out of %2").arg(w->objectName(), parent->objectName()));
+            cut.append(QStringLiteral("%1 stands out of %2").arg(nameOf(w), nameOf(parent)));
+        // A field or button lower than its text needs shows it cut at the top or bottom (the
+        // edit inside a combo box or spin box is the box's to size).
+        const bool inBox = qobject_cast<QComboBox*>(w->parentWidget()) || qobject_cast<QAbstractSpinBox*>(w->parentWidget());
+        if (!inBox
+            && (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w)
+                || qobject_cast<QPushButton*>(w))
+            && w->height() < w->minimumSizeHint().height())
+            cut.append(
+                QStringLiteral("%1 is %2 high, needs %3").arg(nameOf(w)).arg(w->height()).arg(w->minimumSizeHint().height()));
         if (auto* label = qobject_cast<QLabel*>(w)) {
             if (label->text().isEmpty() || label->wordWrap() || Qt::mightBeRichText(label->text()))
                 continue;
@@ -154,4 +197,16 @@ QStringList overrunLabels(const rep::PageStore& pages)
         }
     }
     return overrun;
+}
+
+void keepLook(QWidget* window)
+{
+    if (const QString folder = qEnvironmentVariable("WEXAR_SHOTS"); !folder.isEmpty())
+        window->grab().save(QDir(folder).filePath(window->objectName() + QStringLiteral(".png")));
+}
+
+void keepLook(const rep::PageStore& pages, const QString& name)
+{
+    if (const QString folder = qEnvironmentVariable("WEXAR_SHOTS"); !folder.isEmpty())
+        rep::writePdf(pages, QDir(folder).filePath(name + QStringLiteral(".pdf")));
 }
