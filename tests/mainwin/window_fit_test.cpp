@@ -66,28 +66,25 @@ TEST_F(WindowFit, TheMainWindowWithAResident)
     mainForm->hide();
 }
 
-TEST_F(WindowFit, TheResidentEditor)
+// The dialogs as their openers on the resident page show them.
+TEST_F(WindowFit, TheResidentEditorAndTheFeeDialog)
 {
     select("010001");
-    QStringList cut{QStringLiteral("not shown")};
-    onShow["lrxxForm"] = [&] {
-        cut = shownCutTexts(lrxxForm);
-        lrxxForm->hide();
+    const std::pair<const char*, std::function<void()>> dialogs[] = {
+        {"lrxxForm", [this] { page->BitBtn3->click(); }},
+        {"yjForm", [this] { OpenFeeDialog(7, page->Label25->text(), page->Label26->text()); }},
     };
-    page->BitBtn3->click();
-    EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
-}
-
-TEST_F(WindowFit, TheFeeDialog)
-{
-    select("010001");
-    QStringList cut{QStringLiteral("not shown")};
-    onShow["yjForm"] = [&] {
-        cut = shownCutTexts(yjForm);
-        yjForm->hide();
-    };
-    OpenFeeDialog(7, page->Label25->text(), page->Label26->text());
-    EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
+    for (const auto& [name, open] : dialogs) {
+        QStringList cut{QStringLiteral("not shown")};
+        script.onModal = [&](QDialog* dialog) {
+            if (dialog->objectName() == QLatin1String(name))
+                cut = shownCutTexts(dialog);
+            dialog->hide();
+            return int(QDialog::Rejected);
+        };
+        open();
+        EXPECT_TRUE(cut.isEmpty()) << name << ": " << cut.join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 } // namespace
