@@ -10,19 +10,21 @@
 
 namespace rep {
 
-QList<QFont> pageFonts(const PageStore& pages)
+bool mendPdfText(const PageStore& pages, const QString& path)
 {
     QList<QFont> fonts;
+    QString printed;
     for (int index = 0; index < pages.pageCount(); ++index) {
         for (const PageItem& item : pages.page(index).items) {
             if (const auto* text = std::get_if<TextItem>(&item)) {
                 const QFont font = qtFont(text->font, 1, 72);
                 if (!fonts.contains(font))
                     fonts.append(font);
+                printed += text->text;
             }
         }
     }
-    return fonts;
+    return mendTextLayer(path, fonts, printed);
 }
 
 bool writePdf(const PageStore& pages, const QString& path)
@@ -43,7 +45,7 @@ bool writePdf(const PageStore& pages, const QString& path)
         if (!painter.end())
             return false;
     }
-    return mendTextLayer(path, pageFonts(pages));
+    return mendPdfText(pages, path);
 }
 
 } // namespace rep

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QFont>
-#include <QList>
 #include <QString>
 
 namespace rep {
@@ -12,7 +10,8 @@ class PageStore;
 // holding the characters printed; false when the file cannot be written.
 bool writePdf(const PageStore& pages, const QString& path);
 
-// The fonts that the pages are drawn in.
-QList<QFont> pageFonts(const PageStore& pages);
+// Names the characters of the pages in the text layer of a PDF file they were
+// drawn into (by writePdf, or a print into a file); false when it cannot be rewritten.
+bool mendPdfText(const PageStore& pages, const QString& path);
 
 } // namespace rep

@@ -9,44 +9,26 @@
 namespace rep {
 namespace {
 
-// The code points of `from`..`to` as one string, so the font maps them in one call.
-QString codePoints(char16_t from, char16_t to)
+// For every glyph of the font, the lowest code point that the font maps to it:
+// the character Qt's writer names the glyph by.
+QHash<quint32, char16_t> namesOfGlyphs(const QFont& font)
 {
-    QString out;
-    for (char16_t uc = from; uc <= to && uc >= from; ++uc)
-        out.append(QChar(uc));
-    return out;
-}
-
-QHash<char16_t, char16_t> standInsOf(const QFont& font)
-{
-    static QHash<QString, QHash<char16_t, char16_t>> cache;
+    static QHash<QString, QHash<quint32, char16_t>> cache;
     const QString key = font.family() + (font.bold() ? QStringLiteral("|bold") : QString());
     if (auto found = cache.constFind(key); found != cache.constEnd())
         return *found;
-
-    const QRawFont raw = QRawFont::fromFont(font);
-    QHash<char16_t, char16_t> out;
-    constexpr char16_t kIdeographs = 0x4E00, kLastIdeograph = 0x9FFF;
-    constexpr char16_t kRadicals = 0x2E80, kLastRadical = 0x2FDF;
-    const QList<quint32> ideographGlyphs = raw.glyphIndexesForString(codePoints(kIdeographs, kLastIdeograph));
-    QHash<quint32, char16_t> ideographOfGlyph;
-    for (qsizetype i = 0; i < ideographGlyphs.size(); ++i)
-        if (ideographGlyphs[i] != 0 && !ideographOfGlyph.contains(ideographGlyphs[i]))
-            ideographOfGlyph.insert(ideographGlyphs[i], char16_t(kIdeographs + i));
-    const QList<quint32> radicalGlyphs = raw.glyphIndexesForString(codePoints(kRadicals, kLastRadical));
-    for (qsizetype i = 0; i < radicalGlyphs.size(); ++i)
-        if (auto ideograph = ideographOfGlyph.constFind(radicalGlyphs[i]); ideograph != ideographOfGlyph.constEnd())
-            out.insert(char16_t(kRadicals + i), *ideograph);
-
-    const QList<quint32> space = raw.glyphIndexesForString(QStringLiteral(" "));
-    const QList<quint32> controls = raw.glyphIndexesForString(codePoints(1, 0x1F));
-    for (qsizetype i = 0; i < controls.size(); ++i)
-        if (!space.isEmpty() && space.first() != 0 && controls[i] == space.first())
-            out.insert(char16_t(1 + i), u' ');
-
-    cache.insert(key, out);
-    return out;
+    QString every;
+    for (char16_t uc = 1; uc < 0xD800; ++uc)
+        every.append(QChar(uc));
+    for (char16_t uc = 0xE000; uc != 0; ++uc)
+        every.append(QChar(uc));
+    const QList<quint32> glyphs = QRawFont::fromFont(font).glyphIndexesForString(every);
+    QHash<quint32, char16_t> names;
+    for (qsizetype i = 0; i < glyphs.size() && i < every.size(); ++i)
+        if (glyphs[i] != 0 && !names.contains(glyphs[i]))
+            names.insert(glyphs[i], every[i].unicode());
+    cache.insert(key, names);
+    return names;
 }
 
 QByteArray hex(const QString& units)
@@ -178,14 +160,25 @@ qsizetype numberAfter(const QByteArray& pdf, qsizetype at)
 
 } // namespace
 
-QHash<char16_t, char16_t> printedStandIns(const QList<QFont>& fonts)
+QHash<char16_t, char16_t> printedStandIns(const QList<QFont>& fonts, const QString& printed)
 {
+    std::vector<bool> seen(0x10000);
+    QString distinct;
+    for (QChar ch : printed) {
+        if (!ch.isSurrogate() && !seen[ch.unicode()]) {
+            seen[ch.unicode()] = true;
+            distinct.append(ch);
+        }
+    }
     QHash<char16_t, char16_t> out;
     for (const QFont& font : fonts) {
-        const QHash<char16_t, char16_t> own = standInsOf(font);
-        for (auto it = own.constBegin(); it != own.constEnd(); ++it)
-            if (!out.contains(it.key()))
-                out.insert(it.key(), it.value());
+        const QHash<quint32, char16_t> names = namesOfGlyphs(font);
+        const QList<quint32> glyphs = QRawFont::fromFont(font).glyphIndexesForString(distinct);
+        for (qsizetype i = 0; i < glyphs.size() && i < distinct.size(); ++i) {
+            const char16_t name = names.value(glyphs[i]);
+            if (glyphs[i] != 0 && name != 0 && name != distinct[i].unicode() && !out.contains(name))
+                out.insert(name, distinct[i].unicode());
+        }
     }
     return out;
 }
@@ -254,14 +247,14 @@ QByteArray withPrintedText(const QByteArray& pdf, const QHash<char16_t, char16_t
     return out;
 }
 
-bool mendTextLayer(const QString& path, const QList<QFont>& fonts)
+bool mendTextLayer(const QString& path, const QList<QFont>& fonts, const QString& printed)
 {
     QFile in(path);
     if (!in.open(QIODevice::ReadOnly))
         return false;
     const QByteArray pdf = in.readAll();
     in.close();
-    const QByteArray mended = withPrintedText(pdf, printedStandIns(fonts));
+    const QByteArray mended = withPrintedText(pdf, printedStandIns(fonts, printed));
     if (mended == pdf)
         return true;
     QSaveFile out(path);

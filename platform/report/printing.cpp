@@ -3,7 +3,6 @@
 #include "platform/report/page_store.h"
 #include "platform/report/painter.h"
 #include "platform/report/pdf.h"
-#include "platform/report/pdf_text.h"
 #include "platform/widgets/interaction.h"
 
 #include <QFileInfo>
@@ -98,7 +97,7 @@ bool printPages(const PageStore& pages, PrintSettings& settings)
         return false;
     // A print into a PDF file keeps the printed characters for search and copy, as the PDF export does.
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
-        return mendTextLayer(printer.outputFileName(), pageFonts(pages));
+        return mendPdfText(pages, printer.outputFileName());
     return true;
 }
 

@@ -9,12 +9,18 @@
 namespace {
 
 // What a viewer's search and copy find is what was printed: ideographs whose glyph
-// the fonts share with a radical, quotes, spaces, in every report font.
+// the fonts share with a radical or another ideograph, quotes, dashes, spaces, in
+// every report font.
 TEST(PdfTextLayer, HoldsEveryPrintedCharacter)
 {
-    const QStringList printed{QStringLiteral("O'Neil"),           QStringLiteral("一号楼"), QStringLiteral("人儿入八"),
-                              QStringLiteral("第二页 共三页"),    QStringLiteral("“老人”"), QStringLiteral("\"张三\""),
-                              QStringLiteral("欠费合计：1267.00")};
+    const QStringList printed{QStringLiteral("O'Neil"),
+                              QStringLiteral("一号楼"),
+                              QStringLiteral("人儿入八"),
+                              QStringLiteral("第二页 共三页"),
+                              QStringLiteral("“老人”"),
+                              QStringLiteral("\"张三\""),
+                              QStringLiteral("欠费合计：1267.00"),
+                              QStringLiteral("胶囊 2024–2025")};
     const rep::Font fonts[] = {{QStringLiteral("宋体"), 9, false},
                                {QStringLiteral("华文中宋"), 16, true},
                                {QStringLiteral("黑体"), 12, false},
