@@ -115,6 +115,11 @@ void TlrxxForm::buildControls()
     layout->setContentsMargins(0, 0, 0, 6);
     layout->addWidget(PageControl1);
     layout->addLayout(buttons);
+    // The design's heights hold the fields in the design font; a taller interface font needs more.
+    if (PageControl1->minimumSizeHint().height() > PageControl1->height()) {
+        PageControl1->setFixedHeight(PageControl1->minimumSizeHint().height());
+        setFixedHeight(qMax(height(), layout->minimumSize().height()));
+    }
 
     setTabOrder(PageControl1, BitBtn1);
     setTabOrder(BitBtn1, BitBtn3);

@@ -3,8 +3,9 @@
 #   scripts/dev.sh run    install what is missing, build, create the database if none, start
 #   scripts/dev.sh test   install what is missing, build, run every test
 #   scripts/dev.sh format rewrite every source file in the committed .clang-format
-#   scripts/dev.sh ci     what .ci/run checks: the format, the build and every test, then
-#                         every test again built with AddressSanitizer and UndefinedBehaviorSanitizer
+#   scripts/dev.sh ci     what .ci/run checks: the format, the build and every test under C.UTF-8 and
+#                         again on a Chinese desktop, then every test built with AddressSanitizer
+#                         and UndefinedBehaviorSanitizer
 # JOBS sets the parallel jobs (default: the machine's processors).
 set -euo pipefail
 
@@ -41,6 +42,25 @@ configure_and_build() {
 
 run_tests() {
     (cd "$1" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" --timeout "$2")
+}
+
+# The staff's desktops run in Simplified Chinese with the clock in Shanghai, where
+# fontconfig picks other default faces: the suite runs once as CI's plain session
+# and once as theirs. The packages list is narrowed here to what the locale needs.
+run_tests_both_locales() {
+    if ! locale -a 2>/dev/null | grep -qix 'zh_CN.utf8'; then
+        local packages=(locales tzdata)
+        install_missing
+        local sudo=()
+        [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+        "${sudo[@]}" sed -i 's/^# *\(zh_CN.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+        grep -q '^zh_CN.UTF-8 UTF-8' /etc/locale.gen || echo 'zh_CN.UTF-8 UTF-8' | "${sudo[@]}" tee -a /etc/locale.gen >/dev/null
+        "${sudo[@]}" locale-gen
+    fi
+    echo "Every test under C.UTF-8"
+    LANG=C.UTF-8 LC_ALL=C.UTF-8 LANGUAGE= TZ=UTC run_tests "$1" "$2"
+    echo "Every test under zh_CN.UTF-8, Asia/Shanghai"
+    LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8 LANGUAGE= TZ=Asia/Shanghai run_tests "$1" "$2"
 }
 
 sources() {
@@ -153,7 +173,7 @@ ci)
     check_format
     configure_and_build
     start_print_server
-    run_tests "$build" 300
+    run_tests_both_locales "$build" 300
     sanitize
     ;;
 *)

@@ -38,7 +38,7 @@ QFont qtFont(const Font& font, qreal pixelsPerMm, qreal deviceDpi)
     out.setBold(font.bold);
     // The point size the device needs so that the text is as tall as on paper.
     out.setPointSizeF(qMax<qreal>(0.5, font.heightMm() * pixelsPerMm * 72.0 / deviceDpi));
-    out.setStyleStrategy(QFont::PreferOutline);
+    out.setStyleStrategy(QFont::StyleStrategy(QFont::PreferOutline | QFont::PreferNoShaping));
     return out;
 }
 

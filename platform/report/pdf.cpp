@@ -2,6 +2,7 @@
 
 #include "platform/report/page_store.h"
 #include "platform/report/painter.h"
+#include "platform/report/pdf_text.h"
 
 #include <QPageSize>
 #include <QPainter>
@@ -9,21 +10,42 @@
 
 namespace rep {
 
+bool mendPdfText(const PageStore& pages, const QString& path)
+{
+    QList<QFont> fonts;
+    QString printed;
+    for (int index = 0; index < pages.pageCount(); ++index) {
+        for (const PageItem& item : pages.page(index).items) {
+            if (const auto* text = std::get_if<TextItem>(&item)) {
+                const QFont font = qtFont(text->font, 1, 72);
+                if (!fonts.contains(font))
+                    fonts.append(font);
+                printed += text->text;
+            }
+        }
+    }
+    return mendTextLayer(path, fonts, printed);
+}
+
 bool writePdf(const PageStore& pages, const QString& path)
 {
-    QPdfWriter writer(path);
-    writer.setPageSize(QPageSize(pages.paperSize(), QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    QPainter painter;
-    if (!painter.begin(&writer))
-        return false;
-    const QRectF paper(QPointF(0, 0), QSizeF(writer.width(), writer.height()));
-    for (int index = 0; index < pages.pageCount(); ++index) {
-        if (index > 0)
-            writer.newPage();
-        paintPage(painter, pages, index, paper);
+    {
+        QPdfWriter writer(path);
+        writer.setPageSize(QPageSize(pages.paperSize(), QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QPainter painter;
+        if (!painter.begin(&writer))
+            return false;
+        const QRectF paper(QPointF(0, 0), QSizeF(writer.width(), writer.height()));
+        for (int index = 0; index < pages.pageCount(); ++index) {
+            if (index > 0)
+                writer.newPage();
+            paintPage(painter, pages, index, paper);
+        }
+        if (!painter.end())
+            return false;
     }
-    return painter.end();
+    return mendPdfText(pages, path);
 }
 
 } // namespace rep

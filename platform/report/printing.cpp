@@ -2,6 +2,7 @@
 
 #include "platform/report/page_store.h"
 #include "platform/report/painter.h"
+#include "platform/report/pdf.h"
 #include "platform/widgets/interaction.h"
 
 #include <QFileInfo>
@@ -135,7 +136,12 @@ bool printPages(const PageStore& pages, PrintSettings& settings)
             }
         }
     }
-    return painter.end();
+    if (!painter.end())
+        return false;
+    // A print into a PDF file keeps the printed characters for search and copy, as the PDF export does.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        return mendPdfText(pages, printer.outputFileName());
+    return true;
 }
 
 } // namespace rep

@@ -53,7 +53,8 @@ class QtTexts : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_NE(QLocale::system().language(), QLocale::Chinese) << "run under a desktop that is not Chinese";
+        // From an English default whatever the desktop's language, so the tests see what installChinese changes.
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         installChinese(*qApp);
     }
 };

@@ -13,6 +13,7 @@
 #include "tests/fees/fee_fixtures.h"
 #include "tests/platform/report_pdftext.h"
 #include "tests/residents/report_fixture.h"
+#include "tests/support/fit_check.h"
 #include "tests/support/scripted_interaction.h"
 #include "tests/support/test_database.h"
 
@@ -173,10 +174,21 @@ TEST_F(ArrearsWindow, PrintingWhileFilteredCountsAndSumsTheShownRows)
     const QString text = previewedText();
     EXPECT_EQ(text.count(QLatin1Char('\f')), 1);
     for (const char* shown : {"老人欠费清单", "合同号", "老人", "性别", "楼宇", "房间", "床位", "欠费金额", "说", "张三",
-                              "O'Neil", "1000.00", "-233.00", "护理费", "记录数：3"})
+                              "O'Neil", "一号楼", "1000.00", "-233.00", "护理费", "记录数：3"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown;
     EXPECT_FALSE(text.contains(QStringLiteral("李四")));
     EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("欠费合计：\\s*1267\\.00")))) << text.toStdString();
+}
+
+TEST_F(ArrearsWindow, TheListsFixedTextsFitTheirBoxes)
+{
+    form->PrintClick();
+    const auto previews = openPreviews();
+    ASSERT_EQ(previews.size(), 1);
+    const rep::PageStore& pages = *previews.first()->QRPreview1->pages();
+    keepLook(pages, QStringLiteral("lrqfqdreportForm"));
+    const QStringList overrun = overrunLabels(pages);
+    EXPECT_TRUE(overrun.isEmpty()) << overrun.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(ArrearsWindow, AnEmptyListPrintsItsTitleHeaderAndSummary)

@@ -4,6 +4,7 @@
 #include "platform/report/pdf.h"
 #include "platform/report/textfit.h"
 #include "tests/platform/report_pdftext.h"
+#include "tests/support/fit_check.h"
 #include "tests/support/test_database.h"
 
 #include <QImage>
@@ -216,6 +217,19 @@ TEST_F(Receipt, LargeAmountsAndTheirCapitalsPrintWholeInsideTheirCells)
                 << "the amounts end inside their cells";
         EXPECT_LT(inkColumns(image, 12 + 79.9, 209.9, summaryTop + 0.6, summaryTop + 6.0).last(), paperRight);
     }
+}
+
+// Every fixed text of the receipt prints inside its box in the report fonts.
+TEST_F(Receipt, EveryFixedTextFitsItsBox)
+{
+    t.exec("insert into [临时缴费明细] values (1,'入住费','交款',15000,'押金',0,'押金')");
+    report.FillFor(details(Money::fromYuan(15000)));
+    lines.open();
+    report.setDataset(&lines);
+    const auto pages = report.QuickRep1->layout();
+    keepLook(*pages, QStringLiteral("sfreportForm"));
+    const QStringList overrun = overrunLabels(*pages);
+    EXPECT_TRUE(overrun.isEmpty()) << overrun.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 #include "app/session.h"
 #include "platform/widgets/dbgrid.h"
+#include "platform/widgets/textwidth.h"
 #include "residents/roommap.h"
 #include "tests/residents/lrxx_fixture.h"
+#include "tests/support/fit_check.h"
 
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QTreeWidget>
 
@@ -37,9 +40,14 @@ TEST_F(RoomPickerTest, ShowsOnlyTheBedColumnsOfTheLimit)
             const bool shown = c <= 4 || c == 5 || c == 6 || c == 13;
             EXPECT_EQ(!grid->isColumnHidden(c), shown) << c;
         }
-        EXPECT_EQ(grid->columnWidth(5), 35);
-        EXPECT_EQ(grid->columnWidth(6), 35);
-        EXPECT_EQ(grid->columnWidth(13), 150);
+        // Wide enough for the header and every bed state, no wider than the layout's width in this
+        // font (or the header's least section, which the style takes from the font's height).
+        for (const auto& [column, design] : {std::pair{5, 35}, std::pair{6, 35}, std::pair{13, 150}}) {
+            EXPECT_GE(grid->columnWidth(column), neededColumnWidth(grid, column, column != 13)) << column;
+            EXPECT_LE(grid->columnWidth(column),
+                      qMax(ui::scaledWidth(design, grid->font()), grid->horizontalHeader()->minimumSectionSize()))
+                << column;
+        }
         EXPECT_EQ(grid->model()->headerData(5, Qt::Horizontal, Qt::DisplayRole).toString(), "1床");
         EXPECT_EQ(xzfjForm->TreeView1->topLevelItemCount(), 1);
         EXPECT_EQ(xzfjForm->TreeView1->topLevelItem(0)->child(0)->text(0), "一层");

@@ -334,7 +334,9 @@ TEST_F(StartUpWindows, AreCreatedWithoutControlsAndBuiltAsBeforeOnFirstUse)
 
         w.reach();
         EXPECT_TRUE(w.built());
-        EXPECT_EQ(window->size(), w.size);
+        // Only a font taller than the design's makes a window taller, to hold its fields.
+        EXPECT_EQ(window->width(), w.size.width());
+        EXPECT_GE(window->height(), w.size.height());
         for (const QString& control : w.controls)
             EXPECT_NE(window->findChild<QWidget*>(control), nullptr) << control.toStdString();
         w.holds();
