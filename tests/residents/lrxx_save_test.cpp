@@ -277,6 +277,78 @@ TEST_F(ResidentSaveTest, AnOldSlotHoldingAnotherResidentIsNotFreed)
     EXPECT_EQ(bed("102", 1), "试住/010001");
 }
 
+TEST_F(ResidentSaveTest, ASlotWithNoOccupantWrittenThatTheRecordNamesIsTheResidentsOwn)
+{
+    addRelative("张一");
+    SaveResident(t.connection, admission("101", "1"));
+    t.exec("update [老人信息] set [状态]='入住',[顺序]=2");
+    struct Case {
+        const char* room;
+        const char* bed;
+        const char* oldBed;    // the record as opened
+        const char* slotAfter; // 101 bed 1
+        const char* newAfter;  // the bed saved into
+    };
+    const Case cases[] = {
+        {"101", "1", "1", "使用/010001", "使用/010001"}, // saved again in place
+        {"102", "1", "1", "空闲/", "使用/010001"},       // moved away frees it
+    };
+    for (const Case& c : cases) {
+        t.exec("update [房间信息] set [1床]='空闲',[合同1]='' where [房间]='102'");
+        t.exec("update [房间信息] set [1床]='使用',[合同1]='' where [房间]='101'");
+        t.exec("update [老人信息] set [房间]='101',[床位]='1'");
+        ResidentSave again = admission(c.room, c.bed);
+        again.adding = false;
+        again.contract = "010001";
+        again.shownState = "入住";
+        again.oldRoom = "101";
+        again.oldBed = c.oldBed;
+        again.fields["手机"] = "13900001111";
+
+        ASSERT_TRUE(SaveResident(t.connection, again).saved()) << c.room;
+        EXPECT_EQ(resident("手机").toString(), "13900001111");
+        EXPECT_EQ(bed("101", 1), c.slotAfter) << c.room;
+        EXPECT_EQ(bed(c.room, 1), c.newAfter) << c.room;
+    }
+}
+
+TEST_F(ResidentSaveTest, AnEmptySlotOfAnotherBedStaysRefused)
+{
+    addRelative("张一");
+    SaveResident(t.connection, admission("102", "1"));
+    t.exec("update [房间信息] set [1床]='使用',[合同1]='' where [房间]='101'");
+    ResidentSave move = admission("101", "1");
+    move.adding = false;
+    move.contract = "010001";
+    move.oldRoom = "102";
+    move.oldBed = "1";
+
+    EXPECT_EQ(SaveResident(t.connection, move).refusal, "该房间床位已被其它老人使用，请选择其它！");
+    EXPECT_EQ(bed("102", 1), "试住/010001");
+    EXPECT_EQ(resident("房间").toString(), "102");
+}
+
+TEST_F(ResidentSaveTest, ARecordKeptWithoutABedIsSavedAndMarksNoBed)
+{
+    addRelative("张一");
+    SaveResident(t.connection, admission("101", "1"));
+    t.exec("update [老人信息] set [状态]='入住',[顺序]=2,[床位]=''");
+    t.exec("update [房间信息] set [1床]='空闲',[合同1]=''");
+    ResidentSave again = admission("101", "");
+    again.adding = false;
+    again.contract = "010001";
+    again.shownState = "入住";
+    again.oldRoom = "101";
+    again.fields["手机"] = "13900001111";
+
+    ASSERT_TRUE(SaveResident(t.connection, again).saved());
+
+    EXPECT_EQ(resident("手机").toString(), "13900001111");
+    EXPECT_EQ(resident("床位").toString(), "");
+    EXPECT_EQ(bed("101", 1), "空闲/");
+    EXPECT_EQ(bed("101", 2), "空闲/");
+}
+
 TEST_F(ResidentSaveTest, TakingOverAReservationRevokesItAndConvertsTheEnquiry)
 {
     t.exec("insert into [咨询接待] ([编号],[状态],[老人],[预约房间],[床号]) values (7,'咨询','王大爷','101','1')");
@@ -284,8 +356,8 @@ TEST_F(ResidentSaveTest, TakingOverAReservationRevokesItAndConvertsTheEnquiry)
     addRelative("张一");
     ResidentSave s = admission("101", "1");
 
-    EXPECT_EQ(residents::CheckBed(t.connection, "101", "1", {}, 0).kind, BedCheck::Kind::Reserved);
-    EXPECT_EQ(residents::CheckBed(t.connection, "101", "1", {}, 0).enquiryId, 7);
+    EXPECT_EQ(residents::CheckBed(t.connection, s).kind, BedCheck::Kind::Reserved);
+    EXPECT_EQ(residents::CheckBed(t.connection, s).enquiryId, 7);
     EXPECT_EQ(SaveResident(t.connection, s).refusal, "该房间床位已被其它老人使用，请选择其它！");
 
     s.revokeReservationId = 7;
