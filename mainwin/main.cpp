@@ -203,6 +203,8 @@ QFrame* TmainForm::createContent()
         button->setToolTip(command->text());
         connect(button, &QToolButton::clicked, command, &QAction::trigger);
     }
+    // The panel's final width comes only after the window is maximised.
+    Panel14->installEventFilter(this);
     return Panel14;
 }
 
@@ -268,6 +270,8 @@ void TmainForm::PlacePictureButtons()
 
 bool TmainForm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == Panel14 && event->type() == QEvent::Resize)
+        PlacePictureButtons();
     if (watched == Image5 && event->type() == QEvent::MouseButtonPress) {
         const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
         Image5MouseDown(at.x(), at.y());

@@ -61,7 +61,8 @@ public:
     QAction* MenuItem(const QString& name);
     QToolButton* PictureButton(int number);
 
-    // Centres the two columns of picture buttons in the width Panel14 has now.
+    // Centres the two columns of picture buttons in the width Panel14 has now;
+    // done again whenever the panel's size changes.
     void PlacePictureButtons();
 
 signals:

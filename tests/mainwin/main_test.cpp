@@ -113,6 +113,21 @@ TEST_F(MainWindow, PictureButtonsStandOnTheirPagesWithPictures)
     EXPECT_EQ(mainForm->PictureButton(43)->y(), mainForm->PictureButton(44)->y());
 }
 
+TEST_F(MainWindow, PictureButtonsStayCentredWhenThePanelChangesSize)
+{
+    mainForm->show();
+    for (const QSize size : {QSize(900, 650), QSize(1200, 800), QSize(1000, 700)}) {
+        mainForm->resize(size);
+        QCoreApplication::processEvents();
+        const int width = mainForm->Panel14->width();
+        const int left = (width - 3 * 162) / 2;
+        EXPECT_EQ(mainForm->PictureButton(39)->x(), left) << width;
+        EXPECT_EQ(mainForm->PictureButton(40)->x(), left + 2 * 162) << width;
+        EXPECT_EQ(mainForm->PictureButton(52)->x(), left + 2 * 162) << width;
+    }
+    mainForm->hide();
+}
+
 TEST_F(MainWindow, MissingManualIsReported)
 {
     ASSERT_FALSE(QFileInfo::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/readme.htm")));
