@@ -17,7 +17,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -28,7 +28,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 WindowInstance<TmainForm> mainForm;
@@ -302,14 +301,16 @@ void TmainForm::SpeedButton27Click()
 
 void TmainForm::SpeedButton28Click() { N22Click(); }
 
-void TmainForm::SpeedButton29Click()
+void TmainForm::SpeedButton29Click() { OpenManual(settings::programFolder()); }
+
+void OpenManual(const QString& folder)
 {
-    const QString manual = settings::programFolder() + QStringLiteral("readme.htm");
+    const QString manual = QDir(folder).filePath(QStringLiteral("readme.htm"));
     if (!QFileInfo::exists(manual)) {
         ui::showError(QStringLiteral("操作手册不存在！"));
         return;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(manual));
+    ui::interaction().openDocument(manual);
 }
 
 void TmainForm::SpeedButton30Click()

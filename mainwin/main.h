@@ -148,3 +148,7 @@ private:
 };
 
 extern WindowInstance<TmainForm> mainForm;
+
+// The help command: opens the operating manual "readme.htm" of the program's
+// `folder` with the desktop's program; "操作手册不存在！" when it is not there.
+void OpenManual(const QString& folder);

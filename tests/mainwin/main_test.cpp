@@ -136,6 +136,29 @@ TEST_F(MainWindow, MissingManualIsReported)
     EXPECT_EQ(script.lastIcon(), ui::Icon::Error);
 }
 
+TEST_F(MainWindow, TheHelpCommandOpensTheManualBesideTheProgram)
+{
+    const QString manual = QStringLiteral(WEXAR_PROGRAM_DIR "/readme.htm");
+    OpenManual(QStringLiteral(WEXAR_PROGRAM_DIR));
+    EXPECT_TRUE(script.messages.isEmpty());
+    EXPECT_EQ(script.opened, QStringList{manual});
+
+    QFile file(manual);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(text.startsWith(QStringLiteral("<!DOCTYPE html>")));
+    EXPECT_TRUE(text.contains(QStringLiteral("<meta charset=\"utf-8\">")));
+    // Every command of the menu bar has its place in the manual.
+    for (QAction* top : mainForm->MainMenu1->actions()) {
+        const QList<QAction*> items = top->menu() ? top->menu()->actions() : QList<QAction*>{top};
+        for (QAction* item : items) {
+            if (!item->isSeparator()) {
+                EXPECT_TRUE(text.contains(item->text())) << item->text().toStdString();
+            }
+        }
+    }
+}
+
 // Start-up creates the main window and does what its creation does for the rest
 // of the program: the most beds a room holds and an empty list of fees due. Its
 // controls (some named below) are not there until its first use, and then hold
