@@ -48,6 +48,18 @@ protected:
             {"房间", room},        {"床位", bed},  {"月费用", monthlyFee},     {"床位费", 500.0},          {"护理级别", "一级"}};
         return s;
     }
+    // Resident 010001, opened in `oldRoom`-`oldBed` and saved into `room`-`bed`.
+    static ResidentSave modification(const QString& room, const QString& bed, const QString& oldRoom, const QString& oldBed,
+                                     const QString& shownState = "试住")
+    {
+        ResidentSave s = admission(room, bed);
+        s.adding = false;
+        s.contract = "010001";
+        s.shownState = shownState;
+        s.oldRoom = oldRoom;
+        s.oldBed = oldBed;
+        return s;
+    }
     // Resident 010001, away on holiday from room 101 bed 1, saved again into that bed.
     static ResidentSave readmissionFromHoliday()
     {
@@ -151,11 +163,7 @@ TEST_F(ResidentSaveTest, MovingToAnotherBedFreesTheOldSlot)
 {
     addRelative("张一");
     SaveResident(t.connection, admission("101", "1"));
-    ResidentSave move = admission("102", "1");
-    move.adding = false;
-    move.contract = "010001";
-    move.oldRoom = "101";
-    move.oldBed = "1";
+    const ResidentSave move = modification("102", "1", "101", "1");
 
     ASSERT_TRUE(SaveResident(t.connection, move).saved());
 
@@ -265,11 +273,7 @@ TEST_F(ResidentSaveTest, AnOldSlotHoldingAnotherResidentIsNotFreed)
     addRelative("张一");
     SaveResident(t.connection, admission("101", "1"));
     t.exec("update [房间信息] set [1床]='使用',[合同1]='010009' where [房间]='101'");
-    ResidentSave move = admission("102", "1");
-    move.adding = false;
-    move.contract = "010001";
-    move.oldRoom = "101";
-    move.oldBed = "1";
+    const ResidentSave move = modification("102", "1", "101", "1");
 
     ASSERT_TRUE(SaveResident(t.connection, move).saved());
 
@@ -297,12 +301,7 @@ TEST_F(ResidentSaveTest, ASlotWithNoOccupantWrittenThatTheRecordNamesIsTheReside
         t.exec("update [房间信息] set [1床]='空闲',[合同1]='' where [房间]='102'");
         t.exec("update [房间信息] set [1床]='使用',[合同1]='' where [房间]='101'");
         t.exec("update [老人信息] set [房间]='101',[床位]='1'");
-        ResidentSave again = admission(c.room, c.bed);
-        again.adding = false;
-        again.contract = "010001";
-        again.shownState = "入住";
-        again.oldRoom = "101";
-        again.oldBed = c.oldBed;
+        ResidentSave again = modification(c.room, c.bed, "101", c.oldBed, "入住");
         again.fields["手机"] = "13900001111";
 
         ASSERT_TRUE(SaveResident(t.connection, again).saved()) << c.room;
@@ -317,11 +316,7 @@ TEST_F(ResidentSaveTest, AnEmptySlotOfAnotherBedStaysRefused)
     addRelative("张一");
     SaveResident(t.connection, admission("102", "1"));
     t.exec("update [房间信息] set [1床]='使用',[合同1]='' where [房间]='101'");
-    ResidentSave move = admission("101", "1");
-    move.adding = false;
-    move.contract = "010001";
-    move.oldRoom = "102";
-    move.oldBed = "1";
+    const ResidentSave move = modification("101", "1", "102", "1");
 
     EXPECT_EQ(SaveResident(t.connection, move).refusal, "该房间床位已被其它老人使用，请选择其它！");
     EXPECT_EQ(bed("102", 1), "试住/010001");
@@ -334,11 +329,7 @@ TEST_F(ResidentSaveTest, ARecordKeptWithoutABedIsSavedAndMarksNoBed)
     SaveResident(t.connection, admission("101", "1"));
     t.exec("update [老人信息] set [状态]='入住',[顺序]=2,[床位]=''");
     t.exec("update [房间信息] set [1床]='空闲',[合同1]=''");
-    ResidentSave again = admission("101", "");
-    again.adding = false;
-    again.contract = "010001";
-    again.shownState = "入住";
-    again.oldRoom = "101";
+    ResidentSave again = modification("101", "", "101", "", "入住");
     again.fields["手机"] = "13900001111";
 
     ASSERT_TRUE(SaveResident(t.connection, again).saved());
@@ -418,11 +409,7 @@ TEST_F(ResidentSaveTest, AFailedModificationKeepsTheOldRecordRelativesAndBed)
     SaveResident(t.connection, admission("101", "1"));
     t.exec("delete from [临时老人亲属]");
     addRelative("赵三");
-    ResidentSave move = admission("102", "1");
-    move.adding = false;
-    move.contract = "010001";
-    move.oldRoom = "101";
-    move.oldBed = "1";
+    const ResidentSave move = modification("102", "1", "101", "1");
     t.exec("create temp trigger fail_mark before update of [1床] on [房间信息] when new.[房间]='102' "
            "begin select raise(abort,'x'); end");
 
