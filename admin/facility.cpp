@@ -35,6 +35,22 @@ QString overBeds(const std::function<QString(int)>& part)
     return parts.join(QLatin1Char(','));
 }
 
+// The slot holds :ht, or it is in use with no occupant written: the caller names
+// the bed from the holder's own record, so such a slot counts as his.
+QString heldBy(int bed)
+{
+    return QStringLiteral("(%1=:ht or (ifnull(%1,'')='' and %2 in (:trial,:used,:leave)))")
+        .arg(occupantColumn(bed), bedColumn(bed));
+}
+db::Params heldByParams(const QString& room, const QString& occupant)
+{
+    return {{QStringLiteral("fj"), room},
+            {QStringLiteral("ht"), occupant},
+            {QStringLiteral("trial"), kBedTrial},
+            {QStringLiteral("used"), kBedOccupied},
+            {QStringLiteral("leave"), kBedOnLeave}};
+}
+
 } // namespace
 
 bool IsBedNumber(const QString& bed) { return bed.size() == 1 && bed.at(0) >= QLatin1Char('1') && bed.at(0) <= QLatin1Char('8'); }
@@ -95,9 +111,11 @@ bool FreeBedHeldBy(db::Connection& connection, const QString& room, const QStrin
     if (!IsBedNumber(bed) || occupant.isEmpty())
         return false;
     const int n = bed.toInt();
-    return connection.execute(QStringLiteral("update [房间信息] set %1=:%2,%3='' where [房间]=:fj and %3=:%4")
-                                  .arg(bedColumn(n), bedParam(n), occupantColumn(n), occupantParam(n)),
-                              {{bedParam(n), kBedFree}, {occupantParam(n), occupant}, {QStringLiteral("fj"), room}})
+    db::Params params = heldByParams(room, occupant);
+    params.insert(bedParam(n), kBedFree);
+    return connection.execute(QStringLiteral("update [房间信息] set %1=:%2,%3='' where [房间]=:fj and %4")
+                                  .arg(bedColumn(n), bedParam(n), occupantColumn(n), heldBy(n)),
+                              params)
            > 0;
 }
 
@@ -107,9 +125,11 @@ bool SetHeldBedState(db::Connection& connection, const QString& room, const QStr
     if (!IsBedNumber(bed) || occupant.isEmpty())
         return false;
     const int n = bed.toInt();
-    return connection.execute(QStringLiteral("update [房间信息] set %1=:%2 where [房间]=:fj and %3=:%4")
-                                  .arg(bedColumn(n), bedParam(n), occupantColumn(n), occupantParam(n)),
-                              {{bedParam(n), state}, {occupantParam(n), occupant}, {QStringLiteral("fj"), room}})
+    db::Params params = heldByParams(room, occupant);
+    params.insert(bedParam(n), state);
+    return connection.execute(
+               QStringLiteral("update [房间信息] set %1=:%2 where [房间]=:fj and %3").arg(bedColumn(n), bedParam(n), heldBy(n)),
+               params)
            > 0;
 }
 

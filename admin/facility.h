@@ -37,11 +37,15 @@ QColor BedStateColor(const QString& state);
 void SetBedState(db::Connection& connection, const QString& room, const QString& bed, const QString& state);
 void SetBedState(db::Connection& connection, const QString& room, const QString& bed, const QString& state,
                  const QString& occupant);
-// Frees the bed (state "空闲", no occupant) only while its slot still holds
-// `occupant`: a bed given since to someone else is left alone. True when freed.
+// The two below are given the bed the occupant's own record names. A slot holds
+// him when its occupant column is his contract, or when it is in use ("试住",
+// "使用", "请假") with an empty occupant column; a bed given to someone else is
+// never touched.
+// Frees the bed (state "空闲", no occupant) only while its slot holds `occupant`.
+// True when freed.
 bool FreeBedHeldBy(db::Connection& connection, const QString& room, const QString& bed, const QString& occupant);
-// Sets the bed's state only while its slot holds `occupant`, who keeps it: a
-// bed free or given to someone else is left alone. True when set.
+// Sets the bed's state only while its slot holds `occupant`; the occupant column
+// keeps its value. A free bed is left alone. True when set.
 bool SetHeldBedState(db::Connection& connection, const QString& room, const QString& bed, const QString& state,
                      const QString& occupant);
 

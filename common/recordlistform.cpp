@@ -537,7 +537,7 @@ void RecordListForm::AddClick()
 
 void RecordListForm::ModifyClick()
 {
-    if (permitted(records::modifyPermission(description_.noun)) && HasRow())
+    if (description_.openerChecksRow || (permitted(records::modifyPermission(description_.noun)) && HasRow()))
         ShowEditor(false);
 }
 

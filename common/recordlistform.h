@@ -113,6 +113,9 @@ public:
         QString doubleClick = QStringLiteral("SpeedButton5");
         // The noun of the permission functions ("特殊服务"); empty: the window checks none.
         QString noun;
+        // The editor's opener checks the permission and the row itself: "修改" hands
+        // over on an empty list too, so its refusal comes before the row test.
+        bool openerChecksRow = false;
         QString recordWord;       // "服务记录", in the delete question and refusal
         bool settledLock = false; // rows in "已结算" cannot be deleted
         QString deleteQuestion;   // empty: "确定删除该<recordWord>吗？"

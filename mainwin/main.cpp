@@ -17,7 +17,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -28,7 +28,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 WindowInstance<TmainForm> mainForm;
@@ -203,6 +202,8 @@ QFrame* TmainForm::createContent()
         button->setToolTip(command->text());
         connect(button, &QToolButton::clicked, command, &QAction::trigger);
     }
+    // The panel's final width comes only after the window is maximised.
+    Panel14->installEventFilter(this);
     return Panel14;
 }
 
@@ -268,6 +269,8 @@ void TmainForm::PlacePictureButtons()
 
 bool TmainForm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == Panel14 && event->type() == QEvent::Resize)
+        PlacePictureButtons();
     if (watched == Image5 && event->type() == QEvent::MouseButtonPress) {
         const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
         Image5MouseDown(at.x(), at.y());
@@ -298,14 +301,16 @@ void TmainForm::SpeedButton27Click()
 
 void TmainForm::SpeedButton28Click() { N22Click(); }
 
-void TmainForm::SpeedButton29Click()
+void TmainForm::SpeedButton29Click() { OpenManual(settings::programFolder()); }
+
+void OpenManual(const QString& folder)
 {
-    const QString manual = settings::programFolder() + QStringLiteral("readme.htm");
+    const QString manual = QDir(folder).filePath(QStringLiteral("readme.htm"));
     if (!QFileInfo::exists(manual)) {
         ui::showError(QStringLiteral("操作手册不存在！"));
         return;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(manual));
+    ui::interaction().openDocument(manual);
 }
 
 void TmainForm::SpeedButton30Click()

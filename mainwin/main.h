@@ -61,7 +61,8 @@ public:
     QAction* MenuItem(const QString& name);
     QToolButton* PictureButton(int number);
 
-    // Centres the two columns of picture buttons in the width Panel14 has now.
+    // Centres the two columns of picture buttons in the width Panel14 has now;
+    // done again whenever the panel's size changes.
     void PlacePictureButtons();
 
 signals:
@@ -147,3 +148,7 @@ private:
 };
 
 extern WindowInstance<TmainForm> mainForm;
+
+// The help command: opens the operating manual "readme.htm" of the program's
+// `folder` with the desktop's program; "操作手册不存在！" when it is not there.
+void OpenManual(const QString& folder);

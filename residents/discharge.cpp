@@ -21,7 +21,9 @@ std::optional<DischargeRefusal> CheckDischarge(const DischargeRecord& record)
     // The settlement counts days up to the discharge date: it must be a date, and not before the stay began.
     const QDate date = sys::parseDate(record.date);
     const QDate admission = sys::parseDate(record.admissionDate);
-    if (record.date.trimmed().size() != 10 || !date.isValid() || (admission.isValid() && date < admission))
+    if (record.date.trimmed().size() != 10 || !date.isValid())
+        return DischargeRefusal{Input::Date, QStringLiteral("请输入正确的退住日期！"), ui::Icon::Error};
+    if (admission.isValid() && date < admission)
         return DischargeRefusal{Input::Date, QStringLiteral("退住日期不能小于入住日期！"), ui::Icon::Error};
     return std::nullopt;
 }

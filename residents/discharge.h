@@ -35,8 +35,8 @@ struct DischargeRefusal {
     QString text;
     ui::Icon icon;
 };
-// The checks of "确定" in their order: a resident, a reason, and a real date not
-// before the admission.
+// The checks of "确定" in their order: a resident, a reason, a real date, and one
+// not before the admission.
 std::optional<DischargeRefusal> CheckDischarge(const DischargeRecord& record);
 
 // Records the discharge, all or nothing: the record inserted (adding) or its

@@ -428,17 +428,15 @@ bool TlrxxForm::checkForm()
 
 // The bed must be there and free, this resident's own, or a reservation the
 // operator takes over now.
-bool TlrxxForm::checkBed(const QString& stateAfterSave)
+bool TlrxxForm::checkBed(residents::ResidentSave& save)
 {
-    if (residents::BedStateForResident(stateAfterSave).isEmpty())
-        return true;
     db::Connection& connection = wexarDMForm->mainADOC;
-    const residents::BedCheck check = residents::CheckBed(connection, Edit21->text(), Edit22->text(),
-                                                          AddMode ? QString() : TrimmedText(Edit1->text()), RevokeReservationId);
+    const residents::BedCheck check = residents::CheckBed(connection, save);
     if (check.kind == residents::BedCheck::Kind::Reserved) {
         if (!ui::ask(ReservationQuestion(connection, check.enquiryId)))
             return false;
         RevokeReservationId = check.enquiryId;
+        save.revokeReservationId = check.enquiryId;
         return true;
     }
     const QString refusal = residents::BedRefusalText(check.kind);
@@ -495,15 +493,6 @@ void TlrxxForm::BitBtn1Click()
 {
     if (!ui::CheckAmounts({CurrencyEdit1, CurrencyEdit2}) || !checkForm())
         return;
-    const QString state = residents::StateAfterSave(AddMode, Edit24->text());
-    try {
-        if (!checkBed(state))
-            return;
-    } catch (const db::DbError& e) {
-        ui::showError(e.message());
-        return;
-    }
-
     residents::ResidentSave save;
     save.adding = AddMode;
     save.fields = formFields();
@@ -516,6 +505,13 @@ void TlrxxForm::BitBtn1Click()
     if (CallerCode == kFromEnquiryList && enquiries.isOpen() && !enquiries.isEmpty())
         save.convertedEnquiryId = enquiries.value(QStringLiteral("编号")).toLongLong();
     save.operatorName = Edit19->text();
+    try {
+        if (!checkBed(save))
+            return;
+    } catch (const db::DbError& e) {
+        ui::showError(e.message());
+        return;
+    }
 
     residents::SaveResult result;
     try {

@@ -22,6 +22,10 @@ class PickList;
 
 struct BedPick;
 
+namespace residents {
+struct ResidentSave;
+}
+
 // Who opened the resident record dialog; also decides what its save refreshes.
 enum ResidentCaller { kFromResidentList = 1, kFromEnquiryList = 2, kFromMainWindow = 3 };
 
@@ -146,7 +150,7 @@ private:
     QWidget* createInitialFeePage();
     QWidget* createHistoryPage(ui::DBGrid*& grid, const char* name);
     bool checkForm();
-    bool checkBed(const QString& stateAfterSave);
+    bool checkBed(residents::ResidentSave& save);
     QVariantMap formFields() const;
     void openRelativeEditor(bool adding);
     void refreshCaller(bool added, const QString& contract, const QString& state);

@@ -221,22 +221,31 @@ QString TrimmedText(const QString& text)
     return text.mid(from, to - from);
 }
 
-BedCheck CheckBed(db::Connection& connection, const QString& room, const QString& bed, const QString& contract,
-                  qint64 takenOverReservation)
+BedCheck CheckBed(db::Connection& connection, const ResidentSave& save)
 {
-    const Slot slot = readSlot(connection, TrimmedText(room), TrimmedText(bed));
+    if (BedStateForResident(StateAfterSave(save.adding, save.shownState)).isEmpty())
+        return {};
+    const QString room = TrimmedText(save.fields.value(QStringLiteral("房间")).toString());
+    const QString bed = TrimmedText(save.fields.value(QStringLiteral("床位")).toString());
+    // A record kept without a bed number marks no bed when it is saved again.
+    if (!save.adding && !IsBedNumber(bed))
+        return {};
+    const Slot slot = readSlot(connection, room, bed);
     if (!slot.exists || slot.state.isEmpty())
         return {BedCheck::Kind::NoSuchBed};
     if (slot.state == kBedFree)
         return {BedCheck::Kind::Available};
     if (slot.state == kBedReserved) {
         const qint64 enquiry = slot.occupant.trimmed().toLongLong();
-        if (takenOverReservation != 0 && enquiry == takenOverReservation)
+        if (save.revokeReservationId != 0 && enquiry == save.revokeReservationId)
             return {BedCheck::Kind::Available, enquiry};
         return {BedCheck::Kind::Reserved, enquiry};
     }
-    if (!contract.isEmpty() && slot.occupant == contract)
-        return {BedCheck::Kind::Available};
+    if (!save.adding) {
+        const bool ownSlot = room == TrimmedText(save.oldRoom) && bed == TrimmedText(save.oldBed);
+        if (slot.occupant == TrimmedText(save.contract) || (slot.occupant.isEmpty() && ownSlot))
+            return {BedCheck::Kind::Available};
+    }
     return {BedCheck::Kind::Taken};
 }
 
@@ -285,13 +294,9 @@ SaveResult SaveResident(db::Connection& connection, const ResidentSave& save)
     const QString room = TrimmedText(save.fields.value(QStringLiteral("房间")).toString());
     const QString bed = TrimmedText(save.fields.value(QStringLiteral("床位")).toString());
     const QString bedState = BedStateForResident(result.state);
-    if (!bedState.isEmpty()) {
-        const BedCheck check = CheckBed(connection, room, bed, save.adding ? QString() : result.contract,
-                                        save.revokeReservationId);
-        result.refusal = BedRefusalText(check.kind);
-        if (!result.saved())
-            return result;
-    }
+    result.refusal = BedRefusalText(CheckBed(connection, save).kind);
+    if (!result.saved())
+        return result;
 
     if (save.adding) {
         insertResident(connection, save, result.contract);
@@ -302,9 +307,8 @@ SaveResult SaveResident(db::Connection& connection, const ResidentSave& save)
         const db::Params contract{{QStringLiteral("hth"), result.contract}};
         connection.execute(QStringLiteral("delete from [老人亲属] where [合同号]=:hth"), contract);
         connection.execute(QStringLiteral("delete from [老人初始费] where [合同号]=:hth"), contract);
-        // A slot is freed only while it still holds this resident.
-        if (!bedState.isEmpty() && readSlot(connection, save.oldRoom, save.oldBed).occupant == result.contract)
-            SetBedState(connection, save.oldRoom, save.oldBed, kBedFree, QString());
+        if (!bedState.isEmpty())
+            FreeBedHeldBy(connection, save.oldRoom, save.oldBed, result.contract);
     }
     writeRelatives(connection, result.contract);
     writeInitialFees(connection, result.contract);

@@ -23,10 +23,6 @@ struct BedCheck {
     qint64 enquiryId = 0; // the reserving enquiry's [编号] (Reserved)
 };
 
-// `contract` is the resident's own number (empty for a new one); a slot reserved
-// by `takenOverReservation` counts as available.
-BedCheck CheckBed(db::Connection& connection, const QString& room, const QString& bed, const QString& contract,
-                  qint64 takenOverReservation);
 // The refusal shown for a bed that cannot be taken (Taken also stands for an
 // untaken reservation); empty for an available bed.
 QString BedRefusalText(BedCheck::Kind kind);
@@ -53,6 +49,12 @@ struct ResidentSave {
     qint64 convertedEnquiryId = 0;  // the enquiry this admission converts, 0 for none
     QString operatorName;           // [办理人] of a new resident
 };
+
+// Whether the bed the save names may take the resident. A state that holds no bed,
+// and a modified record without a bed number, need none. A slot with no occupant
+// written counts as the resident's own when his record, as opened, names it; a
+// slot reserved by `revokeReservationId` counts as available.
+BedCheck CheckBed(db::Connection& connection, const ResidentSave& save);
 
 struct SaveResult {
     QString refusal;  // non-empty: nothing was written

@@ -40,6 +40,7 @@ RecordListForm::Description residentList()
     d.dataset = &TwexarDMForm::ADODS_lrxx;
     d.dateRange = false;
     d.panel = RecordListForm::Panel::Group;
+    d.openerChecksRow = true;
     d.filters = ResidentConditions(
         FilterField::list(QStringLiteral("ComboBox1"), QStringLiteral("状态："), QStringLiteral("状态"), all)
             .withItems(residentStates()),

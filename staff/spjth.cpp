@@ -218,7 +218,9 @@ void TspjthForm::BitBtn3Click()
     showTotal(1);
     goods.close();
     Panel1->hide();
+    // Selected, as an amount field is when the focus enters it: typing replaces the "1".
     Edit1->setFocus();
+    Edit1->selectAll();
 }
 
 void TspjthForm::BitBtn4Click()

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class QDialog;
+class QFileDialog;
 class QWidget;
 
 namespace ui {
@@ -26,11 +27,20 @@ public:
     // Empty when the operator cancels.
     virtual QString openFileName(const QString& caption, const QString& folder, const QString& filter) = 0;
     virtual QString existingFolder(const QString& caption, const QString& folder) = 0;
+    // Opens a file with the desktop's program for it (the manual in the browser).
+    virtual void openDocument(const QString& path);
 };
 
 Interaction& interaction();
 // Replaces the seam (tests); nullptr restores the real one. Not owned.
 void setInteraction(Interaction* replacement);
+
+// Qt's own file dialogs (the pickers above, the print dialog's file) show sizes,
+// folders and modification times in Chinese and fit their columns to what they
+// show, whatever the desktop's language. Installed with the real seam; the
+// function does it for one dialog.
+void installChineseFileDialogs();
+void showFileDialogTheChineseWay(QFileDialog* dialog);
 
 // The shorthands every window uses.
 inline void showError(const QString& text) { interaction().message(text, Icon::Error); }

@@ -122,6 +122,34 @@ TEST_F(Facility, SetBedStateChangesOneBedAndItsOccupantOnlyWhenGiven)
     EXPECT_EQ(occupants("101").at(2), "");
 }
 
+TEST_F(Facility, TheHoldersBedIsHisOwnContractOrAnInUseSlotWithNoOccupant)
+{
+    struct Case {
+        const char* state;
+        const char* occupant;
+        bool held;
+    };
+    const Case cases[] = {
+        {"使用", "010001", true},  {"使用", "", true},        {"请假", "", true},  {"试住", "", true},
+        {"使用", "010009", false}, {"请假", "010009", false}, {"预约", "", false}, {"空闲", "", false},
+    };
+    for (const Case& c : cases) {
+        for (const bool freeing : {true, false}) {
+            database.exec("delete from [房间信息]");
+            addRoom("A", "101", {c.state});
+            database.exec("update [房间信息] set [合同1]=:ht", {{"ht", c.occupant}});
+            const bool changed = freeing ? FreeBedHeldBy(database.connection, "101", "1", "010001")
+                                         : SetHeldBedState(database.connection, "101", "1", "使用", "010001");
+            const QString where = QString("%1/%2 %3").arg(c.state, c.occupant, freeing ? "free" : "set");
+            EXPECT_EQ(changed, c.held) << qPrintable(where);
+            const QString expected = !c.held   ? QString(c.state) + "/" + c.occupant
+                                     : freeing ? QString("空闲/")
+                                               : QString("使用/") + c.occupant;
+            EXPECT_EQ(beds("101").at(0) + "/" + occupants("101").at(0), expected) << qPrintable(where);
+        }
+    }
+}
+
 TEST_F(Facility, SetBedStateIgnoresBedsOutsideTheEightSlots)
 {
     addRoom("A", "101", {"空闲", "空闲", "空闲", "空闲", "空闲", "空闲", "空闲", "空闲"});

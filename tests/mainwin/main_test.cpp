@@ -113,12 +113,50 @@ TEST_F(MainWindow, PictureButtonsStandOnTheirPagesWithPictures)
     EXPECT_EQ(mainForm->PictureButton(43)->y(), mainForm->PictureButton(44)->y());
 }
 
+TEST_F(MainWindow, PictureButtonsStayCentredWhenThePanelChangesSize)
+{
+    mainForm->show();
+    for (const QSize size : {QSize(900, 650), QSize(1200, 800), QSize(1000, 700)}) {
+        mainForm->resize(size);
+        QCoreApplication::processEvents();
+        const int width = mainForm->Panel14->width();
+        const int left = (width - 3 * 162) / 2;
+        EXPECT_EQ(mainForm->PictureButton(39)->x(), left) << width;
+        EXPECT_EQ(mainForm->PictureButton(40)->x(), left + 2 * 162) << width;
+        EXPECT_EQ(mainForm->PictureButton(52)->x(), left + 2 * 162) << width;
+    }
+    mainForm->hide();
+}
+
 TEST_F(MainWindow, MissingManualIsReported)
 {
     ASSERT_FALSE(QFileInfo::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/readme.htm")));
     mainForm->SpeedButton29->click();
     EXPECT_EQ(script.texts(), QStringList{QStringLiteral("操作手册不存在！")});
     EXPECT_EQ(script.lastIcon(), ui::Icon::Error);
+}
+
+TEST_F(MainWindow, TheHelpCommandOpensTheManualBesideTheProgram)
+{
+    const QString manual = QStringLiteral(WEXAR_PROGRAM_DIR "/readme.htm");
+    OpenManual(QStringLiteral(WEXAR_PROGRAM_DIR));
+    EXPECT_TRUE(script.messages.isEmpty());
+    EXPECT_EQ(script.opened, QStringList{manual});
+
+    QFile file(manual);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(text.startsWith(QStringLiteral("<!DOCTYPE html>")));
+    EXPECT_TRUE(text.contains(QStringLiteral("<meta charset=\"utf-8\">")));
+    // Every command of the menu bar has its place in the manual.
+    for (QAction* top : mainForm->MainMenu1->actions()) {
+        const QList<QAction*> items = top->menu() ? top->menu()->actions() : QList<QAction*>{top};
+        for (QAction* item : items) {
+            if (!item->isSeparator()) {
+                EXPECT_TRUE(text.contains(item->text())) << item->text().toStdString();
+            }
+        }
+    }
 }
 
 // Start-up creates the main window and does what its creation does for the rest

@@ -115,15 +115,20 @@ TEST(DischargeCheck, RefusalsComeInTheirOrder)
         const char* date;
         const char* admission;
         std::optional<Input> refused;
+        const char* text = "";
     };
+    const char* const early = "退住日期不能小于入住日期！";
+    const char* const noDate = "请输入正确的退住日期！";
     const Case cases[] = {
-        {"", "", "", "2024-01-10", Input::Resident},
-        {"  ", "转院", "2024-05-17", "2024-01-10", Input::Resident},
-        {"张三", " ", "2024-05-17", "2024-01-10", Input::Reason},
-        {"张三", "转院", "2024-01-09", "2024-01-10", Input::Date},
-        {"张三", "转院", "2024-02-30", "2024-01-10", Input::Date},
-        {"张三", "转院", "2024-5-17", "2024-01-10", Input::Date},
-        {"张三", "转院", "", "2024-01-10", Input::Date},
+        {"", "", "", "2024-01-10", Input::Resident, "请选择退住老人！"},
+        {"  ", "转院", "2024-05-17", "2024-01-10", Input::Resident, "请选择退住老人！"},
+        {"张三", " ", "2024-05-17", "2024-01-10", Input::Reason, "请填写退住原因！"},
+        {"张三", "转院", "2024-01-09", "2024-01-10", Input::Date, early},
+        {"张三", "转院", "2024-02-30", "2024-01-10", Input::Date, noDate},
+        {"张三", "转院", "2024-5-17", "2024-01-10", Input::Date, noDate},
+        {"张三", "转院", "", "2024-01-10", Input::Date, noDate},
+        {"张三", "转院", "    -  -  ", "2024-01-10", Input::Date, noDate},
+        {"张三", "转院", "", "", Input::Date, noDate},
         {"张三", "转院", "2024-01-10", "2024-01-10", std::nullopt},
         {"张三", "转院", "2030-01-01", "2024-01-10", std::nullopt},
         {"张三", "转院", "2024-05-17", "", std::nullopt},
@@ -138,6 +143,7 @@ TEST(DischargeCheck, RefusalsComeInTheirOrder)
         ASSERT_EQ(refusal.has_value(), c.refused.has_value()) << c.name << c.reason << c.date;
         if (refusal) {
             EXPECT_EQ(refusal->input, *c.refused) << c.date;
+            EXPECT_EQ(refusal->text, QString::fromUtf8(c.text)) << c.date;
         }
     }
     DischargeRecord r;

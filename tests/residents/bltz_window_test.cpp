@@ -268,7 +268,8 @@ TEST_F(DischargeWindows, TheChecksComeBeforeTheQuestionEachFocusingItsField)
 
             dialog.DateEdit1->setText("2024-13-01");
             dialog.BitBtn1Click();
-            EXPECT_EQ(script.lastText(), "退住日期不能小于入住日期！");
+            EXPECT_EQ(script.lastText(), "请输入正确的退住日期！");
+            EXPECT_EQ(dialog.focusWidget(), dialog.DateEdit1);
             EXPECT_TRUE(script.questions.isEmpty());
         },
         QStringLiteral("张三"));

@@ -231,6 +231,16 @@ TEST_F(LeaveSave, DeletingAnOpenLeaveBringsTheResidentBack)
     EXPECT_EQ(bed(), "使用/010001");
 }
 
+TEST_F(LeaveSave, DeletingAnOpenLeaveBringsBackABedWithNoOccupantWritten)
+{
+    const int id = add("2024-05-01");
+    database.exec("update [房间信息] set [合同3]='' where [房间]='101'");
+    remove(id);
+    EXPECT_EQ(resident(), "入住/2");
+    EXPECT_EQ(bed(), "使用/");
+    EXPECT_EQ(scalar("select [1床]||'/'||[合同1] from [房间信息]"), "使用/010009");
+}
+
 TEST_F(LeaveSave, DeletingAReturnedLeaveOnlyRemovesTheRow)
 {
     const int id = add("2024-04-01");

@@ -279,6 +279,37 @@ TEST_F(ResidentDialogTest, MovingToAnotherBedFreesTheOldOne)
     EXPECT_EQ(bed("102", 1), "使用/010001");
 }
 
+TEST_F(ResidentDialogTest, ARecordWithImperfectBedDataIsSavedAgain)
+{
+    struct Case {
+        const char* bedColumn; // [床位] of the record
+        const char* slot;      // 101 bed 1 before: state/occupant
+        const char* slotAfter;
+    };
+    const Case cases[] = {
+        {"1", "使用/", "使用/010001"}, // in use with no occupant written: his own
+        {"", "空闲/", "空闲/"},        // no bed in the record: none marked
+    };
+    for (const Case& c : cases) {
+        database.exec("delete from [老人信息]");
+        database.exec("delete from [老人亲属]");
+        database.exec("delete from [老人初始费]");
+        storeResident("入住");
+        database.exec("update [老人信息] set [床位]=:cw", {{"cw", QString(c.bedColumn)}});
+        const QStringList slot = QString(c.slot).split('/');
+        database.exec("update [房间信息] set [1床]=:zt,[合同1]=:ht where [房间]='101'", {{"zt", slot[0]}, {"ht", slot[1]}});
+        script.messages.clear();
+        onShow["lrxxForm"] = [this] {
+            lrxxForm->Edit5->setText("13900001111");
+            lrxxForm->BitBtn1Click();
+        };
+        OpenResidentEditor(false, kFromMainWindow, "010001");
+        EXPECT_TRUE(script.messages.isEmpty()) << script.lastText().toStdString();
+        EXPECT_EQ(resident("手机").toString(), "13900001111") << c.slot;
+        EXPECT_EQ(bed("101", 1), c.slotAfter) << c.slot;
+    }
+}
+
 TEST_F(ResidentDialogTest, TheButtonsFollowTheStoredState)
 {
     struct Case {

@@ -48,6 +48,18 @@ protected:
             {"房间", room},        {"床位", bed},  {"月费用", monthlyFee},     {"床位费", 500.0},          {"护理级别", "一级"}};
         return s;
     }
+    // Resident 010001, opened in `oldRoom`-`oldBed` and saved into `room`-`bed`.
+    static ResidentSave modification(const QString& room, const QString& bed, const QString& oldRoom, const QString& oldBed,
+                                     const QString& shownState = "试住")
+    {
+        ResidentSave s = admission(room, bed);
+        s.adding = false;
+        s.contract = "010001";
+        s.shownState = shownState;
+        s.oldRoom = oldRoom;
+        s.oldBed = oldBed;
+        return s;
+    }
     // Resident 010001, away on holiday from room 101 bed 1, saved again into that bed.
     static ResidentSave readmissionFromHoliday()
     {
@@ -151,11 +163,7 @@ TEST_F(ResidentSaveTest, MovingToAnotherBedFreesTheOldSlot)
 {
     addRelative("张一");
     SaveResident(t.connection, admission("101", "1"));
-    ResidentSave move = admission("102", "1");
-    move.adding = false;
-    move.contract = "010001";
-    move.oldRoom = "101";
-    move.oldBed = "1";
+    const ResidentSave move = modification("102", "1", "101", "1");
 
     ASSERT_TRUE(SaveResident(t.connection, move).saved());
 
@@ -265,16 +273,71 @@ TEST_F(ResidentSaveTest, AnOldSlotHoldingAnotherResidentIsNotFreed)
     addRelative("张一");
     SaveResident(t.connection, admission("101", "1"));
     t.exec("update [房间信息] set [1床]='使用',[合同1]='010009' where [房间]='101'");
-    ResidentSave move = admission("102", "1");
-    move.adding = false;
-    move.contract = "010001";
-    move.oldRoom = "101";
-    move.oldBed = "1";
+    const ResidentSave move = modification("102", "1", "101", "1");
 
     ASSERT_TRUE(SaveResident(t.connection, move).saved());
 
     EXPECT_EQ(bed("101", 1), "使用/010009");
     EXPECT_EQ(bed("102", 1), "试住/010001");
+}
+
+TEST_F(ResidentSaveTest, ASlotWithNoOccupantWrittenThatTheRecordNamesIsTheResidentsOwn)
+{
+    addRelative("张一");
+    SaveResident(t.connection, admission("101", "1"));
+    t.exec("update [老人信息] set [状态]='入住',[顺序]=2");
+    struct Case {
+        const char* room;
+        const char* bed;
+        const char* oldBed;    // the record as opened
+        const char* slotAfter; // 101 bed 1
+        const char* newAfter;  // the bed saved into
+    };
+    const Case cases[] = {
+        {"101", "1", "1", "使用/010001", "使用/010001"}, // saved again in place
+        {"102", "1", "1", "空闲/", "使用/010001"},       // moved away frees it
+    };
+    for (const Case& c : cases) {
+        t.exec("update [房间信息] set [1床]='空闲',[合同1]='' where [房间]='102'");
+        t.exec("update [房间信息] set [1床]='使用',[合同1]='' where [房间]='101'");
+        t.exec("update [老人信息] set [房间]='101',[床位]='1'");
+        ResidentSave again = modification(c.room, c.bed, "101", c.oldBed, "入住");
+        again.fields["手机"] = "13900001111";
+
+        ASSERT_TRUE(SaveResident(t.connection, again).saved()) << c.room;
+        EXPECT_EQ(resident("手机").toString(), "13900001111");
+        EXPECT_EQ(bed("101", 1), c.slotAfter) << c.room;
+        EXPECT_EQ(bed(c.room, 1), c.newAfter) << c.room;
+    }
+}
+
+TEST_F(ResidentSaveTest, AnEmptySlotOfAnotherBedStaysRefused)
+{
+    addRelative("张一");
+    SaveResident(t.connection, admission("102", "1"));
+    t.exec("update [房间信息] set [1床]='使用',[合同1]='' where [房间]='101'");
+    const ResidentSave move = modification("101", "1", "102", "1");
+
+    EXPECT_EQ(SaveResident(t.connection, move).refusal, "该房间床位已被其它老人使用，请选择其它！");
+    EXPECT_EQ(bed("102", 1), "试住/010001");
+    EXPECT_EQ(resident("房间").toString(), "102");
+}
+
+TEST_F(ResidentSaveTest, ARecordKeptWithoutABedIsSavedAndMarksNoBed)
+{
+    addRelative("张一");
+    SaveResident(t.connection, admission("101", "1"));
+    t.exec("update [老人信息] set [状态]='入住',[顺序]=2,[床位]=''");
+    t.exec("update [房间信息] set [1床]='空闲',[合同1]=''");
+    ResidentSave again = modification("101", "", "101", "", "入住");
+    again.fields["手机"] = "13900001111";
+
+    ASSERT_TRUE(SaveResident(t.connection, again).saved());
+
+    EXPECT_EQ(resident("手机").toString(), "13900001111");
+    EXPECT_EQ(resident("床位").toString(), "");
+    EXPECT_EQ(bed("101", 1), "空闲/");
+    EXPECT_EQ(bed("101", 2), "空闲/");
 }
 
 TEST_F(ResidentSaveTest, TakingOverAReservationRevokesItAndConvertsTheEnquiry)
@@ -284,8 +347,8 @@ TEST_F(ResidentSaveTest, TakingOverAReservationRevokesItAndConvertsTheEnquiry)
     addRelative("张一");
     ResidentSave s = admission("101", "1");
 
-    EXPECT_EQ(residents::CheckBed(t.connection, "101", "1", {}, 0).kind, BedCheck::Kind::Reserved);
-    EXPECT_EQ(residents::CheckBed(t.connection, "101", "1", {}, 0).enquiryId, 7);
+    EXPECT_EQ(residents::CheckBed(t.connection, s).kind, BedCheck::Kind::Reserved);
+    EXPECT_EQ(residents::CheckBed(t.connection, s).enquiryId, 7);
     EXPECT_EQ(SaveResident(t.connection, s).refusal, "该房间床位已被其它老人使用，请选择其它！");
 
     s.revokeReservationId = 7;
@@ -346,11 +409,7 @@ TEST_F(ResidentSaveTest, AFailedModificationKeepsTheOldRecordRelativesAndBed)
     SaveResident(t.connection, admission("101", "1"));
     t.exec("delete from [临时老人亲属]");
     addRelative("赵三");
-    ResidentSave move = admission("102", "1");
-    move.adding = false;
-    move.contract = "010001";
-    move.oldRoom = "101";
-    move.oldBed = "1";
+    const ResidentSave move = modification("102", "1", "101", "1");
     t.exec("create temp trigger fail_mark before update of [1床] on [房间信息] when new.[房间]='102' "
            "begin select raise(abort,'x'); end");
 

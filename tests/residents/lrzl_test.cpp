@@ -83,6 +83,22 @@ TEST_F(ResidentList, LookingOnlyDisablesTheFourEditingButtonsAndTheDoubleClick)
     });
 }
 
+TEST_F(ResidentList, ModifyingWithoutTheRightIsRefusedBeforeTheRowTest)
+{
+    logInWith(QStringLiteral("小王"), {QStringLiteral("入住管理")});
+    for (const bool empty : {false, true}) {
+        if (empty)
+            database.exec(QStringLiteral("delete from [老人信息]"));
+        script.messages.clear();
+        open("N16", [&] {
+            ASSERT_EQ(wexarDMForm->ADODS_lrxx.isEmpty(), empty);
+            button("SpeedButton5")->click();
+        });
+        EXPECT_EQ(script.texts(), QStringList{"对不起，您无权进行修改老人信息！"}) << (empty ? "empty" : "with rows");
+        EXPECT_FALSE(script.shown.contains(QStringLiteral("lrxxForm")));
+    }
+}
+
 TEST_F(ResidentList, TheConditionsFilterOnlyThroughTheQueryButtonAndLiterally)
 {
     open("N16", [&] {

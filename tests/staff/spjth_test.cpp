@@ -10,6 +10,8 @@
 #include "tests/staff/stock_fixture.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -85,6 +87,20 @@ TEST_F(StockDocument, APickShowsTheItemInGeneralNumbersAndTheDefaultPriceOfTheDi
             EXPECT_FALSE(wexarDMForm->ADODS_xzsp.isOpen());
         });
     }
+}
+
+TEST_F(StockDocument, TypingAfterThePickReplacesTheQuantity)
+{
+    item("D04", "拖鞋", "", "双", 12.5, 3, 4.25);
+    open("N35", [&] {
+        pick("D04");
+        EXPECT_EQ(spjthForm->Edit1->selectedText(), QStringLiteral("1"));
+        for (const QChar digit : QStringLiteral("200")) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + digit.digitValue(), Qt::NoModifier, QString(digit));
+            QCoreApplication::sendEvent(spjthForm->Edit1, &press);
+        }
+        EXPECT_EQ(spjthForm->Edit1->text(), QStringLiteral("200"));
+    });
 }
 
 TEST_F(StockDocument, TheTotalFollowsThePriceAtOnceAndTheQuantityWhenItIsLeft)

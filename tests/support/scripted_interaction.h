@@ -41,6 +41,7 @@ public:
     void waitUntilClosed(QWidget* window) override { waited.append(window ? window->objectName() : QString()); }
     QString openFileName(const QString&, const QString&, const QString&) override { return fileAnswer; }
     QString existingFolder(const QString&, const QString&) override { return folderAnswer; }
+    void openDocument(const QString& path) override { opened.append(path); }
 
     QStringList texts() const
     {
@@ -65,4 +66,5 @@ public:
     std::map<QString, std::function<void()>> onShow;
     QString fileAnswer;
     QString folderAnswer;
+    QStringList opened; // files handed to the desktop to open
 };
