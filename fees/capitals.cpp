@@ -92,6 +92,12 @@ QString roundedToCents(const QString& text)
     return QStringLiteral("%1.%2").arg(cents / 100).arg(cents % 100, 2, 10, QLatin1Char('0'));
 }
 
+QString refusedValue()
+{
+    ui::showInformation(QStringLiteral("参数错误：转换数值超出范围！"));
+    return QString();
+}
+
 } // namespace
 
 QString AmountInCapitals(int mode, double value)
@@ -100,7 +106,9 @@ QString AmountInCapitals(int mode, double value)
         ui::showInformation(QStringLiteral("参数错误：选择转换类型参数值错误！"));
         return QString();
     }
-    const QString sign = value < 0 ? QStringLiteral("负") : QString();
+    // Capitals never name another amount: what cannot be written exactly is refused.
+    if (!std::isfinite(value))
+        return refusedValue();
     QString text = decimalText(std::fabs(value));
     const qsizetype point = text.indexOf(QLatin1Char('.'));
     if (mode == 0 && point >= 0 && text.size() - point - 1 > 2)
@@ -112,7 +120,13 @@ QString AmountInCapitals(int mode, double value)
     if (fraction.count(QLatin1Char('0')) == fraction.size())
         fraction.clear();
 
-    const QString whole = wholeWords(wholeDigits.toLongLong());
+    bool fits = false;
+    const qint64 wholeValue = wholeDigits.toLongLong(&fits);
+    if (!fits)
+        return refusedValue();
+    // The sign of what is written, so an amount rounded to nothing has none.
+    const QString sign = value < 0 && (wholeValue != 0 || !fraction.isEmpty()) ? QStringLiteral("负") : QString();
+    const QString whole = wholeWords(wholeValue);
     if (mode == 1) {
         if (fraction.isEmpty())
             return sign + whole;

@@ -2,7 +2,12 @@
 
 #include "platform/db/error.h"
 
+#include <cmath>
+#include <limits>
 #include <optional>
+#include <type_traits>
+#include <utility>
+#include <variant>
 #include <vector>
 
 namespace db {
@@ -23,17 +28,75 @@ bool isNumber(const QVariant& v)
     }
 }
 
-int compareValues(const QVariant& a, const QVariant& b)
+namespace {
+
+// A number as read: integers keep every digit, whatever their width.
+using Number = std::variant<qint64, quint64, double>;
+
+Number numberOf(const QVariant& v)
 {
-    if (isNumber(a) && isNumber(b)) {
-        const double x = a.toDouble();
-        const double y = b.toDouble();
-        return x < y ? -1 : (x > y ? 1 : 0);
+    switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return v.toDouble();
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return v.toULongLong();
+    default:
+        return v.toLongLong();
     }
+}
+
+// An integer against a double by their exact values; NaN is unordered.
+template <typename Integer>
+std::partial_ordering compareExactly(Integer i, double d)
+{
+    if (std::isnan(d))
+        return std::partial_ordering::unordered;
+    constexpr double lowest = double(std::numeric_limits<Integer>::min());             // 0 or -2^63, exact
+    constexpr double beyond = double(std::numeric_limits<Integer>::max() / 2 + 1) * 2; // 2^64 or 2^63, exact
+    if (d < lowest)
+        return std::partial_ordering::greater;
+    if (d >= beyond)
+        return std::partial_ordering::less;
+    const double whole = std::trunc(d);
+    const Integer t = Integer(whole);
+    if (i != t)
+        return i <=> t;
+    return 0.0 <=> (d - whole);
+}
+
+std::partial_ordering compareNumbers(const Number& a, const Number& b)
+{
+    return std::visit(
+        [](auto x, auto y) -> std::partial_ordering {
+            constexpr bool xIsDouble = std::is_floating_point_v<decltype(x)>;
+            constexpr bool yIsDouble = std::is_floating_point_v<decltype(y)>;
+            if constexpr (xIsDouble && yIsDouble)
+                return x <=> y;
+            else if constexpr (yIsDouble)
+                return compareExactly(x, y);
+            else if constexpr (xIsDouble)
+                return 0 <=> compareExactly(y, x);
+            else
+                return std::cmp_less(x, y)    ? std::partial_ordering::less
+                       : std::cmp_equal(x, y) ? std::partial_ordering::equivalent
+                                              : std::partial_ordering::greater;
+        },
+        a, b);
+}
+
+} // namespace
+
+std::partial_ordering compareValues(const QVariant& a, const QVariant& b)
+{
+    if (isNumber(a) && isNumber(b))
+        return compareNumbers(numberOf(a), numberOf(b));
     if (a.typeId() == QMetaType::QString && b.typeId() == QMetaType::QString)
         return QString::compare(*static_cast<const QString*>(a.constData()), *static_cast<const QString*>(b.constData()),
-                                Qt::CaseSensitive);
-    return QString::compare(a.toString(), b.toString(), Qt::CaseSensitive);
+                                Qt::CaseSensitive)
+               <=> 0;
+    return QString::compare(a.toString(), b.toString(), Qt::CaseSensitive) <=> 0;
 }
 
 // Searched text, with the case rule worked out once. Text of characters that

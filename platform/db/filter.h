@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <compare>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -70,7 +71,9 @@ private:
 // Whether a value read from the database or typed is a number (not a text).
 bool isNumber(const QVariant& value);
 
-// Compares a stored value with a bound the way the filters do: <0, 0, >0.
-int compareValues(const QVariant& a, const QVariant& b);
+// Compares a stored value with a bound the way the filters do. Numbers compare
+// by their exact values (integers as integers); NaN is unordered, so it equals
+// nothing and lies in no range.
+std::partial_ordering compareValues(const QVariant& a, const QVariant& b);
 
 } // namespace db

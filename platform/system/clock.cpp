@@ -46,8 +46,19 @@ QDate parseDate(const QVariant& value)
     const int y = digits(0, 4, &ok);
     const int m = digits(5, 2, &ok);
     const int d = digits(8, 2, &ok);
-    if (!ok || (text.size() > 10 && text.at(10) != QLatin1Char(' ')))
+    if (!ok)
         return {};
+    // A day with a time is a date only when the time is one: " hh:nn:ss".
+    if (text.size() > 10) {
+        if (text.size() != 19 || text.at(10) != QLatin1Char(' ') || text.at(13) != QLatin1Char(':')
+            || text.at(16) != QLatin1Char(':'))
+            return {};
+        const int h = digits(11, 2, &ok);
+        const int n = digits(14, 2, &ok);
+        const int sec = digits(17, 2, &ok);
+        if (!ok || !QTime::isValid(h, n, sec))
+            return {};
+    }
     return QDate(y, m, d); // invalid for a day that does not exist
 }
 
@@ -58,7 +69,8 @@ QDateTime parseDateTime(const QVariant& value)
     const QString text = value.toString().trimmed();
     if (text.size() == 10) {
         const QDate d = parseDate(text);
-        return d.isValid() ? QDateTime(d, QTime(0, 0)) : QDateTime();
+        // Its first moment: where local midnight did not exist, the day begins later.
+        return d.isValid() ? d.startOfDay() : QDateTime();
     }
     return QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }

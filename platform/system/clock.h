@@ -17,6 +17,7 @@ QString dateText(const QDate& date);
 QString dateTimeText(const QDateTime& moment);
 // Reads a stored date or date-time text (or a date value); invalid when empty or malformed.
 QDate parseDate(const QVariant& value);
+// A plain day reads as its first moment (later than midnight where midnight was skipped).
 QDateTime parseDateTime(const QVariant& value);
 
 } // namespace sys

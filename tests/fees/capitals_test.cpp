@@ -2,6 +2,7 @@
 #include "tests/support/scripted_interaction.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -40,6 +41,11 @@ TEST(AmountInCapitals, ReadsAmountsAndNumbers)
         {1, 101, "壹佰零壹"},
         {1, 0.5, "零点伍"},
         {1, -1010.01, "负壹仟零壹拾点零壹"},
+        // The sign belongs to the amount as written: nothing once rounded has none.
+        {0, -0.004, "零元整"},
+        {0, -0.005, "负壹分"},
+        {1, -0.004, "负零点零零肆"},
+        {0, 1e18, "壹佰亿亿元整"},
     };
     ScriptedInteraction operatorSees;
     for (const Case& c : cases)
@@ -52,6 +58,30 @@ TEST(AmountInCapitals, RefusesAnUnknownMode)
     ScriptedInteraction operatorSees;
     EXPECT_EQ(AmountInCapitals(2, 12.5), QString());
     EXPECT_EQ(operatorSees.texts(), QStringList{QStringLiteral("参数错误：选择转换类型参数值错误！")});
+}
+
+TEST(AmountInCapitals, RefusesWhatItCannotWriteExactly)
+{
+    struct Case {
+        int mode;
+        double value;
+    };
+    const double infinity = std::numeric_limits<double>::infinity();
+    const Case cases[] = {
+        {0, std::numeric_limits<double>::quiet_NaN()},
+        {1, std::numeric_limits<double>::quiet_NaN()},
+        {0, infinity},
+        {1, -infinity},
+        {0, 1e19},
+        {1, 1e19},
+        {0, -9223372036854775808.0},
+        {1, 1e300},
+    };
+    for (const Case& c : cases) {
+        ScriptedInteraction operatorSees;
+        EXPECT_EQ(AmountInCapitals(c.mode, c.value), QString()) << c.mode << " " << c.value;
+        EXPECT_EQ(operatorSees.texts(), QStringList{QStringLiteral("参数错误：转换数值超出范围！")}) << c.mode << " " << c.value;
+    }
 }
 
 } // namespace
