@@ -8,10 +8,11 @@ namespace {
 
 InputMethods* replacement = nullptr;
 
-// A switch is held for three seconds: a program that has just started takes a moment to
-// reach the daemon.
+// A switch is tried until it has taken for a second, for ten seconds at most: a window
+// that has just opened, on a busy machine, takes a while to reach the daemon.
 const int kRetryMs = 100;
-const int kRetries = 30;
+const int kRetries = 100;
+const int kHeldAfterTaking = 10;
 
 class NoInputMethods final : public InputMethods {
 public:
@@ -80,8 +81,9 @@ void DaemonInputMethods::retry()
     // context at the daemon only after the switch may have reached the one before it.
     if (pending_.isEmpty())
         return;
-    trySwitch(pending_);
-    if (--retries_ < 0)
+    if (trySwitch(pending_))
+        ++taken_;
+    if (--retries_ < 0 || taken_ > kHeldAfterTaking)
         pending_.clear();
     else
         retryTimer_.start(kRetryMs);
@@ -92,6 +94,7 @@ void DaemonInputMethods::switchTo(const QString& name)
     retryTimer_.stop();
     pending_ = name;
     retries_ = kRetries;
+    taken_ = 0;
     if (name.isEmpty())
         return;
     // First once the event loop has run, so that Qt has told the daemon of the focus change.

@@ -21,8 +21,8 @@ public:
 // The bookkeeping of switching that both frameworks share: a switch counts only when the
 // daemon reports the new method afterwards, and the method active before the first one
 // is what a switch back returns to. A switch is made once the event loop has run and is
-// held for a few seconds, until a switch back: a window that has just opened has no
-// input context of its own at the daemon yet.
+// tried again until it has held for a second (ten seconds at most, ended by a switch
+// back): a window that has just opened has no input context of its own at the daemon yet.
 class DaemonInputMethods : public InputMethods {
 public:
     DaemonInputMethods();
@@ -44,6 +44,7 @@ private:
     bool switched_ = false;
     QString pending_; // the switch being held
     int retries_ = 0;
+    int taken_ = 0; // tries that found the switch made
     QTimer retryTimer_;
 };
 
