@@ -15,9 +15,11 @@ sanitize_build="$here/build-sanitize"
 jobs="${JOBS:-$(nproc)}"
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev libxkbcommon-dev
           libsqlcipher-dev libssl-dev libsodium-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-noto-cjk poppler-utils
-          qt6-translations-l10n clang-format)
-# The input-method tests: their own bus, X display and daemons, keys through XTest.
-packages+=(dbus xvfb libxtst-dev libglib2.0-bin fcitx5 fcitx5-chinese-addons fcitx5-frontend-qt6 ibus ibus-libpinyin dconf-gsettings-backend)
+          qt6-translations-l10n clang-format libxtst-dev)
+# The input-method tests: their own bus, X display and daemons, keys through XTest. Only
+# the test runs install them, so running the program brings no input method of its own.
+test_packages=(dbus xvfb libglib2.0-bin fcitx5 fcitx5-chinese-addons fcitx5-frontend-qt6 ibus ibus-libpinyin
+               dconf-gsettings-backend)
 
 install_missing() {
     local missing=()
@@ -160,6 +162,7 @@ run)
     exec "$build/wexar"
     ;;
 test)
+    packages+=("${test_packages[@]}")
     install_missing
     configure_and_build
     run_tests "$build" 300
@@ -169,6 +172,7 @@ format)
     sources | xargs clang-format -i
     ;;
 ci)
+    packages+=("${test_packages[@]}")
     install_missing
     check_format
     configure_and_build
