@@ -257,6 +257,13 @@ void TmainForm::ShowFacilityName(const QString& name)
 
 void TmainForm::ShowOperator(const QString& name) { StatusPanels[1]->setText(QStringLiteral(" 操作人员：") + name); }
 
+void TmainForm::ShowLoggedIn()
+{
+    ShowFacilityName(session::FacilityName());
+    ShowOperator(session::CurrentOperator());
+    show();
+}
+
 void TmainForm::PlacePictureButtons()
 {
     const int left = nav::PictureColumnLeft(Panel14->width(), PictureButton(39)->width());

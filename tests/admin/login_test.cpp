@@ -137,6 +137,20 @@ TEST_F(LogIn, DatabaseFailureIsShownAndTheWindowStays)
     EXPECT_TRUE(script.shown.isEmpty());
 }
 
+TEST_F(LogIn, AFailedReadOfTheHomeKeepsTheLogInWindowAndTheSplash)
+{
+    start();
+    ShowSplash();
+    LoginForm->show();
+    failOn(QStringLiteral("create temp view [用户信息] as select 1 as x"));
+    logIn(QStringLiteral("超级用户"), TestDatabase::kSuperUserPassword);
+    ASSERT_EQ(script.messages.size(), 1);
+    EXPECT_EQ(script.lastIcon(), ui::Icon::Error);
+    EXPECT_TRUE(LoginForm->isVisible());
+    EXPECT_NE(splashForm, nullptr);
+    EXPECT_FALSE(mainForm->isVisible());
+}
+
 TEST_F(LogIn, ClosingTheLogInWindowDisconnects)
 {
     start();
