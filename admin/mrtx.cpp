@@ -108,7 +108,8 @@ void TmrtxForm::buildControls()
 void TmrtxForm::LogInHousekeeping(bool dailyReminder, int refundDays)
 {
     try {
-        RunLoginHousekeeping(dailyReminder, refundDays);
+        if (RunLoginHousekeeping(dailyReminder, refundDays))
+            ShowReminder();
     } catch (const db::DbError& e) {
         ui::showError(e.message());
     }
