@@ -2,8 +2,8 @@
 
 #include "app/session.h"
 #include "app/wexardm.h"
+#include "common/residenttab.h"
 #include "fees/xjjz.h"
-#include "mainwin/residenttabs.h"
 #include "platform/db/error.h"
 #include "platform/system/clock.h"
 #include "platform/widgets/currencyedit.h"

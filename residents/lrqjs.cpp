@@ -2,7 +2,7 @@
 
 #include "app/session.h"
 #include "app/wexardm.h"
-#include "mainwin/residenttabs.h"
+#include "common/residenttab.h"
 #include "platform/db/dataset.h"
 #include "platform/system/clock.h"
 #include "platform/widgets/dateedit.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/recordlisteditor.h"
-#include "mainwin/residenttabs.h"
+#include "common/residenttab.h"
 #include "residents/xzlr.h"
 
 class QLayout;
