@@ -6,7 +6,6 @@
 #include "common/residenttab.h"
 #include "fees/lryhmx.h"
 #include "fees/lryhreport.h"
-#include "mainwin/residentrules.h"
 #include "platform/db/error.h"
 #include "platform/system/clock.h"
 #include "platform/widgets/currencyedit.h"
@@ -14,6 +13,7 @@
 #include "platform/widgets/dialog_parts.h"
 #include "platform/widgets/enter_moves_focus.h"
 #include "platform/widgets/interaction.h"
+#include "residents/roommap.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -13,6 +13,7 @@
 #include "platform/widgets/interaction.h"
 #include "residents/bltzs.h"
 #include "residents/lrxx.h"
+#include "residents/roommap.h"
 
 #include <QFrame>
 #include <QGridLayout>

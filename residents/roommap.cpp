@@ -174,3 +174,10 @@ QString BedLookupText(db::Connection& connection, const QString& room, int bed, 
                  .join(QLatin1Char(','))
            + QStringLiteral("\n护理员：") + resident.text(QStringLiteral("护理员"));
 }
+
+QString RoomPositionText(const QString& building, const QString& room, const QString& bed)
+{
+    if (building.isEmpty())
+        return {};
+    return building + QLatin1Char(' ') + room + QLatin1Char('-') + bed + QStringLiteral("床");
+}
