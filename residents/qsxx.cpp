@@ -7,8 +7,8 @@
 #include "platform/widgets/enter_moves_focus.h"
 #include "platform/widgets/interaction.h"
 #include "platform/widgets/picklist.h"
-#include "residents/lrxxopen.h"
 #include "residents/lrxxsave.h"
+#include "residents/picklists.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -7,7 +7,7 @@
 #include "platform/widgets/currencyedit.h"
 #include "platform/widgets/dateedit.h"
 #include "platform/widgets/picklist.h"
-#include "residents/lrxxopen.h"
+#include "residents/picklists.h"
 #include "residents/tsfw.h"
 
 #include <QFormLayout>

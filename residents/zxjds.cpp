@@ -7,7 +7,7 @@
 #include "platform/widgets/dateedit.h"
 #include "platform/widgets/dialog_parts.h"
 #include "platform/widgets/picklist.h"
-#include "residents/lrxxopen.h"
+#include "residents/picklists.h"
 #include "residents/xzfj.h"
 #include "residents/zxjd.h"
 
