@@ -1,9 +1,9 @@
 #include "admin/housekeeping.h"
 
 #include "admin/facility.h"
-#include "app/wexardm.h"
 #include "fees/arrears.h"
 #include "fees/datespan.h"
+#include "homedata/wexardm.h"
 #include "platform/system/clock.h"
 
 #include <QScopeGuard>

@@ -1,8 +1,8 @@
 #include "admin/login.h"
 
 #include "admin/operators.h"
-#include "app/session.h"
-#include "app/wexardm.h"
+#include "homedata/session.h"
+#include "homedata/wexardm.h"
 #include "platform/db/error.h"
 #include "platform/widgets/dialog_parts.h"
 #include "platform/widgets/interaction.h"

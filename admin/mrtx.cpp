@@ -1,7 +1,7 @@
 #include "admin/mrtx.h"
 
 #include "admin/housekeeping.h"
-#include "app/wexardm.h"
+#include "homedata/wexardm.h"
 #include "platform/db/error.h"
 #include "platform/widgets/dbgrid.h"
 #include "platform/widgets/interaction.h"

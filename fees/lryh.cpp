@@ -1,11 +1,12 @@
 #include "fees/lryh.h"
 
-#include "admin/permissions.h"
-#include "app/session.h"
-#include "app/wexardm.h"
+#include "common/permissions.h"
 #include "common/residenttab.h"
+#include "common/roommap.h"
 #include "fees/lryhmx.h"
 #include "fees/lryhreport.h"
+#include "homedata/session.h"
+#include "homedata/wexardm.h"
 #include "platform/db/error.h"
 #include "platform/system/clock.h"
 #include "platform/widgets/currencyedit.h"
@@ -13,7 +14,6 @@
 #include "platform/widgets/dialog_parts.h"
 #include "platform/widgets/enter_moves_focus.h"
 #include "platform/widgets/interaction.h"
-#include "residents/roommap.h"
 
 #include <QComboBox>
 #include <QGridLayout>

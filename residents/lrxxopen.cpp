@@ -1,9 +1,8 @@
 #include "residents/lrxx.h"
 
-#include "admin/permissions.h"
-#include "app/session.h"
-#include "app/wexardm.h"
-#include "mainwin/contractnumber.h"
+#include "common/permissions.h"
+#include "homedata/session.h"
+#include "homedata/wexardm.h"
 #include "platform/db/error.h"
 #include "platform/system/clock.h"
 #include "platform/system/money.h"
@@ -12,6 +11,7 @@
 #include "platform/widgets/dbgrid.h"
 #include "platform/widgets/interaction.h"
 #include "platform/widgets/picklist.h"
+#include "residents/contractnumber.h"
 #include "residents/picklists.h"
 
 #include <QComboBox>

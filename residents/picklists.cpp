@@ -1,6 +1,6 @@
 #include "residents/picklists.h"
 
-#include "app/wexardm.h"
+#include "homedata/wexardm.h"
 
 QStringList ReadPickListItems(const QString& sql)
 {

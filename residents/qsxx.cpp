@@ -1,6 +1,6 @@
 #include "residents/qsxx.h"
 
-#include "app/wexardm.h"
+#include "homedata/wexardm.h"
 #include "platform/db/error.h"
 #include "platform/system/clock.h"
 #include "platform/widgets/dialog_parts.h"

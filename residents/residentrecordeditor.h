@@ -2,7 +2,7 @@
 
 #include "common/recordlisteditor.h"
 #include "common/residenttab.h"
-#include "residents/xzlr.h"
+#include "common/xzlr.h"
 
 class QLayout;
 class QLineEdit;

@@ -2,9 +2,9 @@
 
 #include "admin/operators.h"
 #include "admin/userinfo.h"
-#include "app/passwords.h"
-#include "app/session.h"
 #include "app/splash.h"
+#include "homedata/passwords.h"
+#include "homedata/session.h"
 #include "mainwin/main.h"
 #include "tests/admin/program_fixture.h"
 

@@ -1,9 +1,9 @@
-#include "residents/roommap.h"
+#include "common/roommap.h"
 
 #include "admin/facility.h"
-#include "app/wexardm.h"
 #include "fees/datespan.h"
 #include "fees/feerules.h"
+#include "homedata/wexardm.h"
 #include "platform/db/dataset.h"
 #include "platform/system/clock.h"
 #include "platform/widgets/dbgrid.h"
