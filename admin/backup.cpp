@@ -2,7 +2,7 @@
 
 #include "admin/maintenance.h"
 #include "admin/selctdirectory.h"
-#include "app/wexardm.h"
+#include "homedata/wexardm.h"
 #include "platform/widgets/interaction.h"
 
 #include <QLineEdit>

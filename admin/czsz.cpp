@@ -1,7 +1,7 @@
 #include "admin/czsz.h"
 
 #include "admin/gzrysingle.h"
-#include "app/wexardm.h"
+#include "homedata/wexardm.h"
 #include "platform/db/error.h"
 #include "platform/widgets/dbgrid.h"
 #include "platform/widgets/interaction.h"

@@ -1,7 +1,7 @@
 #include "admin/fjsz.h"
 
 #include "admin/facility.h"
-#include "app/session.h"
+#include "homedata/session.h"
 #include "platform/db/dataset.h"
 #include "platform/widgets/interaction.h"
 #include "platform/widgets/picklist.h"

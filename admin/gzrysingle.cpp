@@ -2,8 +2,8 @@
 
 #include "admin/czsz.h"
 #include "admin/operators.h"
-#include "app/passwords.h"
-#include "app/wexardm.h"
+#include "homedata/passwords.h"
+#include "homedata/wexardm.h"
 #include "platform/db/error.h"
 #include "platform/widgets/dialog_parts.h"
 #include "platform/widgets/enter_moves_focus.h"

@@ -1,10 +1,9 @@
 #include "admin/housekeeping.h"
 
 #include "admin/facility.h"
-#include "admin/mrtx.h"
-#include "app/wexardm.h"
 #include "fees/arrears.h"
 #include "fees/datespan.h"
+#include "homedata/wexardm.h"
 #include "platform/system/clock.h"
 
 #include <QScopeGuard>
@@ -86,13 +85,12 @@ void RefillArrearsList(int refundDays)
     list.first();
 }
 
-void RunLoginHousekeeping(bool dailyReminder, int refundDays)
+bool RunLoginHousekeeping(bool dailyReminder, int refundDays)
 {
     ExpireReservations();
     if (!dailyReminder)
-        return;
+        return false;
     RebuildBirthdayList(sys::today().month());
     RefillArrearsList(refundDays);
-    if (mrtxForm)
-        mrtxForm->ShowReminder();
+    return true;
 }

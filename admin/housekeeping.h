@@ -18,6 +18,6 @@ void RebuildBirthdayList(int month);
 void RefillArrearsList(int refundDays);
 
 // What the log-in runs once it has read the system parameters: the expiry of
-// reservations and, with the daily reminder on, both lists and the reminder
-// window. The reminder window installs it as the log-in's housekeeping.
-void RunLoginHousekeeping(bool dailyReminder, int refundDays);
+// reservations and, with the daily reminder on, both lists. True when the
+// reminder is due (the daily reminder on): the reminder window then shows them.
+bool RunLoginHousekeeping(bool dailyReminder, int refundDays);

@@ -1,10 +1,8 @@
 #include "admin/login.h"
 
 #include "admin/operators.h"
-#include "app/session.h"
-#include "app/splash.h"
-#include "app/wexardm.h"
-#include "mainwin/main.h"
+#include "homedata/session.h"
+#include "homedata/wexardm.h"
 #include "platform/db/error.h"
 #include "platform/widgets/dialog_parts.h"
 #include "platform/widgets/interaction.h"
@@ -75,13 +73,10 @@ try {
     if (!AcceptOperatorPassword(operatorName, ComboBox1, Edit1, QStringLiteral("您输入的密码不对，不能登录！"), ui::Icon::Error))
         return;
 
-    FreeSplash();
+    // Read before the window goes: a failed read leaves the log-in window to try again.
+    session::SetFacilityName(facilityName());
     hide();
-    const QString name = facilityName();
-    mainForm->ShowFacilityName(name);
-    session::SetFacilityName(name);
-    mainForm->ShowOperator(operatorName);
-    mainForm->show();
+    emit OperatorLoggedIn();
 
     db::Dataset& parameters = wexarDMForm->ADODS_xtcs;
     parameters.open();
@@ -96,7 +91,6 @@ try {
 
     WaitCursor hourglass;
     emit LoggedIn(dailyReminder, refundDays);
-    mainForm->PlacePictureButtons();
 } catch (const db::DbError& e) {
     ui::showError(e.message());
 }

@@ -19,7 +19,10 @@ public:
     QPushButton* BitBtn2;
 
 signals:
-    // After a successful log-in, the main window shown: the housekeeping runs on it.
+    // The operator is in and the session holds the operator and the home's name:
+    // the splash goes and the main window fills and shows itself.
+    void OperatorLoggedIn();
+    // Then, the main window shown, the housekeeping runs on it.
     // Its receivers show their own failures.
     void LoggedIn(bool dailyReminder, int refundDays);
 

@@ -1,8 +1,8 @@
 #include "admin/maintenance.h"
 
-#include "app/database_file.h"
-#include "app/settings.h"
-#include "app/wexardm.h"
+#include "homedata/database_file.h"
+#include "homedata/settings.h"
+#include "homedata/wexardm.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "platform/system/fileops.h"

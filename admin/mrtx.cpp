@@ -1,7 +1,7 @@
 #include "admin/mrtx.h"
 
 #include "admin/housekeeping.h"
-#include "app/wexardm.h"
+#include "homedata/wexardm.h"
 #include "platform/db/error.h"
 #include "platform/widgets/dbgrid.h"
 #include "platform/widgets/interaction.h"
@@ -108,7 +108,8 @@ void TmrtxForm::buildControls()
 void TmrtxForm::LogInHousekeeping(bool dailyReminder, int refundDays)
 {
     try {
-        RunLoginHousekeeping(dailyReminder, refundDays);
+        if (RunLoginHousekeeping(dailyReminder, refundDays))
+            ShowReminder();
     } catch (const db::DbError& e) {
         ui::showError(e.message());
     }

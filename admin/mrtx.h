@@ -42,8 +42,8 @@ public:
 public slots:
     void BitBtn1Click();
     void Timer1Timer();
-    // The housekeeping after a log-in (RunLoginHousekeeping), which shows this
-    // window; a database failure is shown.
+    // The housekeeping after a log-in (RunLoginHousekeeping), then this window
+    // when the reminder is due; a database failure is shown.
     void LogInHousekeeping(bool dailyReminder, int refundDays);
 
 protected:

@@ -1,7 +1,7 @@
 #include "admin/operators.h"
 
-#include "app/passwords.h"
-#include "app/wexardm.h"
+#include "homedata/passwords.h"
+#include "homedata/wexardm.h"
 #include "platform/widgets/dialog_parts.h"
 #include "platform/widgets/interaction.h"
 

@@ -1,7 +1,7 @@
 #include "admin/relogin.h"
 
 #include "admin/operators.h"
-#include "app/session.h"
+#include "homedata/session.h"
 #include "platform/db/error.h"
 #include "platform/widgets/dialog_parts.h"
 #include "platform/widgets/enter_moves_focus.h"

@@ -1,8 +1,8 @@
 #include "admin/restore.h"
 
 #include "admin/maintenance.h"
-#include "app/session.h"
-#include "app/wexardm.h"
+#include "homedata/session.h"
+#include "homedata/wexardm.h"
 #include "platform/widgets/interaction.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "admin/settings_editor.h"
 
 #include "admin/facility.h"
-#include "app/wexardm.h"
+#include "homedata/wexardm.h"
 #include "platform/db/error.h"
 #include "platform/widgets/currencyedit.h"
 #include "platform/widgets/enter_moves_focus.h"

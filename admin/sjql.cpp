@@ -1,8 +1,8 @@
 #include "admin/sjql.h"
 
 #include "admin/maintenance.h"
-#include "admin/ysgc.h"
-#include "app/wexardm.h"
+#include "common/ysgc.h"
+#include "homedata/wexardm.h"
 #include "platform/db/error.h"
 #include "platform/widgets/interaction.h"
 

@@ -1,7 +1,7 @@
 #include "admin/sjys.h"
 
 #include "admin/maintenance.h"
-#include "admin/ysgc.h"
+#include "common/ysgc.h"
 #include "platform/widgets/interaction.h"
 
 #include <QPushButton>

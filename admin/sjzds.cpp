@@ -1,6 +1,6 @@
 #include "admin/sjzds.h"
 
-#include "app/wexardm.h"
+#include "homedata/wexardm.h"
 
 #include <QFormLayout>
 #include <QLabel>

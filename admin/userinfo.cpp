@@ -1,7 +1,7 @@
 #include "admin/userinfo.h"
 
-#include "app/session.h"
-#include "app/wexardm.h"
+#include "homedata/session.h"
+#include "homedata/wexardm.h"
 #include "platform/db/error.h"
 #include "platform/widgets/dialog_parts.h"
 #include "platform/widgets/enter_moves_focus.h"

@@ -11,11 +11,11 @@
 #include "admin/sjzds.h"
 #include "admin/tsfysz.h"
 #include "admin/xjxms.h"
-#include "app/session.h"
-#include "app/wexardm.h"
+#include "common/roommap.h"
+#include "homedata/session.h"
+#include "homedata/wexardm.h"
 #include "platform/widgets/dbgrid.h"
 #include "platform/widgets/interaction.h"
-#include "residents/roommap.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

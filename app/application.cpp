@@ -1,6 +1,6 @@
 #include "app/application.h"
 
-#include "app/settings.h"
+#include "homedata/settings.h"
 #include "platform/db/error.h"
 #include "platform/widgets/interaction.h"
 

@@ -1,8 +1,8 @@
 // Creates the database file of a new installation: data/wex.pvd below the
 // program's folder, encrypted with the database password setting, and the
 // backup folder beside data/.
-#include "app/database_file.h"
-#include "app/settings.h"
+#include "homedata/database_file.h"
+#include "homedata/settings.h"
 #include "platform/db/error.h"
 
 #include <QCoreApplication>

@@ -15,6 +15,7 @@
 #include "admin/tsfysz.h"
 #include "admin/userinfo.h"
 #include "admin/xtsz.h"
+#include "app/splash.h"
 #include "common/recordlisteditor.h"
 #include "fees/lryh.h"
 #include "fees/yj.h"
@@ -73,6 +74,14 @@ void link(const WindowInstance<Sender>& sender, Signal signal, const WindowInsta
     link(sender.created(), signal, receiver, slot);
 }
 
+// Connects the signal to a plain function of the program's assembly.
+template <class Sender, class Signal>
+void link(const WindowInstance<Sender>& sender, Signal signal, void (*function)())
+{
+    if (sender)
+        made().append(QObject::connect(sender.created(), signal, function));
+}
+
 // A slot of the main window's resident page.
 template <class... Args>
 auto onPage(void (TResidentPage::*slot)(Args...))
@@ -87,8 +96,13 @@ void ConnectWindows()
     for (const QMetaObject::Connection& connection : std::exchange(made(), {}))
         QObject::disconnect(connection);
 
-    // The log-in and the program's end.
+    // The log-in and the program's end. Slots of one signal run in the order connected:
+    // the picture buttons are placed after the housekeeping, in the width the shown
+    // main window has by then.
+    link(LoginForm, &TLoginForm::OperatorLoggedIn, &FreeSplash);
+    link(LoginForm, &TLoginForm::OperatorLoggedIn, mainForm, &TmainForm::ShowLoggedIn);
     link(LoginForm, &TLoginForm::LoggedIn, mrtxForm, &TmrtxForm::LogInHousekeeping);
+    link(LoginForm, &TLoginForm::LoggedIn, mainForm, &TmainForm::PlacePictureButtons);
     link(mainForm, &TmainForm::ProgramLeft, LoginForm, &QWidget::close);
     link(reloginForm, &TreloginForm::OperatorChanged, mainForm, &TmainForm::ShowOperator);
     link(userinfoForm, &TuserinfoForm::FacilityNameChanged, mainForm, &TmainForm::ShowFacilityName);

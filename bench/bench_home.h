@@ -3,8 +3,8 @@
 // lie scattered among everybody's.
 #pragma once
 
-#include "app/database_file.h"
-#include "app/wexardm.h"
+#include "homedata/database_file.h"
+#include "homedata/wexardm.h"
 #include "platform/db/connection.h"
 #include "platform/system/clock.h"
 

@@ -4,11 +4,11 @@
 // they stand on.
 
 #include "app/registry.h"
-#include "app/wexardm.h"
 #include "bench/bench_home.h"
 #include "fees/feeinputs.h"
 #include "fees/fyjs.h"
 #include "fees/pendingfees.h"
+#include "homedata/wexardm.h"
 #include "platform/widgets/dateedit.h"
 #include "platform/widgets/interaction.h"
 #include "platform/widgets/picklist.h"

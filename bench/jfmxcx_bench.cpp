@@ -1,11 +1,11 @@
 // The payment detail query over a ledger of 100,000 lines: opening a month of
 // about 5,000 lines, and narrowing it, beside reading the same rows plainly.
 
-#include "app/database_file.h"
-#include "app/wexardm.h"
 #include "bench/bench_home.h"
 #include "fees/jfmxcx.h"
 #include "fees/jfmxcxreport.h"
+#include "homedata/database_file.h"
+#include "homedata/wexardm.h"
 #include "platform/db/connection.h"
 #include "platform/system/clock.h"
 #include "platform/widgets/picklist.h"

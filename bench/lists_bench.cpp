@@ -3,8 +3,8 @@
 // of the rows it lists, and the layout of a 1,000-row list report.
 
 #include "app/registry.h"
-#include "app/wexardm.h"
 #include "bench/bench_home.h"
+#include "homedata/wexardm.h"
 #include "mainwin/main.h"
 #include "mainwin/residentpage.h"
 #include "platform/report/pdf.h"

@@ -1,9 +1,9 @@
 // The resident list over 5,000 residents: opening it, and a "条件查询" with five
 // conditions, beside reading the same rows with one plain statement.
 
-#include "app/database_file.h"
-#include "app/wexardm.h"
 #include "bench/bench_home.h"
+#include "homedata/database_file.h"
+#include "homedata/wexardm.h"
 #include "platform/db/connection.h"
 #include "platform/widgets/dateedit.h"
 #include "platform/widgets/picklist.h"

@@ -1,8 +1,8 @@
 #include "common/recordlisteditor.h"
 
-#include "app/wexardm.h"
 #include "common/recordlist.h"
 #include "common/recordlistform.h"
+#include "homedata/wexardm.h"
 #include "platform/db/dataset.h"
 #include "platform/db/error.h"
 #include "platform/widgets/enter_moves_focus.h"

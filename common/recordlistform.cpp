@@ -1,7 +1,7 @@
 #include "common/recordlistform.h"
 
-#include "admin/permissions.h"
 #include "common/listreport.h"
+#include "common/permissions.h"
 #include "platform/db/error.h"
 #include "platform/system/clock.h"
 #include "platform/widgets/dateedit.h"

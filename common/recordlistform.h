@@ -2,8 +2,8 @@
 
 #include "platform/widgets/deferred_window.h"
 
-#include "app/wexardm.h"
 #include "common/recordlist.h"
+#include "homedata/wexardm.h"
 #include "platform/widgets/dbgrid.h"
 #include "platform/widgets/interaction.h"
 

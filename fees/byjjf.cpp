@@ -1,6 +1,6 @@
 #include "fees/byjjf.h"
 
-#include "residents/residentcolumns.h"
+#include "common/residentcolumns.h"
 
 #include <QAbstractButton>
 

@@ -1,6 +1,6 @@
 #include "fees/dsfyreport.h"
 
-#include "app/wexardm.h"
+#include "homedata/wexardm.h"
 #include "platform/widgets/interaction.h"
 
 WindowInstance<TdsfyreportForm> dsfyreportForm;

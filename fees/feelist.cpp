@@ -1,7 +1,7 @@
 #include "fees/feelist.h"
 
+#include "common/residentcolumns.h"
 #include "fees/yj.h"
-#include "residents/residentcolumns.h"
 
 FeeListForm::FeeListForm(const Description& description, int feeMode, QWidget* parent)
     : RecordListForm(description, parent), feeMode_(feeMode)

@@ -1,6 +1,6 @@
 #include "fees/fyjs.h"
 
-#include "residents/residentcolumns.h"
+#include "common/residentcolumns.h"
 
 #include <QAbstractButton>
 

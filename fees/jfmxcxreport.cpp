@@ -1,6 +1,6 @@
 #include "fees/jfmxcxreport.h"
 
-#include "app/wexardm.h"
+#include "homedata/wexardm.h"
 
 WindowInstance<TjfmxcxreportForm> jfmxcxreportForm;
 

@@ -1,7 +1,7 @@
 #include "fees/lrqfqd.h"
 
 #include "admin/housekeeping.h"
-#include "admin/ysgc.h"
+#include "common/ysgc.h"
 #include "fees/lrqfqdreport.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "fees/lrqfqdreport.h"
 
-#include "app/wexardm.h"
+#include "homedata/wexardm.h"
 
 WindowInstance<TlrqfqdreportForm> lrqfqdreportForm;
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "common/xzlr.h"
 #include "fees/residentbank.h"
 #include "platform/widgets/deferred_window.h"
 #include "platform/widgets/window_instance.h"
-#include "residents/xzlr.h"
 
 #include <QDialog>
 

@@ -1,7 +1,7 @@
 #include "fees/lryhqdreport.h"
 
-#include "app/wexardm.h"
 #include "fees/residentbank.h"
+#include "homedata/wexardm.h"
 
 WindowInstance<TlryhqdreportForm> lryhqdreportForm;
 

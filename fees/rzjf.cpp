@@ -1,6 +1,6 @@
 #include "fees/rzjf.h"
 
-#include "residents/residentcolumns.h"
+#include "common/residentcolumns.h"
 
 #include <QAbstractButton>
 

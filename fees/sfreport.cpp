@@ -1,8 +1,8 @@
 #include "fees/sfreport.h"
 
-#include "app/wexardm.h"
 #include "common/quixpreview.h"
 #include "fees/capitals.h"
+#include "homedata/wexardm.h"
 
 WindowInstance<TsfreportForm> sfreportForm;
 

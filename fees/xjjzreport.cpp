@@ -1,6 +1,6 @@
 #include "fees/xjjzreport.h"
 
-#include "app/wexardm.h"
+#include "homedata/wexardm.h"
 
 WindowInstance<TxjjzreportForm> xjjzreportForm;
 

@@ -1,9 +1,9 @@
 #include "fees/xjjzs.h"
 
-#include "app/session.h"
-#include "app/wexardm.h"
+#include "common/residenttab.h"
 #include "fees/xjjz.h"
-#include "mainwin/residenttabs.h"
+#include "homedata/session.h"
+#include "homedata/wexardm.h"
 #include "platform/db/error.h"
 #include "platform/system/clock.h"
 #include "platform/widgets/currencyedit.h"

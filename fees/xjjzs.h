@@ -1,9 +1,9 @@
 #pragma once
 
 #include "common/recordlisteditor.h"
+#include "common/xzlr.h"
 #include "fees/cashbook.h"
 #include "platform/widgets/window_instance.h"
-#include "residents/xzlr.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,14 +1,14 @@
 #include "mainwin/main.h"
 
 #include "admin/changemm.h"
-#include "admin/permissions.h"
 #include "admin/relogin.h"
 #include "admin/userinfo.h"
 #include "admin/xtsz.h"
-#include "app/session.h"
-#include "app/settings.h"
-#include "app/wexardm.h"
+#include "common/permissions.h"
 #include "fees/lryh.h"
+#include "homedata/session.h"
+#include "homedata/settings.h"
+#include "homedata/wexardm.h"
 #include "mainwin/exitbackup.h"
 #include "mainwin/navigation.h"
 #include "mainwin/residentpage.h"
@@ -256,6 +256,13 @@ void TmainForm::ShowFacilityName(const QString& name)
 }
 
 void TmainForm::ShowOperator(const QString& name) { StatusPanels[1]->setText(QStringLiteral(" 操作人员：") + name); }
+
+void TmainForm::ShowLoggedIn()
+{
+    ShowFacilityName(session::FacilityName());
+    ShowOperator(session::CurrentOperator());
+    show();
+}
 
 void TmainForm::PlacePictureButtons()
 {

@@ -73,6 +73,8 @@ public slots:
     // The caption and status panel 2 name the home; panel 1 the operator.
     void ShowFacilityName(const QString& name);
     void ShowOperator(const QString& name);
+    // After the log-in: both from the session, then the window shows.
+    void ShowLoggedIn();
 
     void Image5MouseDown(int x, int y);
 

@@ -1,11 +1,12 @@
 #include "mainwin/residentpage.h"
 
-#include "app/wexardm.h"
 #include "common/recordlist.h"
 #include "common/recordlisteditor.h"
+#include "common/roommap.h"
 #include "fees/dsfyreport.h"
 #include "fees/pendingfees.h"
 #include "fees/yj.h"
+#include "homedata/wexardm.h"
 #include "mainwin/residentrules.h"
 #include "platform/db/error.h"
 #include "platform/system/clock.h"

@@ -3,14 +3,14 @@
 
 #include "mainwin/residenttabactions.h"
 
-#include "admin/permissions.h"
-#include "app/wexardm.h"
+#include "common/permissions.h"
 #include "common/recordlist.h"
 #include "fees/lryh.h"
 #include "fees/lryhqdreport.h"
 #include "fees/residentbank.h"
 #include "fees/xjjzreport.h"
 #include "fees/xjjzs.h"
+#include "homedata/wexardm.h"
 #include "platform/db/error.h"
 #include "platform/widgets/dbgrid.h"
 #include "platform/widgets/interaction.h"

@@ -4,9 +4,9 @@
 
 #include "mainwin/residenttabactions.h"
 
-#include "admin/permissions.h"
-#include "app/wexardm.h"
+#include "common/permissions.h"
 #include "common/recordlist.h"
+#include "homedata/wexardm.h"
 #include "platform/db/dataset.h"
 #include "platform/widgets/dbgrid.h"
 #include "platform/widgets/interaction.h"

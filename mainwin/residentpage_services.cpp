@@ -4,7 +4,7 @@
 
 #include "mainwin/residenttabactions.h"
 
-#include "admin/permissions.h"
+#include "common/permissions.h"
 #include "common/recordlist.h"
 #include "platform/db/dataset.h"
 #include "platform/widgets/dbgrid.h"

@@ -64,10 +64,3 @@ QStringList ButtonsEnabledInState(const QString& state, bool initialFeesPaid)
         return {kDischargePayment};
     return {};
 }
-
-QString RoomPositionText(const QString& building, const QString& room, const QString& bed)
-{
-    if (building.isEmpty())
-        return {};
-    return building + QLatin1Char(' ') + room + QLatin1Char('-') + bed + QStringLiteral("床");
-}

@@ -17,6 +17,3 @@ db::Filter ResidentSearchFilter(const QString& text);
 const QStringList& SwitchedResidentButtons();
 // Those of them a resident in the state may use; none for a state without actions.
 QStringList ButtonsEnabledInState(const QString& state, bool initialFeesPaid);
-
-// "房间位置": building, a blank, room, "-", bed and "床"; empty without a building.
-QString RoomPositionText(const QString& building, const QString& room, const QString& bed);

@@ -1,7 +1,7 @@
 #include "mainwin/residenttabactions.h"
 
-#include "admin/permissions.h"
 #include "common/listreport.h"
+#include "common/permissions.h"
 #include "common/recordlist.h"
 #include "platform/db/dataset.h"
 #include "platform/widgets/interaction.h"

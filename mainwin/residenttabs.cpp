@@ -1,6 +1,6 @@
 #include "mainwin/residenttabs.h"
 
-#include "app/wexardm.h"
+#include "homedata/wexardm.h"
 
 #include <map>
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/residenttab.h"
 #include "platform/widgets/dataset_model.h"
 
 #include <QList>
@@ -10,10 +11,7 @@ namespace db {
 class Dataset;
 }
 
-// The nine record tabs of the resident page, in the order selecting a resident
-// fills them (which is also their order on the page, after "待收费用").
-enum class ResidentTab { SpecialServices, Leave, Nursing, Incidents, CashBook, InitialFees, Payments, Relatives, Bank };
-
+// Every record tab, in that order.
 inline constexpr std::array<ResidentTab, 9> kRecordTabs{
     ResidentTab::SpecialServices, ResidentTab::Leave,    ResidentTab::Nursing,   ResidentTab::Incidents, ResidentTab::CashBook,
     ResidentTab::InitialFees,     ResidentTab::Payments, ResidentTab::Relatives, ResidentTab::Bank,

@@ -1,6 +1,6 @@
 #include "residents/bltzreport.h"
 
-#include "app/wexardm.h"
+#include "homedata/wexardm.h"
 
 WindowInstance<TbltzreportForm> bltzreportForm;
 

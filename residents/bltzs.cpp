@@ -1,7 +1,7 @@
 #include "residents/bltzs.h"
 
-#include "admin/permissions.h"
-#include "app/wexardm.h"
+#include "common/permissions.h"
+#include "homedata/wexardm.h"
 #include "platform/db/error.h"
 #include "platform/system/clock.h"
 #include "platform/widgets/dateedit.h"

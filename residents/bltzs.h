@@ -1,9 +1,9 @@
 #pragma once
 
 #include "common/recordlisteditor.h"
+#include "common/xzlr.h"
 #include "platform/widgets/window_instance.h"
 #include "residents/discharge.h"
-#include "residents/xzlr.h"
 
 class QLineEdit;
 

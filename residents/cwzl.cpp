@@ -1,13 +1,13 @@
 #include "residents/cwzl.h"
 
 #include "admin/facility.h"
-#include "app/session.h"
-#include "app/wexardm.h"
+#include "common/roommap.h"
+#include "homedata/session.h"
+#include "homedata/wexardm.h"
 #include "platform/db/error.h"
 #include "platform/system/clock.h"
 #include "platform/widgets/dbgrid.h"
 #include "platform/widgets/interaction.h"
-#include "residents/roommap.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

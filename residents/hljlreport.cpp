@@ -1,6 +1,6 @@
 #include "residents/hljlreport.h"
 
-#include "app/wexardm.h"
+#include "homedata/wexardm.h"
 
 WindowInstance<ThljlreportForm> hljlreportForm;
 

@@ -1,6 +1,6 @@
 #include "residents/lfdjreport.h"
 
-#include "app/wexardm.h"
+#include "homedata/wexardm.h"
 
 WindowInstance<TlfdjreportForm> lfdjreportForm;
 

@@ -1,7 +1,7 @@
 #include "residents/lfdjs.h"
 
-#include "app/session.h"
-#include "app/wexardm.h"
+#include "homedata/session.h"
+#include "homedata/wexardm.h"
 #include "platform/db/error.h"
 #include "platform/system/clock.h"
 #include "platform/widgets/dateedit.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/recordlisteditor.h"
+#include "common/xzlr.h"
 #include "platform/widgets/window_instance.h"
-#include "residents/xzlr.h"
 
 #include <QDateTime>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/recordlistform.h"
-#include "mainwin/residenttabs.h"
+#include "common/residenttab.h"
 #include "platform/widgets/window_instance.h"
 
 // "请假管理": the leaves that began in a date range, narrowed by the resident's

@@ -1,6 +1,6 @@
 #include "residents/lrqjreport.h"
 
-#include "app/wexardm.h"
+#include "homedata/wexardm.h"
 
 WindowInstance<TlrqjreportForm> lrqjreportForm;
 

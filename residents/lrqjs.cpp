@@ -1,8 +1,8 @@
 #include "residents/lrqjs.h"
 
-#include "app/session.h"
-#include "app/wexardm.h"
-#include "mainwin/residenttabs.h"
+#include "common/residenttab.h"
+#include "homedata/session.h"
+#include "homedata/wexardm.h"
 #include "platform/db/dataset.h"
 #include "platform/system/clock.h"
 #include "platform/widgets/dateedit.h"

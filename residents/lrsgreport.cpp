@@ -1,6 +1,6 @@
 #include "residents/lrsgreport.h"
 
-#include "app/wexardm.h"
+#include "homedata/wexardm.h"
 
 WindowInstance<TlrsgreportForm> lrsgreportForm;
 

@@ -1,6 +1,7 @@
 #include "residents/lrxx.h"
 
-#include "app/wexardm.h"
+#include "common/roommap.h"
+#include "homedata/wexardm.h"
 #include "platform/db/error.h"
 #include "platform/system/clock.h"
 #include "platform/widgets/currencyedit.h"
@@ -11,7 +12,6 @@
 #include "platform/widgets/picklist.h"
 #include "residents/lrxxsave.h"
 #include "residents/qsxx.h"
-#include "residents/roommap.h"
 #include "residents/xzfj.h"
 
 #include <QComboBox>

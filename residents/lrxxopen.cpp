@@ -1,9 +1,8 @@
-#include "residents/lrxxopen.h"
+#include "residents/lrxx.h"
 
-#include "admin/permissions.h"
-#include "app/session.h"
-#include "app/wexardm.h"
-#include "mainwin/contractnumber.h"
+#include "common/permissions.h"
+#include "homedata/session.h"
+#include "homedata/wexardm.h"
 #include "platform/db/error.h"
 #include "platform/system/clock.h"
 #include "platform/system/money.h"
@@ -12,7 +11,8 @@
 #include "platform/widgets/dbgrid.h"
 #include "platform/widgets/interaction.h"
 #include "platform/widgets/picklist.h"
-#include "residents/lrxx.h"
+#include "residents/contractnumber.h"
+#include "residents/picklists.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -254,19 +254,6 @@ void openResidentEditor(bool adding, int callerCode, const QString& selectedCont
 }
 
 } // namespace
-
-QStringList ReadPickListItems(const QString& sql)
-{
-    db::Dataset& list = wexarDMForm->ADODS_list;
-    list.close();
-    list.setSql(sql);
-    list.open();
-    QStringList items;
-    for (bool more = list.first(); more; more = list.next())
-        items.append(list.value(0).toString());
-    list.close();
-    return items;
-}
 
 void OpenResidentEditor(bool adding, int callerCode, const QString& selectedContract)
 {

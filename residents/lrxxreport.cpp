@@ -1,6 +1,6 @@
 #include "residents/lrxxreport.h"
 
-#include "app/wexardm.h"
+#include "homedata/wexardm.h"
 
 WindowInstance<TlrxxreportForm> lrxxreportForm;
 

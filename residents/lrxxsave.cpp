@@ -2,10 +2,10 @@
 
 #include "admin/facility.h"
 #include "fees/feerules.h"
-#include "mainwin/contractnumber.h"
 #include "platform/db/connection.h"
 #include "platform/system/clock.h"
 #include "platform/system/money.h"
+#include "residents/contractnumber.h"
 #include "residents/reservation.h"
 
 #include <QStringList>

@@ -1,10 +1,10 @@
 #include "residents/lrzl.h"
 
-#include "admin/permissions.h"
+#include "common/permissions.h"
+#include "common/residentcolumns.h"
 #include "platform/db/error.h"
 #include "residents/lrxx.h"
 #include "residents/lrxxreport.h"
-#include "residents/residentcolumns.h"
 #include "residents/residentremoval.h"
 
 #include <QAbstractButton>

@@ -1,7 +1,7 @@
 #include "residents/mjqddb.h"
 
-#include "app/wexardm.h"
 #include "common/recordlist.h"
+#include "homedata/wexardm.h"
 #include "platform/db/error.h"
 #include "platform/system/clock.h"
 #include "platform/widgets/dateedit.h"

@@ -1,14 +1,14 @@
 #include "residents/qsxx.h"
 
-#include "app/wexardm.h"
+#include "homedata/wexardm.h"
 #include "platform/db/error.h"
 #include "platform/system/clock.h"
 #include "platform/widgets/dialog_parts.h"
 #include "platform/widgets/enter_moves_focus.h"
 #include "platform/widgets/interaction.h"
 #include "platform/widgets/picklist.h"
-#include "residents/lrxxopen.h"
 #include "residents/lrxxsave.h"
+#include "residents/picklists.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/recordlisteditor.h"
-#include "mainwin/residenttabs.h"
-#include "residents/xzlr.h"
+#include "common/residenttab.h"
+#include "common/xzlr.h"
 
 class QLayout;
 class QLineEdit;

@@ -3,7 +3,7 @@
 #include "platform/system/clock.h"
 #include "platform/widgets/dateedit.h"
 #include "platform/widgets/picklist.h"
-#include "residents/lrxxopen.h"
+#include "residents/picklists.h"
 #include "residents/sgjl.h"
 
 #include <QFormLayout>

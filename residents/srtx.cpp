@@ -1,7 +1,7 @@
 #include "residents/srtx.h"
 
 #include "admin/housekeeping.h"
-#include "app/wexardm.h"
+#include "homedata/wexardm.h"
 #include "platform/db/error.h"
 #include "platform/system/clock.h"
 #include "platform/widgets/dbgrid.h"

@@ -1,6 +1,6 @@
 #include "residents/srtxreport.h"
 
-#include "app/wexardm.h"
+#include "homedata/wexardm.h"
 
 WindowInstance<TsrtxreportForm> srtxreportForm;
 

@@ -1,6 +1,6 @@
 #include "residents/tsfwreport.h"
 
-#include "app/wexardm.h"
+#include "homedata/wexardm.h"
 
 WindowInstance<TtsfwreportForm> tsfwreportForm;
 

@@ -1,13 +1,13 @@
 #include "residents/tsfws.h"
 
-#include "app/session.h"
-#include "app/wexardm.h"
+#include "homedata/session.h"
+#include "homedata/wexardm.h"
 #include "platform/db/error.h"
 #include "platform/system/clock.h"
 #include "platform/widgets/currencyedit.h"
 #include "platform/widgets/dateedit.h"
 #include "platform/widgets/picklist.h"
-#include "residents/lrxxopen.h"
+#include "residents/picklists.h"
 #include "residents/tsfw.h"
 
 #include <QFormLayout>

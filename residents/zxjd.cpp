@@ -1,5 +1,5 @@
 #include "residents/zxjd.h"
-#include "app/wexardm.h"
+#include "homedata/wexardm.h"
 
 #include "platform/db/dataset.h"
 #include "platform/system/clock.h"

@@ -1,6 +1,6 @@
 #include "residents/zxjdreport.h"
 
-#include "app/wexardm.h"
+#include "homedata/wexardm.h"
 
 WindowInstance<TzxjdreportForm> zxjdreportForm;
 

@@ -1,13 +1,13 @@
 #include "residents/zxjds.h"
 
-#include "app/session.h"
-#include "app/wexardm.h"
+#include "homedata/session.h"
+#include "homedata/wexardm.h"
 #include "platform/db/error.h"
 #include "platform/system/clock.h"
 #include "platform/widgets/dateedit.h"
 #include "platform/widgets/dialog_parts.h"
 #include "platform/widgets/picklist.h"
-#include "residents/lrxxopen.h"
+#include "residents/picklists.h"
 #include "residents/xzfj.h"
 #include "residents/zxjd.h"
 

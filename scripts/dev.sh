@@ -66,7 +66,7 @@ run_tests_both_locales() {
 }
 
 sources() {
-    find "$here"/{admin,app,bench,common,fees,mainwin,platform,residents,staff,tests} -name '*.cpp' -o -name '*.h'
+    find "$here"/{admin,app,bench,common,fees,homedata,mainwin,platform,residents,staff,tests} -name '*.cpp' -o -name '*.h'
 }
 
 check_format() {

@@ -1,6 +1,6 @@
 #include "staff/employees.h"
 
-#include "app/wexardm.h"
+#include "homedata/wexardm.h"
 #include "platform/widgets/picklist.h"
 
 namespace employees {

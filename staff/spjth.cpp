@@ -2,7 +2,7 @@
 
 #include "platform/widgets/dialog_parts.h"
 
-#include "app/wexardm.h"
+#include "homedata/wexardm.h"
 #include "platform/db/error.h"
 #include "platform/widgets/currencyedit.h"
 #include "platform/widgets/dbgrid.h"

@@ -1,6 +1,6 @@
 #include "staff/spxxreport.h"
 
-#include "app/wexardm.h"
+#include "homedata/wexardm.h"
 
 WindowInstance<TspxxreportForm> spxxreportForm;
 

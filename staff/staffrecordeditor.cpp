@@ -2,7 +2,7 @@
 
 #include "platform/widgets/dialog_parts.h"
 
-#include "app/session.h"
+#include "homedata/session.h"
 #include "platform/db/dataset.h"
 #include "platform/system/clock.h"
 #include "platform/widgets/dateedit.h"

@@ -1,5 +1,5 @@
 #include "staff/yggl.h"
-#include "app/wexardm.h"
+#include "homedata/wexardm.h"
 
 #include "staff/ygxx.h"
 #include "staff/ygxxreport.h"

@@ -1,6 +1,6 @@
 #include "staff/ygjcreport.h"
 
-#include "app/wexardm.h"
+#include "homedata/wexardm.h"
 
 WindowInstance<TygjcreportForm> ygjcreportForm;
 

@@ -1,6 +1,6 @@
 #include "staff/ygqjreport.h"
 
-#include "app/wexardm.h"
+#include "homedata/wexardm.h"
 
 WindowInstance<TygqjreportForm> ygqjreportForm;
 

@@ -2,7 +2,7 @@
 
 #include "platform/widgets/dialog_parts.h"
 
-#include "app/wexardm.h"
+#include "homedata/wexardm.h"
 #include "platform/db/dataset.h"
 #include "platform/system/clock.h"
 #include "platform/widgets/currencyedit.h"

@@ -1,6 +1,6 @@
 #include "staff/ygxxreport.h"
 
-#include "app/wexardm.h"
+#include "homedata/wexardm.h"
 
 WindowInstance<TygxxreportForm> ygxxreportForm;
 

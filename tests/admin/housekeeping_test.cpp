@@ -2,7 +2,7 @@
 
 #include "admin/login.h"
 #include "admin/mrtx.h"
-#include "app/wexardm.h"
+#include "homedata/wexardm.h"
 #include "mainwin/main.h"
 #include "platform/db/error.h"
 #include "tests/admin/program_fixture.h"

@@ -2,9 +2,9 @@
 
 #include "admin/operators.h"
 #include "admin/userinfo.h"
-#include "app/passwords.h"
-#include "app/session.h"
 #include "app/splash.h"
+#include "homedata/passwords.h"
+#include "homedata/session.h"
 #include "mainwin/main.h"
 #include "tests/admin/program_fixture.h"
 
@@ -135,6 +135,20 @@ TEST_F(LogIn, DatabaseFailureIsShownAndTheWindowStays)
     mainForm->SpeedButton33->click(); // the shift change reads the same table
     EXPECT_EQ(script.messages.size(), 1);
     EXPECT_TRUE(script.shown.isEmpty());
+}
+
+TEST_F(LogIn, AFailedReadOfTheHomeKeepsTheLogInWindowAndTheSplash)
+{
+    start();
+    ShowSplash();
+    LoginForm->show();
+    failOn(QStringLiteral("create temp view [用户信息] as select 1 as x"));
+    logIn(QStringLiteral("超级用户"), TestDatabase::kSuperUserPassword);
+    ASSERT_EQ(script.messages.size(), 1);
+    EXPECT_EQ(script.lastIcon(), ui::Icon::Error);
+    EXPECT_TRUE(LoginForm->isVisible());
+    EXPECT_NE(splashForm, nullptr);
+    EXPECT_FALSE(mainForm->isVisible());
 }
 
 TEST_F(LogIn, ClosingTheLogInWindowDisconnects)

@@ -1,6 +1,6 @@
 #include "admin/maintenance.h"
-#include "mainwin/contractnumber.h"
 #include "platform/db/error.h"
+#include "residents/contractnumber.h"
 #include "tests/support/test_database.h"
 
 #include <QMap>

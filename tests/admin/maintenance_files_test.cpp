@@ -1,5 +1,5 @@
 #include "admin/maintenance.h"
-#include "app/database_file.h"
+#include "homedata/database_file.h"
 #include "platform/db/error.h"
 #include "tests/support/test_database.h"
 

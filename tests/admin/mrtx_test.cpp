@@ -1,8 +1,8 @@
 #include "admin/mrtx.h"
 
 #include "admin/login.h"
-#include "app/wexardm.h"
 #include "app/wiring.h"
+#include "homedata/wexardm.h"
 #include "platform/widgets/dbgrid.h"
 #include "tests/support/scripted_interaction.h"
 #include "tests/support/test_database.h"

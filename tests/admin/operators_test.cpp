@@ -1,6 +1,6 @@
 #include "admin/czsz.h"
 #include "admin/gzrysingle.h"
-#include "app/passwords.h"
+#include "homedata/passwords.h"
 #include "platform/widgets/dbgrid.h"
 #include "tests/admin/program_fixture.h"
 

@@ -1,8 +1,8 @@
-#include "admin/permissions.h"
+#include "common/permissions.h"
 
 #include "admin/login.h"
 #include "admin/userinfo.h"
-#include "app/session.h"
+#include "homedata/session.h"
 #include "mainwin/main.h"
 #include "tests/admin/program_fixture.h"
 

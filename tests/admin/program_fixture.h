@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/registry.h"
-#include "app/wexardm.h"
+#include "homedata/wexardm.h"
 #include "tests/support/scripted_interaction.h"
 #include "tests/support/test_database.h"
 

@@ -1,5 +1,5 @@
 #include "admin/facility.h"
-#include "app/session.h"
+#include "homedata/session.h"
 #include "platform/widgets/dbgrid.h"
 #include "platform/widgets/picklist.h"
 #include "tests/admin/settings_fixture.h"

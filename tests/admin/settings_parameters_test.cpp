@@ -1,4 +1,4 @@
-#include "app/session.h"
+#include "homedata/session.h"
 #include "tests/admin/settings_fixture.h"
 
 #include <QCheckBox>

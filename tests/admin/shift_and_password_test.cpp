@@ -1,8 +1,8 @@
 #include "admin/changemm.h"
 #include "admin/login.h"
 #include "admin/relogin.h"
-#include "app/passwords.h"
-#include "app/session.h"
+#include "homedata/passwords.h"
+#include "homedata/session.h"
 #include "mainwin/main.h"
 #include "tests/admin/program_fixture.h"
 

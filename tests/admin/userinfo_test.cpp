@@ -1,7 +1,7 @@
 #include "admin/userinfo.h"
 
 #include "admin/xtjs.h"
-#include "app/session.h"
+#include "homedata/session.h"
 #include "mainwin/main.h"
 #include "tests/admin/program_fixture.h"
 

@@ -1,5 +1,5 @@
 #include "app/registry.h"
-#include "app/wexardm.h"
+#include "homedata/wexardm.h"
 #include "platform/db/error.h"
 #include "platform/widgets/deferred_window.h"
 #include "residents/lfdj.h"

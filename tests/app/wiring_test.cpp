@@ -5,7 +5,7 @@
 #include "admin/restore.h"
 #include "admin/userinfo.h"
 #include "app/registry.h"
-#include "app/wexardm.h"
+#include "homedata/wexardm.h"
 #include "mainwin/main.h"
 #include "mainwin/residentpage.h"
 #include "platform/system/clock.h"

@@ -2,8 +2,8 @@
 
 #include "admin/login.h"
 #include "app/registry.h"
-#include "app/session.h"
-#include "app/wexardm.h"
+#include "homedata/session.h"
+#include "homedata/wexardm.h"
 #include "platform/report/pdf.h"
 #include "platform/report/preview_control.h"
 #include "platform/system/clock.h"

@@ -1,5 +1,5 @@
-#include "app/wexardm.h"
 #include "fees/dsfyreport.h"
+#include "homedata/wexardm.h"
 #include "platform/db/dataset.h"
 #include "platform/report/pdf.h"
 #include "platform/report/preview_control.h"

@@ -1,9 +1,9 @@
 #include "fees/jfmxcx.h"
 
 #include "admin/login.h"
-#include "app/session.h"
-#include "app/wexardm.h"
 #include "fees/jfmxcxreport.h"
+#include "homedata/session.h"
+#include "homedata/wexardm.h"
 #include "mainwin/main.h"
 #include "platform/report/pdf.h"
 #include "platform/report/preview_control.h"

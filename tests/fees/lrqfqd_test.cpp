@@ -1,10 +1,10 @@
-#include "app/session.h"
 #include "fees/lrqfqd.h"
+#include "homedata/session.h"
 
 #include "admin/login.h"
-#include "admin/ysgc.h"
-#include "app/wexardm.h"
+#include "common/ysgc.h"
 #include "fees/lrqfqdreport.h"
+#include "homedata/wexardm.h"
 #include "mainwin/main.h"
 #include "platform/report/pdf.h"
 #include "platform/report/preview_control.h"

@@ -1,8 +1,8 @@
 #include "fees/lryhqd.h"
 
-#include "app/session.h"
-#include "app/wexardm.h"
 #include "fees/lryhqdreport.h"
+#include "homedata/session.h"
+#include "homedata/wexardm.h"
 #include "mainwin/main.h"
 #include "platform/report/preview_control.h"
 #include "platform/system/money.h"

@@ -1,6 +1,6 @@
-#include "app/session.h"
 #include "fees/dsfyreport.h"
 #include "fees/yj.h"
+#include "homedata/session.h"
 #include "platform/widgets/currencyedit.h"
 #include "tests/mainwin/residentpage_fixture.h"
 #include "tests/residents/report_fixture.h"

@@ -1,6 +1,6 @@
 #include "admin/restore.h"
-#include "app/session.h"
 #include "fees/yj.h"
+#include "homedata/session.h"
 #include "platform/widgets/picklist.h"
 #include "residents/bltzs.h"
 #include "residents/qsxx.h"

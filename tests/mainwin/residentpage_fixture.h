@@ -1,8 +1,8 @@
 #pragma once
 
 #include "admin/login.h"
-#include "app/session.h"
-#include "app/wexardm.h"
+#include "homedata/session.h"
+#include "homedata/wexardm.h"
 #include "mainwin/main.h"
 #include "mainwin/residentpage.h"
 #include "platform/system/clock.h"

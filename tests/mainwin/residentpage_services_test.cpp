@@ -1,3 +1,4 @@
+#include "common/xzlr.h"
 #include "platform/widgets/currencyedit.h"
 #include "platform/widgets/dateedit.h"
 #include "platform/widgets/picklist.h"
@@ -9,7 +10,6 @@
 #include "residents/tsfw.h"
 #include "residents/tsfwreport.h"
 #include "residents/tsfws.h"
-#include "residents/xzlr.h"
 #include "tests/mainwin/residentpage_fixture.h"
 #include "tests/residents/report_fixture.h"
 

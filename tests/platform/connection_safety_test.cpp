@@ -1,4 +1,4 @@
-#include "app/database_file.h"
+#include "homedata/database_file.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "platform/system/fileops.h"

@@ -1,3 +1,4 @@
+#include "common/xzlr.h"
 #include "mainwin/main.h"
 #include "mainwin/residentpage.h"
 #include "platform/widgets/dateedit.h"
@@ -5,7 +6,6 @@
 #include "residents/bltz.h"
 #include "residents/bltzreport.h"
 #include "residents/bltzs.h"
-#include "residents/xzlr.h"
 #include "tests/common/recordlist_fixture.h"
 
 #include <QAction>

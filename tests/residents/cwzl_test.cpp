@@ -1,8 +1,8 @@
 #include "residents/cwzl.h"
 
+#include "common/roommap.h"
 #include "mainwin/main.h"
 #include "platform/widgets/dbgrid.h"
-#include "residents/roommap.h"
 #include "tests/common/recordlist_fixture.h"
 
 #include <QAction>

@@ -1,9 +1,9 @@
+#include "common/xzlr.h"
 #include "mainwin/main.h"
 #include "platform/widgets/dateedit.h"
 #include "residents/lfdj.h"
 #include "residents/lfdjreport.h"
 #include "residents/lfdjs.h"
-#include "residents/xzlr.h"
 #include "tests/common/recordlist_fixture.h"
 
 #include <QAction>

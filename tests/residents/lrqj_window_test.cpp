@@ -1,3 +1,4 @@
+#include "common/xzlr.h"
 #include "fees/feeinputs.h"
 #include "mainwin/main.h"
 #include "mainwin/residentpage.h"
@@ -7,7 +8,6 @@
 #include "residents/lrqj.h"
 #include "residents/lrqjreport.h"
 #include "residents/lrqjs.h"
-#include "residents/xzlr.h"
 #include "tests/common/recordlist_fixture.h"
 
 #include <QAction>

@@ -1,9 +1,9 @@
-#include "app/session.h"
+#include "common/roommap.h"
+#include "homedata/session.h"
 #include "platform/widgets/currencyedit.h"
 #include "platform/widgets/dateedit.h"
 #include "platform/widgets/dbgrid.h"
 #include "platform/widgets/picklist.h"
-#include "residents/roommap.h"
 #include "tests/residents/lrxx_fixture.h"
 
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "admin/login.h"
-#include "app/session.h"
-#include "app/wexardm.h"
 #include "app/wiring.h"
+#include "homedata/session.h"
+#include "homedata/wexardm.h"
 #include "mainwin/main.h"
 #include "platform/system/clock.h"
 #include "residents/lrxx.h"

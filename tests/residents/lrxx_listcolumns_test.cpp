@@ -1,6 +1,6 @@
+#include "common/residentcolumns.h"
 #include "platform/db/dataset.h"
 #include "platform/widgets/dbgrid.h"
-#include "residents/residentcolumns.h"
 #include "tests/support/test_database.h"
 
 #include <QHeaderView>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "residents/xzlr.h"
+#include "common/xzlr.h"
 #include "tests/common/recordlist_fixture.h"
 
 #include <QDialog>

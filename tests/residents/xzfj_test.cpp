@@ -1,7 +1,7 @@
-#include "app/session.h"
+#include "common/roommap.h"
+#include "homedata/session.h"
 #include "platform/widgets/dbgrid.h"
 #include "platform/widgets/textwidth.h"
-#include "residents/roommap.h"
 #include "tests/residents/lrxx_fixture.h"
 #include "tests/support/fit_check.h"
 

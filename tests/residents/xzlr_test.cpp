@@ -1,3 +1,4 @@
+#include "common/xzlr.h"
 #include "platform/widgets/dbgrid.h"
 #include "platform/widgets/picklist.h"
 #include "residents/bltzs.h"
@@ -13,7 +14,6 @@
 #include "residents/srtx.h"
 #include "residents/tsfws.h"
 #include "residents/xzfj.h"
-#include "residents/xzlr.h"
 #include "residents/zxjds.h"
 #include "tests/common/recordlist_fixture.h"
 

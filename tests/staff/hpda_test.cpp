@@ -1,6 +1,6 @@
 #include "staff/hpda.h"
 
-#include "app/wexardm.h"
+#include "homedata/wexardm.h"
 #include "mainwin/main.h"
 #include "platform/widgets/currencyedit.h"
 #include "platform/widgets/dbgrid.h"

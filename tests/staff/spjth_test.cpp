@@ -1,6 +1,6 @@
 #include "staff/spjth.h"
 
-#include "app/wexardm.h"
+#include "homedata/wexardm.h"
 #include "mainwin/main.h"
 #include "platform/db/error.h"
 #include "platform/widgets/currencyedit.h"

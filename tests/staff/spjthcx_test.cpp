@@ -1,6 +1,6 @@
 #include "staff/spjthcx.h"
 
-#include "app/wexardm.h"
+#include "homedata/wexardm.h"
 #include "mainwin/main.h"
 #include "platform/widgets/dateedit.h"
 #include "staff/spjthreport.h"

@@ -1,6 +1,6 @@
 #include "tests/support/test_database.h"
 
-#include "app/database_file.h"
+#include "homedata/database_file.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
-#include "residents/roommap.h"
+#include "common/roommap.h"
 
 #include "admin/facility.h"
-#include "app/wexardm.h"
 #include "fees/datespan.h"
 #include "fees/feerules.h"
+#include "homedata/wexardm.h"
 #include "platform/db/dataset.h"
 #include "platform/system/clock.h"
 #include "platform/widgets/dbgrid.h"
@@ -173,4 +173,11 @@ QString BedLookupText(db::Connection& connection, const QString& room, int bed, 
                          resident.text(QStringLiteral("民族")), resident.text(QStringLiteral("成分"))}
                  .join(QLatin1Char(','))
            + QStringLiteral("\n护理员：") + resident.text(QStringLiteral("护理员"));
+}
+
+QString RoomPositionText(const QString& building, const QString& room, const QString& bed)
+{
+    if (building.isEmpty())
+        return {};
+    return building + QLatin1Char(' ') + room + QLatin1Char('-') + bed + QStringLiteral("床");
 }

@@ -1,4 +1,4 @@
-#include "admin/ysgc.h"
+#include "common/ysgc.h"
 #include "platform/widgets/style.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "app/wexardm.h"
+#include "homedata/wexardm.h"
 #include "platform/db/error.h"
 #include "tests/support/test_database.h"
 

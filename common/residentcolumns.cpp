@@ -1,4 +1,4 @@
-#include "residents/residentcolumns.h"
+#include "common/residentcolumns.h"
 
 #include "platform/widgets/dbgrid.h"
 

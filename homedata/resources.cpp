@@ -1,8 +1,8 @@
-#include "app/resources.h"
+#include "homedata/resources.h"
 
 #include <QtGlobal>
 
-static void registerAppResources() { Q_INIT_RESOURCE(app); }
+static void registerAppResources() { Q_INIT_RESOURCE(homedata); }
 
 void ensureResources()
 {

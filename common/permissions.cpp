@@ -1,7 +1,7 @@
-#include "admin/permissions.h"
+#include "common/permissions.h"
 
-#include "app/session.h"
-#include "app/wexardm.h"
+#include "homedata/session.h"
+#include "homedata/wexardm.h"
 #include "platform/db/error.h"
 #include "platform/widgets/interaction.h"
 

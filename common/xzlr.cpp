@@ -1,12 +1,12 @@
-#include "residents/xzlr.h"
+#include "common/xzlr.h"
 
-#include "app/wexardm.h"
 #include "common/recordlist.h"
+#include "common/residentcolumns.h"
+#include "homedata/wexardm.h"
 #include "platform/db/error.h"
 #include "platform/widgets/dbgrid.h"
 #include "platform/widgets/interaction.h"
 #include "platform/widgets/picklist.h"
-#include "residents/residentcolumns.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,8 +1,8 @@
-#include "app/database_file.h"
+#include "homedata/database_file.h"
 
-#include "app/passwords.h"
-#include "app/resources.h"
-#include "app/settings.h"
+#include "homedata/passwords.h"
+#include "homedata/resources.h"
+#include "homedata/settings.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 

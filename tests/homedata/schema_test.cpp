@@ -1,4 +1,4 @@
-#include "app/passwords.h"
+#include "homedata/passwords.h"
 #include "tests/support/test_database.h"
 
 #include <QStringList>

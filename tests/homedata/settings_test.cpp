@@ -1,6 +1,6 @@
-#include "app/database_file.h"
-#include "app/passwords.h"
-#include "app/settings.h"
+#include "homedata/database_file.h"
+#include "homedata/passwords.h"
+#include "homedata/settings.h"
 #include "platform/db/error.h"
 #include "tests/support/test_database.h"
 

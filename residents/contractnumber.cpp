@@ -1,4 +1,4 @@
-#include "mainwin/contractnumber.h"
+#include "residents/contractnumber.h"
 
 #include "platform/db/connection.h"
 

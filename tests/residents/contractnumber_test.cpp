@@ -1,4 +1,4 @@
-#include "mainwin/contractnumber.h"
+#include "residents/contractnumber.h"
 #include "tests/support/test_database.h"
 
 #include <gtest/gtest.h>

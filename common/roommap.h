@@ -38,6 +38,8 @@ QString ReservationQuestion(db::Connection& connection, qint64 enquiryId);
 // Name, sex, birth date (yyyymmdd), nation and background of the resident in a bed,
 // joined by commas; empty when no resident has the contract number.
 QString OccupantText(db::Connection& connection, const QString& contract);
+// "房间位置": building, a blank, room, "-", bed and "床"; empty without a building.
+QString RoomPositionText(const QString& building, const QString& room, const QString& bed);
 
 // What the bed lookup tells of bed `bed` of the room: "床位号：<room>-<bed>  预约"
 // over the reserving enquiry's name, sex, age and background; or the bed's state

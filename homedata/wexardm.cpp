@@ -1,6 +1,6 @@
-#include "app/wexardm.h"
+#include "homedata/wexardm.h"
 
-#include "app/settings.h"
+#include "homedata/settings.h"
 
 #include <utility>
 

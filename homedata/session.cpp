@@ -1,4 +1,4 @@
-#include "app/session.h"
+#include "homedata/session.h"
 
 namespace session {
 namespace {
