@@ -234,7 +234,8 @@ TEST(ReportTextFit, ValuesShrinkAsFarAsNeededAndLongTextsBreakOntoASecondLine)
         SCOPED_TRACE(c.text.toStdString() + " in " + std::to_string(c.box.width()));
         rep::Report report(rep::PageSetup::custom(210, 93, {0, 0, 0, 0}));
         report.band(BandKind::Title, 10).addLabel(QStringLiteral("QRLabel1"), c.text, c.box, font)->overflow = c.overflow;
-        const auto& item = std::get<rep::TextItem>(report.layout()->page(0).items.front());
+        const auto pages = report.layout();
+        const auto& item = std::get<rep::TextItem>(pages->page(0).items.front());
         const QStringList lines = item.lines.isEmpty() ? QStringList{item.text} : item.lines;
         EXPECT_EQ(lines.size(), c.lines);
         EXPECT_EQ(lines.join(QString()), c.text);
