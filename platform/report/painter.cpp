@@ -7,6 +7,9 @@
 #include <QPainter>
 #include <QPen>
 
+#include <utility>
+#include <vector>
+
 namespace rep {
 namespace {
 
@@ -64,23 +67,33 @@ void paintPage(QPainter& painter, const PageStore& pages, int index, const QRect
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
+    // One black pen for the boxes and the texts: its width strokes only the
+    // boxes, and a pen set once is one graphics state for the page.
     QPen pen(Qt::black);
     pen.setWidthF(qMax<qreal>(1.0, kLineWidthMm * sy));
+    painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
+    // A page uses a few fonts: each is made once for the page, not once per text.
+    std::vector<std::pair<Font, QFont>> fonts;
+    const auto qtFontOf = [&](const Font& font) -> const QFont& {
+        for (const auto& [given, made] : fonts) {
+            if (given == font)
+                return made;
+        }
+        return fonts.emplace_back(font, qtFont(font, sy, dpi)).second;
+    };
     for (const PageItem& item : page.items) {
         if (const auto* frame = std::get_if<FrameItem>(&item)) {
-            painter.setPen(pen);
             painter.drawRect(map(frame->rect));
         } else if (const auto* text = std::get_if<TextItem>(&item)) {
             const QRectF box = map(text->rect);
-            QFont font = qtFont(text->font, sy, dpi);
             int flags = qtAlignment(text->align) | Qt::AlignVCenter | Qt::TextSingleLine;
-            if (text->overflow == Overflow::Shrink)
-                font = fitted(font, text->text, box.width(), painter.device());
-            else
+            if (text->overflow == Overflow::Shrink) {
+                painter.setFont(fitted(qtFontOf(text->font), text->text, box.width(), painter.device()));
+            } else {
                 flags |= Qt::TextDontClip;
-            painter.setPen(Qt::black);
-            painter.setFont(font);
+                painter.setFont(qtFontOf(text->font));
+            }
             painter.drawText(box, flags, text->text);
         }
     }
