@@ -5,6 +5,9 @@
 
 #include <QSet>
 
+#include <utility>
+#include <vector>
+
 namespace fees {
 namespace {
 
@@ -157,48 +160,50 @@ const QString kAllLeaves = QStringLiteral(
                                "[状态]='已销假' and %1 order by [合同号],[报假日期],[编号]")
                                .arg(kOfResidentsInResidence);
 
-// The rows of one table for the residents in residence, taken resident by resident.
+// The rows of one table for the residents in residence, read in one pass (a
+// table at a time reads faster than all of them in turns) and handed out
+// resident by resident.
+template <class Item>
 class ContractRows {
 public:
-    ContractRows(db::Connection& connection, const QString& sql) : rows_(connection, sql) { advance(); }
+    template <class Make>
+    ContractRows(db::Connection& connection, const QString& sql, Make make)
+    {
+        QueryRows rows(connection, sql);
+        while (rows.next())
+            rows_.emplace_back(rows.value(QStringLiteral("合同号")).toString(), make(rows));
+    }
 
-    // The rows of contractNo, which are next if it has any: the rows come in the
+    // The items of contractNo, which are next if it has any: the rows come in the
     // residents' order and only for them.
     template <class Take>
     void take(const QString& contractNo, Take take)
     {
-        while (more_ && contract_ == contractNo) {
-            take(rows_);
-            advance();
-        }
+        for (; next_ < rows_.size() && rows_[next_].first == contractNo; ++next_)
+            take(rows_[next_].second);
     }
 
 private:
-    void advance()
-    {
-        more_ = rows_.next();
-        if (more_)
-            contract_ = rows_.value(QStringLiteral("合同号")).toString();
-    }
-
-    QueryRows rows_;
-    bool more_ = false;
-    QString contract_;
+    std::vector<std::pair<QString, Item>> rows_;
+    size_t next_ = 0;
 };
+
+QString stageNameOf(const QueryRows& row) { return row.value(QStringLiteral("费用名称")).toString(); }
 
 } // namespace
 
 struct ResidentsInResidence::Tables {
     explicit Tables(db::Connection& connection)
-        : residents(connection, kResidentsInResidence), onAccount(connection, kAllOnAccount),
-          stageNames(connection, kAllStageNames), services(connection, kAllServices), leaves(connection, kAllLeaves)
+        : residents(connection, kResidentsInResidence), onAccount(connection, kAllOnAccount, onAccountItemOf),
+          stageNames(connection, kAllStageNames, stageNameOf), services(connection, kAllServices, serviceOf),
+          leaves(connection, kAllLeaves, leaveOf)
     {}
 
     QueryRows residents;
-    ContractRows onAccount;
-    ContractRows stageNames;
-    ContractRows services;
-    ContractRows leaves;
+    ContractRows<LedgerItem> onAccount;
+    ContractRows<QString> stageNames;
+    ContractRows<SpecialService> services;
+    ContractRows<Leave> leaves;
     // The records of the last contract number read, for a second resident of it.
     QString contractNo;
     bool read = false;
@@ -224,14 +229,13 @@ void ResidentsInResidence::readRecords(FeeInputs& inputs)
         t.contractNo = contractNo;
         t.read = true;
         t.itsOnAccount.clear();
-        t.onAccount.take(contractNo, [&](const QueryRows& row) { t.itsOnAccount.append(onAccountItemOf(row)); });
+        t.onAccount.take(contractNo, [&](const LedgerItem& item) { t.itsOnAccount.append(item); });
         t.itsStageNames.clear();
-        t.stageNames.take(
-            contractNo, [&](const QueryRows& row) { t.itsStageNames.insert(row.value(QStringLiteral("费用名称")).toString()); });
+        t.stageNames.take(contractNo, [&](const QString& name) { t.itsStageNames.insert(name); });
         t.itsServices.clear();
-        t.services.take(contractNo, [&](const QueryRows& row) { t.itsServices.append(serviceOf(row)); });
+        t.services.take(contractNo, [&](const SpecialService& service) { t.itsServices.append(service); });
         t.itsLeaves.clear();
-        t.leaves.take(contractNo, [&](const QueryRows& row) { t.itsLeaves.append(leaveOf(row)); });
+        t.leaves.take(contractNo, [&](const Leave& leave) { t.itsLeaves.append(leave); });
     }
     inputs.onAccount = t.itsOnAccount;
     markPaidStages(inputs.stages, t.itsStageNames);
