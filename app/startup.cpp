@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QPointer>
 #include <exception>
 
@@ -111,6 +112,9 @@ std::unique_ptr<RunningProgram> startProgram(QApplication& app, const QString& d
     ui::applyApplicationStyle(app);
     ui::installDialogRules(app);
     ShowSplash();
+    // Loading the font that the windows' texts take is as slow as deriving the key:
+    // it is done while the key is derived, before the first window needs it.
+    QFontMetrics(QApplication::font()).horizontalAdvance(QStringLiteral("欢迎使用澄岳养老院管理系统 0123456789 ABC abc"));
     std::unique_ptr<RunningProgram> program;
     try {
         if (!refusal.isEmpty())

@@ -1,18 +1,23 @@
 // The resident search of the resident page over 5,000 residents beside a plain
 // substring loop over the same rows, its first keystroke beside one plain read
-// of the rows it lists, and the layout of a 1,000-row list report.
+// of the rows it lists, and a 1,000-row list report written as PDF beside the
+// same rows drawn straight onto a PDF writer.
 
 #include "app/registry.h"
 #include "bench/bench_home.h"
 #include "homedata/wexardm.h"
 #include "mainwin/main.h"
 #include "mainwin/residentpage.h"
+#include "platform/report/font.h"
 #include "platform/report/pdf.h"
 #include "platform/widgets/dbgrid.h"
 #include "residents/bltzreport.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 
 #include <memory>
 
@@ -135,30 +140,107 @@ void BM_SearchFirstKeystrokeBaseline(benchmark::State& state)
     }
 }
 
+// The 1,000 rows of the discharge list, written once and read in contract-number order.
+db::Dataset& dischargeRows()
+{
+    static std::unique_ptr<db::Dataset> rows;
+    if (rows)
+        return *rows;
+    db::Connection& c = program().home.connection;
+    db::Transaction t(c);
+    for (int n = 0; n < 1000; ++n)
+        c.execute(QStringLiteral("insert into [办理退住] values(:hth,:xm,'男','2012-03-01','正常退住','2010-02-01',"
+                                 "'一号楼',:fj,'1','')"),
+                  {{QStringLiteral("hth"), bench::contractOf(n)},
+                   {QStringLiteral("xm"), bench::nameOf(n)},
+                   {QStringLiteral("fj"), QString::number(100 + n / 4)}});
+    t.commit();
+    rows = std::make_unique<db::Dataset>(&c, QStringLiteral("ADODS_bltz"));
+    rows->setSql(QStringLiteral("select * from [办理退住] order by [合同号]"));
+    rows->open();
+    return *rows;
+}
+
 // The discharge list report over 1,000 rows: its pages laid out and written as PDF.
 void BM_ListReport1000Rows(benchmark::State& state)
 {
-    db::Connection& c = program().home.connection;
-    if (c.scalar(QStringLiteral("select count(*) from [办理退住]")).toInt() == 0) {
-        db::Transaction t(c);
-        for (int n = 0; n < 1000; ++n)
-            c.execute(QStringLiteral("insert into [办理退住] values(:hth,:xm,'男','2012-03-01','正常退住','2010-02-01',"
-                                     "'一号楼',:fj,'1','')"),
-                      {{QStringLiteral("hth"), bench::contractOf(n)},
-                       {QStringLiteral("xm"), bench::nameOf(n)},
-                       {QStringLiteral("fj"), QString::number(100 + n / 4)}});
-        t.commit();
-    }
-    db::Dataset rows(&c, QStringLiteral("ADODS_bltz"));
-    rows.setSql(QStringLiteral("select * from [办理退住] order by [合同号]"));
-    rows.open();
-    TbltzreportForm report(&rows);
+    TbltzreportForm report(&dischargeRows());
     const QString pdf = program().home.folder() + QStringLiteral("report.pdf");
     int pages = 0;
     for (auto _ : state) {
         const auto laidOut = report.QuickRep1->layout();
         pages = laidOut->pageCount();
         rep::writePdf(*laidOut, pdf);
+    }
+    state.counters["pages"] = pages;
+}
+
+// The same rows drawn straight with QPainter onto a QPdfWriter: the title, the
+// boxed captions on every page, a box and a text per value, the count at the end,
+// in the report's paper, fonts and lengths.
+void BM_ListReport1000RowsBaseline(benchmark::State& state)
+{
+    const db::Dataset& rows = dischargeRows();
+    const QString pdf = program().home.folder() + QStringLiteral("direct.pdf");
+    const char* const captions[] = {"合同号",   "老人姓名", "性别", "退住日期", "退住类型",
+                                    "入住日期", "楼宇",     "房间", "床位",     "说  明"};
+    const char* const fields[] = {"合同号", "姓名", "性别", "退住日期", "退住类型", "入住日期", "楼宇", "房间", "床位", "说明"};
+    const qreal widths[] = {18.5, 18.5, 13.2, 18.5, 18.5, 18.5, 18.5, 18.5, 10.6, 34.4};
+    std::vector<int> columns;
+    for (const char* field : fields)
+        columns.push_back(rows.fieldIndex(QString::fromUtf8(field)));
+    const qreal margin = 10;
+    const qreal rowHeight = rep::px(25);
+    const qreal inset = rep::px(4);
+    int pages = 0;
+    for (auto _ : state) {
+        QPdfWriter writer(pdf);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QPainter painter(&writer);
+        const qreal mm = writer.width() / 210.0;
+        const QFont font = rep::qtFont(rep::Font::pixels(QStringLiteral("宋体"), 12), mm, writer.logicalDpiY());
+        const QFont titleFont = rep::qtFont(rep::Font{QStringLiteral("华文中宋"), 16, true}, mm, writer.logicalDpiY());
+        painter.setPen(QPen(Qt::black, 0.26 * mm));
+        const auto box = [&](qreal x, qreal y, qreal w) { return QRectF(x * mm, y * mm, w * mm, rowHeight * mm); };
+        const auto text = [&](qreal x, qreal y, qreal w, const QString& value) {
+            painter.drawText(box(x + inset, y, w - inset), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, value);
+        };
+        qreal y = margin;
+        const auto captionsRow = [&] {
+            qreal x = margin;
+            for (size_t c = 0; c < std::size(widths); ++c) {
+                painter.drawRect(box(x, y, widths[c]));
+                text(x, y, widths[c], QString::fromUtf8(captions[c]));
+                x += widths[c];
+            }
+            y += rowHeight;
+        };
+        painter.setFont(titleFont);
+        painter.drawText(QRectF(margin * mm, (margin + 2.1) * mm, 190 * mm, 8.5 * mm), Qt::AlignCenter,
+                         QStringLiteral("老人办理退住报表"));
+        y += rep::px(40);
+        painter.setFont(font);
+        captionsRow();
+        pages = 1;
+        for (int r = 0; r < rows.recordCount(); ++r) {
+            if (y + rowHeight > 297 - margin) {
+                writer.newPage();
+                ++pages;
+                y = margin;
+                captionsRow();
+            }
+            qreal x = margin;
+            for (size_t c = 0; c < columns.size(); ++c) {
+                painter.drawRect(box(x, y, widths[c]));
+                text(x, y, widths[c], rows.valueAt(r, columns[c]).toString());
+                x += widths[c];
+            }
+            y += rowHeight;
+        }
+        painter.drawRect(box(margin, y, 187.9));
+        text(margin, y, 35, QStringLiteral("记录数：%1").arg(rows.recordCount()));
+        painter.end();
     }
     state.counters["pages"] = pages;
 }
@@ -173,6 +255,7 @@ BENCHMARK(BM_SearchKeystrokeBaseline)->Apply(milliseconds);
 BENCHMARK(BM_SearchKeystroke)->Apply(milliseconds);
 BENCHMARK(BM_SearchFirstKeystrokeBaseline)->Apply(milliseconds);
 BENCHMARK(BM_SearchFirstKeystroke)->Apply(milliseconds);
+BENCHMARK(BM_ListReport1000RowsBaseline)->Apply(milliseconds);
 BENCHMARK(BM_ListReport1000Rows)->Apply(milliseconds);
 
 } // namespace

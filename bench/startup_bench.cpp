@@ -1,11 +1,13 @@
 // Start-up to the log-in window, each run a fresh process, beside a process
-// that shows a minimal Qt dialog (bench/minimal_dialog).
+// that shows a minimal Qt dialog (bench/minimal_dialog); with the peak memory
+// of each process once its window is shown.
 
 #include "app/application.h"
 #include "app/registry.h"
 #include "app/splash.h"
 #include "app/startup.h"
 #include "bench/bench_home.h"
+#include "bench/peak_memory.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -37,6 +39,7 @@ int startUpChild(int argc, char** argv)
     if (!program || !registry::firstWindow())
         return 1;
     finishWhenShown(registry::firstWindow());
+    bench::tellPeakMemory();
     FreeSplash();
     return 0;
 }
@@ -45,6 +48,7 @@ QString self;
 
 void run(benchmark::State& state, const QString& program, const QStringList& arguments)
 {
+    double peakMegabytes = 0;
     for (auto _ : state) {
         QProcess child;
         QElapsedTimer timer;
@@ -53,11 +57,16 @@ void run(benchmark::State& state, const QString& program, const QStringList& arg
         while (!child.canReadLine() && child.waitForReadyRead(30000)) {
         }
         state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
-        if (!child.waitForFinished(30000) || child.exitCode() != 0 || child.readLine() != "shown\n") {
+        const bool finished = child.waitForFinished(30000) && child.exitCode() == 0;
+        const QByteArray shown = child.readLine();
+        const QList<QByteArray> peak = child.readLine().trimmed().split(' ');
+        if (!finished || shown != "shown\n" || peak.size() != 2 || peak.first() != "peak") {
             state.SkipWithError("the child failed");
             return;
         }
+        peakMegabytes += peak.last().toDouble() / 1024;
     }
+    state.counters["peak_MB"] = benchmark::Counter(peakMegabytes, benchmark::Counter::kAvgIterations);
 }
 
 void BM_StartUpMinimalDialog(benchmark::State& state)

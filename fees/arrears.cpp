@@ -8,8 +8,7 @@
 namespace fees {
 namespace {
 
-// The texts of ADODS_jflr and of the list's own writes.
-const QString kResidents = QStringLiteral("select * from [老人信息] where [状态]='入住' or [状态]='请假' order by [合同号]");
+// The texts of the list's own writes.
 const QString kEmpty = QStringLiteral("delete from [老人欠费清单]");
 const QString kAppend = QStringLiteral("insert into [老人欠费清单] values(:xh,:hth,:lr,:xb,:ly,:fj,:cw,:qfje,:sm)");
 
@@ -41,26 +40,29 @@ int RebuildArrearsList(db::Connection& connection, int refundThreshold)
     const QVector<StagePeriod> stages = LoadStagePeriods(connection);
     connection.execute(kEmpty);
     int written = 0;
-    QueryRows residents(connection, kResidents);
-    while (residents.next()) {
-        const QString contractNo = residents.value(QStringLiteral("合同号")).toString();
-        inputs.resident = ResidentValuesOf(residents);
-        inputs.stages = stages;
-        LoadResidentRecords(connection, contractNo, inputs);
-        const QVector<ArrearsCharge> charges = ArrearsChargesOf(inputs);
-        if (charges.isEmpty())
-            continue;
-        db::Params row{{QStringLiteral("hth"), contractNo},
-                       {QStringLiteral("lr"), residents.value(QStringLiteral("姓名"))},
-                       {QStringLiteral("xb"), residents.value(QStringLiteral("性别"))},
-                       {QStringLiteral("ly"), residents.value(QStringLiteral("楼宇"))},
-                       {QStringLiteral("fj"), residents.value(QStringLiteral("房间"))},
-                       {QStringLiteral("cw"), residents.value(QStringLiteral("床位"))}};
-        for (const ArrearsCharge& charge : charges) {
-            row.insert(QStringLiteral("xh"), ++written);
-            row.insert(QStringLiteral("qfje"), charge.amount.toVariant());
-            row.insert(QStringLiteral("sm"), charge.description);
-            connection.execute(kAppend, row);
+    {
+        ResidentsInResidence listed(connection);
+        while (listed.next()) {
+            const QueryRows& residents = listed.row();
+            const QString contractNo = residents.value(QStringLiteral("合同号")).toString();
+            inputs.resident = ResidentValuesOf(residents);
+            inputs.stages = stages;
+            listed.readRecords(inputs);
+            const QVector<ArrearsCharge> charges = ArrearsChargesOf(inputs);
+            if (charges.isEmpty())
+                continue;
+            db::Params row{{QStringLiteral("hth"), contractNo},
+                           {QStringLiteral("lr"), residents.value(QStringLiteral("姓名"))},
+                           {QStringLiteral("xb"), residents.value(QStringLiteral("性别"))},
+                           {QStringLiteral("ly"), residents.value(QStringLiteral("楼宇"))},
+                           {QStringLiteral("fj"), residents.value(QStringLiteral("房间"))},
+                           {QStringLiteral("cw"), residents.value(QStringLiteral("床位"))}};
+            for (const ArrearsCharge& charge : charges) {
+                row.insert(QStringLiteral("xh"), ++written);
+                row.insert(QStringLiteral("qfje"), charge.amount.toVariant());
+                row.insert(QStringLiteral("sm"), charge.description);
+                connection.execute(kAppend, row);
+            }
         }
     }
     transaction.commit();

@@ -4,6 +4,7 @@
 #include "platform/db/connection.h"
 
 #include <QString>
+#include <memory>
 
 namespace fees {
 
@@ -24,8 +25,25 @@ int ReadRefundThreshold(db::Connection& connection);
 ResidentValues ResidentValuesOf(const QueryRows& row);
 // Every stage period in [编码] order, not yet marked paid.
 QVector<StagePeriod> LoadStagePeriods(db::Connection& connection);
-// The resident's items on account, unsettled services, finished leaves, and
-// the paid test of every stage period.
-void LoadResidentRecords(db::Connection& connection, const QString& contractNo, FeeInputs& inputs);
+
+// Every resident in "入住" or "请假", in [合同号] order, with the records the fee
+// rules read: each table is read by one statement in the same order, so many
+// residents cost a few statements instead of a few per resident.
+class ResidentsInResidence {
+public:
+    explicit ResidentsInResidence(db::Connection& connection);
+    ~ResidentsInResidence();
+
+    bool next();
+    // The resident's row of select * from [老人信息].
+    const QueryRows& row() const;
+    // The resident's items on account, unsettled services, finished leaves, and
+    // the paid test of every stage period of inputs, as LoadFeeInputs reads them.
+    void readRecords(FeeInputs& inputs);
+
+private:
+    struct Tables;
+    std::unique_ptr<Tables> tables_;
+};
 
 } // namespace fees

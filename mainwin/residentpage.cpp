@@ -539,9 +539,13 @@ void TResidentPage::ClearPendingFees()
 {
     db::Dataset& lines = wexarDMForm->ADODS_tmpjfmx1;
     lines.close();
-    db::Dataset& change = wexarDMForm->ADOQ_change;
-    change.setSql(QStringLiteral("delete from [临时缴费明细1]"));
-    change.execute();
+    // An empty list is left alone: a delete would write and sync the file even so,
+    // at every start-up.
+    if (wexarDMForm->mainADOC.scalar(QStringLiteral("select exists(select 1 from [临时缴费明细1])")).toBool()) {
+        db::Dataset& change = wexarDMForm->ADOQ_change;
+        change.setSql(QStringLiteral("delete from [临时缴费明细1]"));
+        change.execute();
+    }
     lines.open();
 }
 

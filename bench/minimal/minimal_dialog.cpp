@@ -1,5 +1,7 @@
 // The yardstick of start-up: a Qt dialog with a few controls, shown and painted.
 
+#include "bench/peak_memory.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
@@ -22,5 +24,6 @@ int main(int argc, char** argv)
     dialog.repaint();
     std::fputs("shown\n", stdout);
     std::fflush(stdout);
+    bench::tellPeakMemory();
     return 0;
 }

@@ -176,12 +176,8 @@ void Dataset::applyFilter(int keepRowIndex)
         };
         const Filter::ColumnOf columnOf = [this](const QString& field) { return requireField(field); };
         if (const std::optional<Filter::TextSearch> search = filter_.textSearch(columnOf)) {
-            const std::vector<QString>& texts = searchTexts(search->columns());
-            const size_t width = search->columns().size();
-            for (int i = 0; i < int(rows_.size()); ++i) {
-                if (search->matches(texts.data() + size_t(i) * width))
-                    keep(i);
-            }
+            for (int i : search->matchingRows(searchTexts(search->columns())))
+                keep(i);
         } else {
             const Filter::RowMatcher matches = filter_.bind(columnOf);
             for (int i = 0; i < int(rows_.size()); ++i) {
@@ -197,26 +193,20 @@ void Dataset::applyFilter(int keepRowIndex)
     setCurrent(newCurrent);
 }
 
-const std::vector<QString>& Dataset::searchTexts(const std::vector<int>& columns)
+const Filter::SearchTexts& Dataset::searchTexts(const std::vector<int>& columns)
 {
-    if (columns != searchColumns_ || searchTexts_.size() != rows_.size() * columns.size()) {
-        std::vector<QString> texts;
-        texts.reserve(rows_.size() * columns.size());
+    if (columns != searchTexts_.columns() || searchTexts_.rowCount() != int(rows_.size())) {
+        Filter::SearchTexts texts(columns);
         for (const Row& row : rows_) {
             for (int column : columns)
-                texts.push_back(row.values.at(column).toString());
+                texts.append(row.values.at(column).toString());
         }
-        searchColumns_ = columns;
         searchTexts_ = std::move(texts);
     }
     return searchTexts_;
 }
 
-void Dataset::forgetSearchTexts()
-{
-    searchColumns_.clear();
-    searchTexts_.clear();
-}
+void Dataset::forgetSearchTexts() { searchTexts_ = {}; }
 
 void Dataset::setCurrent(int visibleRow)
 {

@@ -120,7 +120,7 @@ private:
     QString selectSql() const;
     // The texts of the columns a text search reads, row after row; kept until
     // the rows change (forgetSearchTexts), so each keystroke reads them in place.
-    const std::vector<QString>& searchTexts(const std::vector<int>& columns);
+    const Filter::SearchTexts& searchTexts(const std::vector<int>& columns);
     void forgetSearchTexts();
 
     Connection* connection_;
@@ -140,8 +140,7 @@ private:
     std::vector<Row> deleted_; // batch deletions not yet applied
     Filter filter_;
     bool filtered_ = false;
-    std::vector<int> searchColumns_;
-    std::vector<QString> searchTexts_;
+    Filter::SearchTexts searchTexts_;
 };
 
 } // namespace db

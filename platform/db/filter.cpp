@@ -2,6 +2,7 @@
 
 #include "platform/db/error.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -108,31 +109,34 @@ public:
         : text_(std::move(text)), sensitivity_(caseless(text_) ? Qt::CaseSensitive : Qt::CaseInsensitive)
     {}
     const QString& text() const { return text_; }
-    bool foundIn(const QString& value) const
+    bool foundIn(QStringView value) const
     {
-        return sensitivity_ == Qt::CaseSensitive ? containsExactly(value, text_) : value.contains(text_, Qt::CaseInsensitive);
+        return exact() ? exactlyAt(value, 0) >= 0 : value.contains(text_, Qt::CaseInsensitive);
+    }
+    // Compared code unit by code unit: the text has no case letters.
+    bool exact() const { return sensitivity_ == Qt::CaseSensitive; }
+
+    // Where the text first stands in the value from `from` on, compared exactly;
+    // -1 when nowhere. Led by the vectorised search for the first character:
+    // most values of a column do not hold it at all.
+    qsizetype exactlyAt(QStringView value, qsizetype from) const
+    {
+        if (text_.isEmpty())
+            return from <= value.size() ? from : -1;
+        const QStringView rest = QStringView(text_).sliced(1);
+        const qsizetype last = value.size() - text_.size();
+        while (from <= last) {
+            const qsizetype at = value.indexOf(text_.front(), from);
+            if (at < 0 || at > last)
+                return -1;
+            if (value.sliced(at + 1, rest.size()) == rest)
+                return at;
+            from = at + 1;
+        }
+        return -1;
     }
 
 private:
-    // The exact search, led by the vectorised search for the first character:
-    // most values of a column do not hold it at all.
-    static bool containsExactly(QStringView value, QStringView text)
-    {
-        if (text.isEmpty())
-            return true;
-        const QStringView rest = text.sliced(1);
-        const qsizetype last = value.size() - text.size();
-        for (qsizetype from = 0; from <= last;) {
-            const qsizetype at = value.indexOf(text.front(), from);
-            if (at < 0 || at > last)
-                return false;
-            if (value.sliced(at + 1, rest.size()) == rest)
-                return true;
-            from = at + 1;
-        }
-        return false;
-    }
-
     static bool caseless(const QString& text)
     {
         for (const QChar c : text) {
@@ -357,13 +361,57 @@ std::optional<Filter::TextSearch> Filter::textSearch(const ColumnOf& columnOf) c
     return search;
 }
 
-bool Filter::TextSearch::matches(const QString* texts) const
+void Filter::SearchTexts::append(const QString& text)
 {
-    for (const TextNeedle& needle : *needles_) {
-        if (needle.foundIn(*texts++))
-            return true;
+    buffer_.append(text);
+    ends_.push_back(buffer_.size());
+    buffer_.append(QChar(0));
+}
+
+QStringView Filter::SearchTexts::text(int row, int column) const
+{
+    const size_t index = size_t(row) * columns_.size() + size_t(column);
+    const qsizetype start = index == 0 ? 0 : ends_[index - 1] + 1;
+    return QStringView(buffer_).sliced(start, ends_[index] - start);
+}
+
+std::vector<int> Filter::TextSearch::matchingRows(const SearchTexts& texts) const
+{
+    std::vector<int> rows;
+    const std::vector<TextNeedle>& needles = *needles_;
+    const size_t width = columns_.size();
+    const int count = texts.rowCount();
+    const TextNeedle& first = needles.front();
+    const bool oneExactText = first.exact() && !first.text().contains(QChar(0))
+                              && std::all_of(needles.begin(), needles.end(),
+                                             [&](const TextNeedle& n) { return n.text() == first.text(); });
+    if (oneExactText) {
+        // One sweep over all the texts: the text holds no NUL, so every place it
+        // stands lies inside one field's text, and each row is looked at from
+        // its start until it is found.
+        const QStringView all(texts.buffer_);
+        qsizetype from = 0;
+        for (int row = 0; row < count;) {
+            const qsizetype at = first.exactlyAt(all, from);
+            if (at < 0)
+                break;
+            while (texts.ends_[size_t(row) * width + width - 1] < at)
+                ++row;
+            rows.push_back(row);
+            from = texts.ends_[size_t(row) * width + width - 1] + 1;
+            ++row;
+        }
+        return rows;
     }
-    return false;
+    for (int row = 0; row < count; ++row) {
+        for (size_t i = 0; i < width; ++i) {
+            if (needles[i].foundIn(texts.text(row, int(i)))) {
+                rows.push_back(row);
+                break;
+            }
+        }
+    }
+    return rows;
 }
 
 Filter Filter::contains(const QString& field, const QString& text) { return Filter(std::make_shared<ContainsNode>(field, text)); }

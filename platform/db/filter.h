@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <QVariant>
 #include <compare>
 #include <functional>
@@ -44,14 +45,33 @@ public:
     // throws only when a row reaches it, as matches() would.
     RowMatcher bind(const ColumnOf& columnOf) const;
 
+    // The texts of some columns of many rows, kept in one buffer row after row,
+    // each text closed by a NUL, so a search sweeps them in one pass.
+    class SearchTexts {
+    public:
+        SearchTexts() = default;
+        explicit SearchTexts(std::vector<int> columns) : columns_(std::move(columns)) {}
+        const std::vector<int>& columns() const { return columns_; }
+        // The next text: the rows' values of columns() as text, row after row.
+        void append(const QString& text);
+        int rowCount() const { return columns_.empty() ? 0 : int(ends_.size() / columns_.size()); }
+        QStringView text(int row, int column) const;
+
+    private:
+        friend class Filter;
+        std::vector<int> columns_;
+        QString buffer_;
+        std::vector<qsizetype> ends_; // where each text's NUL stands
+    };
+
     // A filter that only looks for typed text in some fields (one contains(), or
     // several joined by ||), bound to their columns: it matches a row from the
     // texts of those columns alone, exactly as bind() would from its values.
     class TextSearch {
     public:
         const std::vector<int>& columns() const { return columns_; }
-        // texts[i]: the row's value of columns()[i] as text.
-        bool matches(const QString* texts) const;
+        // The rows of `texts`, kept for columns(), that the filter matches, in order.
+        std::vector<int> matchingRows(const SearchTexts& texts) const;
 
     private:
         friend class Filter;

@@ -7,6 +7,9 @@
 #include <QPainter>
 #include <QPen>
 
+#include <utility>
+#include <vector>
+
 namespace rep {
 namespace {
 
@@ -60,20 +63,30 @@ void paintPage(QPainter& painter, const PageStore& pages, int index, const QRect
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
+    // One black pen for the boxes and the texts: its width strokes only the
+    // boxes, and a pen set once is one graphics state for the page.
     QPen pen(Qt::black);
     pen.setWidthF(qMax<qreal>(1.0, kLineWidthMm * sy));
+    painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
+    // A page uses a few fonts: each is made once for the page, not once per text.
+    std::vector<std::pair<Font, QFont>> fonts;
+    const auto qtFontOf = [&](const Font& font) -> const QFont& {
+        for (const auto& [given, made] : fonts) {
+            if (given == font)
+                return made;
+        }
+        return fonts.emplace_back(font, qtFont(font, sy, dpi)).second;
+    };
     for (const PageItem& item : page.items) {
         if (const auto* frame = std::get_if<FrameItem>(&item)) {
-            painter.setPen(pen);
             painter.drawRect(map(frame->rect));
         } else if (const auto* text = std::get_if<TextItem>(&item)) {
             const QRectF box = map(text->rect);
-            const QFont font = qtFont(text->font, sy, dpi);
+            const QFont& font = qtFontOf(text->font);
             const int flags = qtAlignment(text->align) | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip;
             const QStringList lines = text->lines.isEmpty() ? QStringList{text->text} : text->lines;
             const qreal lineHeight = box.height() / lines.size();
-            painter.setPen(Qt::black);
             for (qsizetype i = 0; i < lines.size(); ++i) {
                 const QRectF line(box.left(), box.top() + i * lineHeight, box.width(), lineHeight);
                 painter.setFont(text->overflow == Overflow::RunOver ? font

@@ -1,8 +1,11 @@
 #include "fees/arrears.h"
+#include "fees/feeinputs.h"
 #include "platform/db/error.h"
 #include "tests/fees/fee_fixtures.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace fees;
 using namespace feefixtures;
@@ -136,4 +139,56 @@ TEST_F(ArrearsList, ARebuildReplacesTheListAndAFailedOneKeepsIt)
     db.exec("drop trigger fail_last");
     EXPECT_EQ(RebuildArrearsList(db.connection, 3), 2);
     EXPECT_EQ(tableRows(db, "[老人欠费清单]").first(), QStringLiteral("1|010001|张三|男|一号楼|101|1|30.00|理发 剪短"));
+}
+
+// Each resident's rows are what the fee rules give that resident alone, however
+// the contract numbers sort, whatever other residents' records lie between
+// theirs, and with services and leaves of one day in the order they were made.
+TEST_F(ArrearsList, EachResidentGetsTheRowsTheFeeRulesGiveThemAlone)
+{
+    setRefundThreshold(db, 3);
+    addStage(db, "J01", "三月护理费", "2010-03-01", "2010-03-31", 310);
+    addStage(db, "J02", "二月护理费", "2010-02-01", "2010-02-28", 280);
+    const auto resident = [&](const char* contractNo, const char* state, const char* name, const char* paidUp) {
+        Resident r;
+        r.contractNo = QString::fromUtf8(contractNo);
+        r.state = QString::fromUtf8(state);
+        r.name = QString::fromUtf8(name);
+        r.paidUp = QString::fromUtf8(paidUp);
+        addResident(db, r);
+        return r;
+    };
+    const Resident residents[] = {
+        resident("9", "入住", "张三", "2010-02-01"),      resident("10", "请假", "李四", "2010-03-10"),
+        resident("010010", "入住", "王五", "2010-04-01"), resident("010005", "结算", "赵六", "2010-01-01"),
+        resident("010002", "入住", "钱七", "2010-01-15"), resident("010010", "入住", "王五", "2010-04-01"),
+    };
+    for (const char* contractNo : {"9", "010005", "10"}) {
+        addLedger(db, contractNo, "入住费", "挂账", 500, "2010年1月份入住费", "2010年1月份入住费");
+        addService(db, contractNo, "2010-03-02", "新增", "理发", 30, "剪短");
+        addService(db, contractNo, "2010-03-02", "新增", "洗衣", 20, "");
+        addService(db, contractNo, "2010-03-01", "新增", "送餐", 10, "");
+        addService(db, contractNo, "2010-03-02", "已结算", "修脚", 15, "");
+        addLeave(db, contractNo, "已销假", "2010-02-25", "2010-03-06", "10");
+        addLeave(db, contractNo, "已销假", "2010-02-25", "2010-02-28", "4");
+    }
+    addLedger(db, "10", "阶段性费用", "交款", 280, "二月护理费", "二月护理费");
+    addLedger(db, "9", "阶段性费用", "挂账", 310, "三月护理费", "三月护理费");
+    addService(db, "010010", "2010-03-05", "新增", "理发", 30, "");
+    addLedger(db, "010002", "入住费", "挂账", 800, "2009年12月份入住费", "2009年12月份入住费");
+
+    QStringList expected;
+    for (const char* contractNo : {"010002", "010010", "010010", "10", "9"}) {
+        const auto r = std::find_if(std::begin(residents), std::end(residents),
+                                    [&](const Resident& one) { return one.contractNo == QString::fromUtf8(contractNo); });
+        for (const ArrearsCharge& charge : ArrearsChargesOf(LoadFeeInputs(db.connection, r->contractNo)))
+            expected << QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9")
+                            .arg(expected.size() + 1)
+                            .arg(r->contractNo, r->name, r->sex, r->building, r->room, r->bed, charge.amount.text(),
+                                 charge.description);
+    }
+
+    EXPECT_EQ(RebuildArrearsList(db.connection, 3), expected.size());
+    EXPECT_EQ(tableRows(db, "[老人欠费清单]"), expected);
+    EXPECT_GT(expected.size(), 20);
 }

@@ -224,6 +224,37 @@ TEST_F(DatasetTest, FilterTextIgnoresCase)
     }
 }
 
+// A search over several fields finds the text inside one field's value, never
+// across two of them, whichever field of the row holds it.
+TEST_F(DatasetTest, ASearchOverSeveralFieldsLooksIntoEachFieldApart)
+{
+    addPerson(QStringLiteral("张老"), QStringLiteral("人01"), 0);
+    addPerson(QString(), QStringLiteral("老人01"), 0);
+    addPerson(QStringLiteral("老人01"), {}, 0);
+    addPerson(QStringLiteral("王五"), QStringLiteral("2012-01-01"), 0);
+    Dataset ds(&c);
+    ds.setSql(QStringLiteral("select * from [人] order by [编号]"));
+    ds.open();
+    const auto found = [&](const Filter& filter) {
+        ds.filterBy(filter);
+        QList<qlonglong> ids;
+        for (int i = 0; i < ds.recordCount(); ++i)
+            ids.append(ds.valueAt(i, QStringLiteral("编号")).toLongLong());
+        return ids;
+    };
+    struct Case {
+        const char* typed;
+        QList<qlonglong> ids;
+    };
+    for (const Case& k : {Case{"老人", {2, 3}}, Case{"老人01", {2, 3}}, Case{"01", {1, 2, 3, 4}}, Case{"张老人", {}},
+                          Case{"五2012", {}}, Case{"老", {1, 2, 3}}, Case{"1", {1, 2, 3, 4}}, Case{"王五", {4}}}) {
+        const QString text = QString::fromUtf8(k.typed);
+        EXPECT_EQ(found(Filter::contains("姓名", text) || Filter::contains("时间", text)), k.ids) << k.typed;
+    }
+    EXPECT_EQ(found(Filter::contains("姓名", QStringLiteral("张")) || Filter::contains("时间", QStringLiteral("01"))),
+              (QList<qlonglong>{1, 2, 4}));
+}
+
 // A search over several fields sees every change of the rows made since the
 // last search: an edit, a new row, a deletion, batch updates and a reopening.
 TEST_F(DatasetTest, ASearchSeesTheRowsAsTheyAreNow)
