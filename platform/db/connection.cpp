@@ -122,7 +122,7 @@ void Connection::open(const QString& path, const QByteArray& key)
     db_ = openKeyed(path, key, fileSalt(path));
     path_ = path;
     key_ = key;
-    // A larger page cache keeps decrypted pages between the per-resident queries.
+    // A larger page cache keeps decrypted pages between the queries of one list or rebuild.
     sqlite3_exec(db_, "PRAGMA cache_size=-16384", nullptr, nullptr, nullptr);
 }
 
