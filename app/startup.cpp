@@ -7,8 +7,8 @@
 #include "homedata/database_file.h"
 #include "homedata/resources.h"
 #include "homedata/settings.h"
+#include "platform/db/connection.h"
 #include "platform/db/error.h"
-#include "platform/db/keyderivation.h"
 #include "platform/system/inifile.h"
 #include "platform/widgets/dialog_rules.h"
 #include "platform/widgets/interaction.h"
@@ -19,9 +19,11 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPointer>
 #include <exception>
+#include <future>
 
 namespace {
 
@@ -82,13 +84,13 @@ QString takeSession(const QString& databasePath, std::unique_ptr<sys::SessionLoc
         .arg(QDir::toNativeSeparators(databasePath), error);
 }
 
-// Reads the password now and starts deriving the file's key from it. The result
-// gives the password, or throws what reading it threw.
+// Reads the password now and starts opening the file with it. The result gives
+// the password, or throws what reading it threw.
 std::function<QByteArray()> passwordAhead(const QString& databasePath, const std::function<QByteArray()>& password)
 {
     try {
         QByteArray passphrase = password();
-        db::deriveKeyAhead(databasePath, passphrase);
+        db::Connection::openAhead(databasePath, passphrase);
         return [passphrase] { return passphrase; };
     } catch (...) {
         return [error = std::current_exception()]() -> QByteArray { std::rethrow_exception(error); };
@@ -100,10 +102,14 @@ std::function<QByteArray()> passwordAhead(const QString& databasePath, const std
 std::unique_ptr<RunningProgram> startProgram(QApplication& app, const QString& databasePath,
                                              const std::function<QByteArray()>& password)
 {
+    // Reading the desktop's fonts takes as long as the rest of the start-up
+    // before the first text: done meanwhile (the font database is thread-safe).
+    auto fonts = std::async(std::launch::async, [] { QFontDatabase::families(); });
     ensureResources();
     app.setApplicationName(QStringLiteral("澄岳养老院管理系统"));
-    // The key and the schema to check against take as long to make as the rest
-    // of the start-up before the database: both are made meanwhile.
+    // Opening the file (deriving its key, waking the cipher) and the schema to
+    // check it against take as long as the rest of the start-up before the
+    // database: both are made meanwhile.
     prepareSchemaCheck();
     std::unique_ptr<sys::SessionLock> session;
     const QString refusal = takeSession(databasePath, session);
@@ -112,8 +118,9 @@ std::unique_ptr<RunningProgram> startProgram(QApplication& app, const QString& d
     ui::applyApplicationStyle(app);
     ui::installDialogRules(app);
     ShowSplash();
-    // Loading the font that the windows' texts take is as slow as deriving the key:
-    // it is done while the key is derived, before the first window needs it.
+    // Loading the font that the windows' texts take is as slow as opening the
+    // file: it is done while the file is opened, before the first window needs it.
+    fonts.wait();
     QFontMetrics(QApplication::font()).horizontalAdvance(QStringLiteral("欢迎使用澄岳养老院管理系统 0123456789 ABC abc"));
     std::unique_ptr<RunningProgram> program;
     try {

@@ -3,6 +3,7 @@
 // lie scattered among everybody's.
 #pragma once
 
+#include "bench/bench_key.h"
 #include "homedata/database_file.h"
 #include "homedata/wexardm.h"
 #include "platform/db/connection.h"
@@ -20,7 +21,6 @@
 
 namespace bench {
 
-inline const QByteArray kKey = "bench-key";
 inline const QString kSuperUserPassword = QStringLiteral("bench-pass");
 inline const QDate kToday(2012, 3, 20);
 inline const QDate kFirstMonth(2010, 3, 1);

@@ -1,50 +1,15 @@
-// Start-up to the log-in window, each run a fresh process, beside a process
-// that shows a minimal Qt dialog (bench/minimal_dialog); with the peak memory
-// of each process once its window is shown.
+// Start-up to the log-in window, each run a fresh process of the program's own
+// start-up (bench/minimal/program_to_login) beside a process that shows a minimal
+// Qt dialog (bench/minimal/minimal_dialog); with the peak memory of each process
+// once its window is shown.
 
-#include "app/application.h"
-#include "app/registry.h"
-#include "app/splash.h"
-#include "app/startup.h"
 #include "bench/bench_home.h"
-#include "bench/peak_memory.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QWidget>
-
-#include <cstdio>
-#include <cstring>
 
 namespace {
-
-const char* const kChildFlag = "--start-up-child";
-
-// Both children tell when their first window has been shown and painted; the
-// time to close down after it is not start-up.
-void finishWhenShown(QWidget* window)
-{
-    window->show();
-    QCoreApplication::processEvents();
-    window->repaint();
-    std::fputs("shown\n", stdout);
-    std::fflush(stdout);
-}
-
-int startUpChild(int argc, char** argv)
-{
-    ProgramApplication app(argc, argv);
-    const auto program = startProgram(app, QString::fromLocal8Bit(argv[2]), [] { return bench::kKey; });
-    if (!program || !registry::firstWindow())
-        return 1;
-    finishWhenShown(registry::firstWindow());
-    bench::tellPeakMemory();
-    FreeSplash();
-    return 0;
-}
-
-QString self;
 
 void run(benchmark::State& state, const QString& program, const QStringList& arguments)
 {
@@ -69,15 +34,14 @@ void run(benchmark::State& state, const QString& program, const QStringList& arg
     state.counters["peak_MB"] = benchmark::Counter(peakMegabytes, benchmark::Counter::kAvgIterations);
 }
 
-void BM_StartUpMinimalDialog(benchmark::State& state)
-{
-    run(state, QCoreApplication::applicationDirPath() + QStringLiteral("/minimal_dialog"), {});
-}
+QString child(const char* name) { return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(name); }
+
+void BM_StartUpMinimalDialog(benchmark::State& state) { run(state, child("minimal_dialog"), {}); }
 
 void BM_StartUpToLogIn(benchmark::State& state)
 {
     const bench::Home& home = bench::Home::ofSize(500);
-    run(state, self, {QLatin1String(kChildFlag), home.path()});
+    run(state, child("program_to_login"), {home.path()});
 }
 
 void settle(benchmark::internal::Benchmark* b)
@@ -94,9 +58,6 @@ BENCHMARK(BM_StartUpToLogIn)->Apply(settle);
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc == 3 && std::strcmp(argv[1], kChildFlag) == 0)
-        return startUpChild(argc, argv);
     QCoreApplication app(argc, argv);
-    self = QCoreApplication::applicationFilePath();
     return bench::runBenchmarks(argc, argv);
 }

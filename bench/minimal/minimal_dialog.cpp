@@ -1,6 +1,6 @@
 // The yardstick of start-up: a Qt dialog with a few controls, shown and painted.
 
-#include "bench/peak_memory.h"
+#include "bench/child_report.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -8,8 +8,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <cstdio>
 
 int main(int argc, char** argv)
 {
@@ -19,11 +17,6 @@ int main(int argc, char** argv)
     layout->addWidget(new QLabel(QStringLiteral("操作人员")));
     layout->addWidget(new QLineEdit);
     layout->addWidget(new QPushButton(QStringLiteral("确定")));
-    dialog.show();
-    QCoreApplication::processEvents();
-    dialog.repaint();
-    std::fputs("shown\n", stdout);
-    std::fflush(stdout);
-    bench::tellPeakMemory();
+    bench::tellShown(&dialog);
     return 0;
 }

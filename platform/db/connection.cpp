@@ -6,9 +6,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <fcntl.h>
+#include <future>
+#include <mutex>
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
 #include <sodium.h>
 #include <sqlite3.h>
 #include <unistd.h>
+#include <utility>
 
 namespace db {
 namespace {
@@ -84,6 +89,79 @@ sqlite3* openKeyed(const QString& path, const QByteArray& key, const QByteArray&
 
 bool inTransaction(sqlite3* handle) { return sqlite3_get_autocommit(handle) == 0; }
 
+// Sets up in OpenSSL what SQLCipher's first read of a file sets up: its
+// algorithms, AES-256-CBC and HMAC-SHA1.
+void wakeCipher()
+{
+    OPENSSL_init_crypto(OPENSSL_INIT_ADD_ALL_CIPHERS | OPENSSL_INIT_ADD_ALL_DIGESTS, nullptr);
+    const unsigned char key[32] = {};
+    const unsigned char iv[16] = {};
+    if (EVP_CIPHER_CTX* cipher = EVP_CIPHER_CTX_new()) {
+        EVP_CipherInit_ex(cipher, EVP_aes_256_cbc(), nullptr, key, iv, 0);
+        EVP_CIPHER_CTX_free(cipher);
+    }
+    unsigned char mac[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    HMAC(EVP_sha1(), key, sizeof key, iv, sizeof iv, mac, &size);
+}
+
+// The one opening started ahead, on a thread of its own, until an open() of the
+// same file with the same key takes its handle. One that is not taken is closed.
+class OpeningAhead {
+public:
+    ~OpeningAhead() { drop(); }
+
+    void start(const QString& path, const QByteArray& key)
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        drop();
+        path_ = path;
+        key_ = key;
+        handle_ = std::async(std::launch::async, [path, key] {
+            // Beside the key derivation rather than after it.
+            const auto cipher = std::async(std::launch::async, wakeCipher);
+            return openKeyed(path, key, fileSalt(path));
+        });
+    }
+
+    // The handle opened ahead for this file and key, or null when none was;
+    // throws what opening it threw.
+    sqlite3* take(const QString& path, const QByteArray& key)
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (!handle_.valid())
+            return nullptr;
+        if (path != path_ || key != key_) {
+            drop();
+            return nullptr;
+        }
+        return std::exchange(handle_, {}).get();
+    }
+
+private:
+    void drop()
+    {
+        if (!handle_.valid())
+            return;
+        try {
+            sqlite3_close(std::exchange(handle_, {}).get());
+        } catch (const DbError&) {
+            // It failed; the opening that needs the file says why.
+        }
+    }
+
+    std::mutex mutex_;
+    QString path_;
+    QByteArray key_;
+    std::future<sqlite3*> handle_;
+};
+
+OpeningAhead& openingAhead()
+{
+    static OpeningAhead ahead;
+    return ahead;
+}
+
 } // namespace
 
 QString describeFailure(sqlite3* db, int rc)
@@ -119,12 +197,16 @@ void Connection::open(const QString& path, const QByteArray& key)
     const QFileInfo info(path);
     if (!info.exists() || !info.isFile())
         throw DbError(QStringLiteral("数据库文件“%1”不存在。").arg(path));
-    db_ = openKeyed(path, key, fileSalt(path));
+    db_ = openingAhead().take(path, key);
+    if (!db_)
+        db_ = openKeyed(path, key, fileSalt(path));
     path_ = path;
     key_ = key;
     // A larger page cache keeps decrypted pages between the queries of one list or rebuild.
     sqlite3_exec(db_, "PRAGMA cache_size=-16384", nullptr, nullptr, nullptr);
 }
+
+void Connection::openAhead(const QString& path, const QByteArray& key) { openingAhead().start(path, key); }
 
 void Connection::create(const QString& path, const QByteArray& key)
 {

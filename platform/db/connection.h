@@ -24,6 +24,11 @@ public:
     // Throws DbError with a message fit for the operator: missing file, wrong
     // password, locked or damaged file, a file or folder it cannot write.
     void open(const QString& path, const QByteArray& key);
+    // Starts opening the file on a thread of its own: deriving its key and the
+    // first read, which proves the key. The next open() of the same file with
+    // the same key takes that opening, or the error it met, instead of opening
+    // again; any other open() drops it.
+    static void openAhead(const QString& path, const QByteArray& key);
     void close();
     bool isOpen() const { return db_ != nullptr; }
     const QString& path() const { return path_; }

@@ -10,8 +10,6 @@
 
 #include <array>
 #include <cstring>
-#include <future>
-#include <mutex>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -143,44 +141,15 @@ void pbkdf2(const QByteArray& passphrase, const QByteArray& salt, unsigned char*
     sodium_memzero(t.data(), t.size() * SHA_DIGEST_LENGTH);
 }
 
-QByteArray deriveKeyText(const QByteArray& passphrase, const QByteArray& salt)
+} // namespace
+
+QByteArray rawKeyText(const QByteArray& passphrase, const QByteArray& salt)
 {
     unsigned char key[kKeySize];
     pbkdf2(passphrase, salt, key, kKeySize);
     QByteArray text = "x'" + QByteArray(reinterpret_cast<const char*>(key), kKeySize).toHex() + salt.toHex() + "'";
     sodium_memzero(key, sizeof key);
     return text;
-}
-
-// The one derivation started ahead, taken by the first opening that needs it.
-struct Ahead {
-    QByteArray passphrase;
-    QByteArray salt;
-    std::shared_future<QByteArray> keyText;
-};
-std::mutex aheadMutex;
-Ahead ahead;
-
-} // namespace
-
-void deriveKeyAhead(const QString& path, const QByteArray& passphrase)
-{
-    const QByteArray salt = fileSalt(path);
-    if (salt.isEmpty() || isRawKeyText(passphrase))
-        return;
-    const std::lock_guard<std::mutex> lock(aheadMutex);
-    ahead = {passphrase, salt, std::async(std::launch::async, deriveKeyText, passphrase, salt).share()};
-}
-
-QByteArray rawKeyText(const QByteArray& passphrase, const QByteArray& salt)
-{
-    std::shared_future<QByteArray> started;
-    {
-        const std::lock_guard<std::mutex> lock(aheadMutex);
-        if (ahead.keyText.valid() && ahead.passphrase == passphrase && ahead.salt == salt)
-            started = std::exchange(ahead, {}).keyText;
-    }
-    return started.valid() ? started.get() : deriveKeyText(passphrase, salt);
 }
 
 QByteArray fileSalt(const QString& path)

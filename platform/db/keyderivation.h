@@ -12,11 +12,6 @@ namespace db {
 inline constexpr int kSaltSize = 16;
 QByteArray rawKeyText(const QByteArray& passphrase, const QByteArray& salt);
 
-// Starts deriving, on a thread of its own, the key that opening the file at
-// `path` with `passphrase` needs; that opening then waits for it instead of
-// deriving it again. Nothing happens for a file without a salt.
-void deriveKeyAhead(const QString& path, const QByteArray& passphrase);
-
 // The salt at the start of an existing database file; empty when the file is
 // too short to have one or cannot be read.
 QByteArray fileSalt(const QString& path);

@@ -1,0 +1,104 @@
+#include "platform/db/connection.h"
+#include "platform/db/error.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+const QByteArray kKey = "Ahead-key 1";
+
+// A database file with one row in it, in a folder of its own.
+class AheadFile {
+public:
+    explicit AheadFile(const QString& name = QStringLiteral("home.db"), const QString& text = QStringLiteral("张三"))
+        : path_(dir_.filePath(name))
+    {
+        db::Connection::create(path_, kKey);
+        db::Connection connection;
+        connection.open(path_, kKey);
+        connection.executeScript(QStringLiteral("create table t(x)"));
+        connection.execute(QStringLiteral("insert into t values(:x)"), {{QStringLiteral("x"), text}});
+    }
+    const QString& path() const { return path_; }
+
+private:
+    QTemporaryDir dir_;
+    QString path_;
+};
+
+QString failureOf(const std::function<void()>& work)
+{
+    try {
+        work();
+    } catch (const db::DbError& e) {
+        return e.message();
+    }
+    return {};
+}
+
+TEST(OpeningAhead, TheOpenThatTakesItReadsAndWritesTheFile)
+{
+    const AheadFile file;
+    db::Connection::openAhead(file.path(), kKey);
+    db::Connection connection;
+    connection.open(file.path(), kKey);
+    EXPECT_EQ(connection.scalar(QStringLiteral("select x from t")).toString(), QStringLiteral("张三"));
+    connection.execute(QStringLiteral("insert into t values('李四')"));
+    connection.close();
+
+    db::Connection again;
+    again.open(file.path(), kKey);
+    EXPECT_EQ(again.scalar(QStringLiteral("select count(*) from t")).toInt(), 2);
+}
+
+// What the opening ahead met is what the open says, word for word.
+TEST(OpeningAhead, ItsFailureIsTheOpensOwn)
+{
+    struct Case {
+        const char* what;
+        QByteArray key;
+        QByteArray content; // replaces the file's bytes when not empty
+    };
+    const Case cases[] = {{"wrong password", "Ahead-key 2", {}}, {"not a database", kKey, QByteArray(4096, 'x')}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const AheadFile file;
+        if (!c.content.isEmpty()) {
+            QFile out(file.path());
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            out.write(c.content);
+        }
+        db::Connection connection;
+        const QString direct = failureOf([&] { connection.open(file.path(), c.key); });
+        ASSERT_FALSE(direct.isEmpty());
+
+        db::Connection::openAhead(file.path(), c.key);
+        EXPECT_EQ(failureOf([&] { connection.open(file.path(), c.key); }), direct);
+        EXPECT_FALSE(connection.isOpen());
+    }
+}
+
+// An opening ahead for another key or file is not taken: the open opens what it is asked.
+TEST(OpeningAhead, AnOpenOfAnotherFileOrKeyOpensItsOwn)
+{
+    const AheadFile first(QStringLiteral("first.db"), QStringLiteral("第一"));
+    const AheadFile second(QStringLiteral("second.db"), QStringLiteral("第二"));
+
+    db::Connection::openAhead(first.path(), "Ahead-key 2");
+    db::Connection connection;
+    ASSERT_NO_THROW(connection.open(first.path(), kKey));
+    EXPECT_EQ(connection.scalar(QStringLiteral("select x from t")).toString(), QStringLiteral("第一"));
+
+    db::Connection::openAhead(first.path(), kKey);
+    connection.open(second.path(), kKey);
+    EXPECT_EQ(connection.scalar(QStringLiteral("select x from t")).toString(), QStringLiteral("第二"));
+    // The one ahead was dropped: a later open of the first file opens it afresh.
+    connection.open(first.path(), kKey);
+    EXPECT_EQ(connection.scalar(QStringLiteral("select x from t")).toString(), QStringLiteral("第一"));
+}
+
+} // namespace
