@@ -96,6 +96,8 @@
 #include "staff/ygxx.h"
 #include "staff/ygxxreport.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -260,6 +262,9 @@ void createWindows()
             if (c.create)
                 created().push_back({&c, c.create()});
         wiring::ConnectWindows();
+        // Every new widget asks to be styled on the next pass of the event loop;
+        // the windows wait hidden, and showing one styles it first.
+        QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
     } catch (...) {
         destroyWindows();
         throw;

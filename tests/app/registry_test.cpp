@@ -2,10 +2,13 @@
 #include "homedata/wexardm.h"
 #include "platform/db/error.h"
 #include "platform/widgets/deferred_window.h"
+#include "platform/widgets/style.h"
 #include "residents/lfdj.h"
 #include "tests/support/test_database.h"
 
+#include <QApplication>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -82,6 +85,27 @@ TEST(Registry, ShowingAWindowBuildsItFirst)
     EXPECT_NE(list->findChild<QWidget*>("DBGrid1"), nullptr);
     EXPECT_NE(list->findChild<QWidget*>("Edit1"), nullptr);
     list->hide();
+}
+
+// Start-up leaves the hidden windows unstyled until they are shown.
+TEST(Registry, AWindowShownAfterTheStartWearsTheSkin)
+{
+    TestDatabase database;
+    ui::applyApplicationStyle(*qApp);
+    {
+        ProgramObjects program(database.path(), TestDatabase::kKey);
+        QCoreApplication::processEvents();
+        QWidget* list = lfdjForm.created();
+        list->show();
+        QCoreApplication::processEvents();
+        auto* button = list->findChild<QPushButton*>();
+        ASSERT_NE(button, nullptr);
+        const QImage face = button->grab().toImage();
+        const QColor middle(face.pixel(3, face.height() / 2));
+        EXPECT_GE(middle.blue() - middle.red(), 12) << qPrintable(middle.name()); // the skin is blue-grey
+        list->hide();
+    }
+    qApp->setStyleSheet(QString());
 }
 
 TEST(Registry, AMissingDatabaseFileCreatesNothing)
