@@ -297,8 +297,7 @@ ProgramObjects::ProgramObjects(const QString& databasePath, const QByteArray& ke
     wexarDMForm = new TwexarDMForm;
     try {
         // Windows read the database while they are created.
-        ConnectDatabase(databasePath, key);
-        requireCompleteSchema(wexarDMForm->mainADOC);
+        ConnectDatabase(databasePath, key, requireCompleteSchema);
         registry::createWindows();
     } catch (...) {
         delete wexarDMForm;

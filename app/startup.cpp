@@ -84,13 +84,13 @@ QString takeSession(const QString& databasePath, std::unique_ptr<sys::SessionLoc
         .arg(QDir::toNativeSeparators(databasePath), error);
 }
 
-// Reads the password now and starts opening the file with it. The result gives
-// the password, or throws what reading it threw.
+// Reads the password now and starts opening the file with it, as the program's
+// objects open it. The result gives the password, or throws what reading it threw.
 std::function<QByteArray()> passwordAhead(const QString& databasePath, const std::function<QByteArray()>& password)
 {
     try {
         QByteArray passphrase = password();
-        db::Connection::openAhead(databasePath, passphrase);
+        db::Connection::openAhead(databasePath, passphrase, requireCompleteSchema);
         return [passphrase] { return passphrase; };
     } catch (...) {
         return [error = std::current_exception()]() -> QByteArray { std::rethrow_exception(error); };
@@ -107,9 +107,9 @@ std::unique_ptr<RunningProgram> startProgram(QApplication& app, const QString& d
     auto fonts = std::async(std::launch::async, [] { QFontDatabase::families(); });
     ensureResources();
     app.setApplicationName(QStringLiteral("澄岳养老院管理系统"));
-    // Opening the file (deriving its key, waking the cipher) and the schema to
-    // check it against take as long as the rest of the start-up before the
-    // database: both are made meanwhile.
+    // Opening the file (deriving its key, waking the cipher, checking its schema)
+    // and the schema to check it against take as long as the rest of the start-up
+    // before the database: both are made meanwhile.
     prepareSchemaCheck();
     std::unique_ptr<sys::SessionLock> session;
     const QString refusal = takeSession(databasePath, session);

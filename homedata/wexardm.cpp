@@ -120,12 +120,12 @@ TwexarDMForm::TwexarDMForm(QObject* parent) : QObject(parent)
 
 QList<db::Dataset*> TwexarDMForm::members() const { return findChildren<db::Dataset*>(Qt::FindDirectChildrenOnly); }
 
-void ConnectDatabase(const QString& path, const QByteArray& key)
+void ConnectDatabase(const QString& path, const QByteArray& key, db::Connection::Check check)
 {
     for (db::Dataset* member : wexarDMForm->members())
         member->close();
     wexarDMForm->mainADOC.close();
-    wexarDMForm->mainADOC.open(path, key);
+    wexarDMForm->mainADOC.open(path, key, check);
 }
 
 void ConnectDatabase() { ConnectDatabase(settings::databasePath(), settings::databasePassword()); }

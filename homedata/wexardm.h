@@ -166,8 +166,9 @@ extern TwexarDMForm* wexarDMForm;
 QString DictionarySql(const QString& table);
 
 // Closes every member and mainADOC, then opens mainADOC on the database file
-// with its password. Throws db::DbError when the file cannot be opened.
-void ConnectDatabase(const QString& path, const QByteArray& key);
+// with its password, and runs `check` on it. Throws db::DbError when the file
+// cannot be opened or fails the check.
+void ConnectDatabase(const QString& path, const QByteArray& key, db::Connection::Check check = nullptr);
 // The same with the start-up settings: data/wex.pvd and the password setting.
 // Also throws settings::SettingError when the password setting is missing.
 void ConnectDatabase();

@@ -106,45 +106,44 @@ void wakeCipher()
 }
 
 // The one opening started ahead, on a thread of its own, until an open() of the
-// same file with the same key takes its handle. One that is not taken is closed.
+// same file with the same key and check takes it. One that is not taken is closed.
 class OpeningAhead {
 public:
-    ~OpeningAhead() { drop(); }
+    using Opening = std::future<std::unique_ptr<Connection>>;
 
-    void start(const QString& path, const QByteArray& key)
+    void start(const QString& path, const QByteArray& key, Connection::Check check, Opening opening)
     {
         const std::lock_guard<std::mutex> lock(mutex_);
         drop();
         path_ = path;
         key_ = key;
-        handle_ = std::async(std::launch::async, [path, key] {
-            // Beside the key derivation rather than after it.
-            const auto cipher = std::async(std::launch::async, wakeCipher);
-            return openKeyed(path, key, fileSalt(path));
-        });
+        check_ = check;
+        opening_ = std::move(opening);
     }
 
-    // The handle opened ahead for this file and key, or null when none was;
-    // throws what opening it threw.
-    sqlite3* take(const QString& path, const QByteArray& key)
+    // The connection opened ahead for this file, key and check, or null when
+    // none was; throws what opening or checking it threw.
+    std::unique_ptr<Connection> take(const QString& path, const QByteArray& key, Connection::Check check)
     {
         const std::lock_guard<std::mutex> lock(mutex_);
-        if (!handle_.valid())
+        if (!opening_.valid())
             return nullptr;
-        if (path != path_ || key != key_) {
+        if (path != path_ || key != key_ || check != check_) {
             drop();
             return nullptr;
         }
-        return std::exchange(handle_, {}).get();
+        return std::exchange(opening_, {}).get();
     }
+
+    ~OpeningAhead() { drop(); }
 
 private:
     void drop()
     {
-        if (!handle_.valid())
+        if (!opening_.valid())
             return;
         try {
-            sqlite3_close(std::exchange(handle_, {}).get());
+            std::exchange(opening_, {}).get();
         } catch (const DbError&) {
             // It failed; the opening that needs the file says why.
         }
@@ -153,7 +152,8 @@ private:
     std::mutex mutex_;
     QString path_;
     QByteArray key_;
-    std::future<sqlite3*> handle_;
+    Connection::Check check_ = nullptr;
+    Opening opening_;
 };
 
 OpeningAhead& openingAhead()
@@ -191,22 +191,54 @@ QString describeFailure(sqlite3* db, int rc)
 
 Connection::~Connection() { close(); }
 
-void Connection::open(const QString& path, const QByteArray& key)
+void Connection::open(const QString& path, const QByteArray& key, Check check)
 {
     close();
     const QFileInfo info(path);
     if (!info.exists() || !info.isFile())
         throw DbError(QStringLiteral("数据库文件“%1”不存在。").arg(path));
-    db_ = openingAhead().take(path, key);
-    if (!db_)
-        db_ = openKeyed(path, key, fileSalt(path));
+    if (const std::unique_ptr<Connection> ahead = openingAhead().take(path, key, check))
+        takeOver(*ahead);
+    else
+        openNow(path, key, check);
+}
+
+void Connection::openNow(const QString& path, const QByteArray& key, Check check)
+{
+    db_ = openKeyed(path, key, fileSalt(path));
     path_ = path;
     key_ = key;
     // A larger page cache keeps decrypted pages between the queries of one list or rebuild.
     sqlite3_exec(db_, "PRAGMA cache_size=-16384", nullptr, nullptr, nullptr);
+    if (!check)
+        return;
+    try {
+        check(*this);
+    } catch (...) {
+        close();
+        throw;
+    }
 }
 
-void Connection::openAhead(const QString& path, const QByteArray& key) { openingAhead().start(path, key); }
+void Connection::takeOver(Connection& other)
+{
+    db_ = std::exchange(other.db_, nullptr);
+    path_ = std::move(other.path_);
+    key_ = std::move(other.key_);
+    statements_ = std::exchange(other.statements_, {});
+    transactionDepth_ = std::exchange(other.transactionDepth_, 0);
+}
+
+void Connection::openAhead(const QString& path, const QByteArray& key, Check check)
+{
+    openingAhead().start(path, key, check, std::async(std::launch::async, [path, key, check] {
+                             // Beside the key derivation rather than after it.
+                             const auto cipher = std::async(std::launch::async, wakeCipher);
+                             auto connection = std::make_unique<Connection>();
+                             connection->openNow(path, key, check);
+                             return connection;
+                         }));
+}
 
 void Connection::create(const QString& path, const QByteArray& key)
 {

@@ -21,14 +21,18 @@ public:
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
+    // Checks a connection just opened (its schema); throws DbError.
+    using Check = void (*)(Connection&);
+
     // Throws DbError with a message fit for the operator: missing file, wrong
-    // password, locked or damaged file, a file or folder it cannot write.
-    void open(const QString& path, const QByteArray& key);
-    // Starts opening the file on a thread of its own: deriving its key and the
-    // first read, which proves the key. The next open() of the same file with
-    // the same key takes that opening, or the error it met, instead of opening
-    // again; any other open() drops it.
-    static void openAhead(const QString& path, const QByteArray& key);
+    // password, locked or damaged file, a file or folder it cannot write, or
+    // what `check`, run once the file is open, found (the connection is then closed).
+    void open(const QString& path, const QByteArray& key, Check check = nullptr);
+    // Starts opening the file on a thread of its own: deriving its key, the
+    // first read, which proves the key, and `check`. The next open() of the same
+    // file with the same key and check takes that opening, or the error it met,
+    // instead of opening again; any other open() drops it.
+    static void openAhead(const QString& path, const QByteArray& key, Check check = nullptr);
     void close();
     bool isOpen() const { return db_ != nullptr; }
     const QString& path() const { return path_; }
@@ -55,6 +59,8 @@ public:
 private:
     friend class Transaction;
     void requireOpen() const;
+    void openNow(const QString& path, const QByteArray& key, Check check);
+    void takeOver(Connection& other);
 
     sqlite3* db_ = nullptr;
     QString path_;

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 
 namespace {
@@ -29,6 +30,15 @@ private:
     QTemporaryDir dir_;
     QString path_;
 };
+
+void refuseEveryFile(db::Connection&) { throw db::DbError(QStringLiteral("数据表不全")); }
+
+std::atomic<int> checksRun{0};
+void countCheck(db::Connection& connection)
+{
+    EXPECT_EQ(connection.scalar(QStringLiteral("select count(*) from t")).toInt(), 1);
+    ++checksRun;
+}
 
 QString failureOf(const std::function<void()>& work)
 {
@@ -62,8 +72,11 @@ TEST(OpeningAhead, ItsFailureIsTheOpensOwn)
         const char* what;
         QByteArray key;
         QByteArray content; // replaces the file's bytes when not empty
+        db::Connection::Check check;
     };
-    const Case cases[] = {{"wrong password", "Ahead-key 2", {}}, {"not a database", kKey, QByteArray(4096, 'x')}};
+    const Case cases[] = {{"wrong password", "Ahead-key 2", {}, nullptr},
+                          {"not a database", kKey, QByteArray(4096, 'x'), nullptr},
+                          {"check failed", kKey, {}, refuseEveryFile}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const AheadFile file;
@@ -73,13 +86,37 @@ TEST(OpeningAhead, ItsFailureIsTheOpensOwn)
             out.write(c.content);
         }
         db::Connection connection;
-        const QString direct = failureOf([&] { connection.open(file.path(), c.key); });
+        const QString direct = failureOf([&] { connection.open(file.path(), c.key, c.check); });
         ASSERT_FALSE(direct.isEmpty());
+        EXPECT_FALSE(connection.isOpen());
 
-        db::Connection::openAhead(file.path(), c.key);
-        EXPECT_EQ(failureOf([&] { connection.open(file.path(), c.key); }), direct);
+        db::Connection::openAhead(file.path(), c.key, c.check);
+        EXPECT_EQ(failureOf([&] { connection.open(file.path(), c.key, c.check); }), direct);
         EXPECT_FALSE(connection.isOpen());
     }
+}
+
+// The check runs once on the connection the open gives, whether the opening was
+// ahead or not; an opening ahead with another check is not taken.
+TEST(OpeningAhead, TheCheckRunsOnceOnTheConnectionOpened)
+{
+    for (const bool ahead : {false, true}) {
+        SCOPED_TRACE(ahead ? "ahead" : "at once");
+        const AheadFile file;
+        checksRun = 0;
+        if (ahead)
+            db::Connection::openAhead(file.path(), kKey, countCheck);
+        db::Connection connection;
+        connection.open(file.path(), kKey, countCheck);
+        EXPECT_EQ(checksRun, 1);
+        EXPECT_EQ(connection.scalar(QStringLiteral("select x from t")).toString(), QStringLiteral("张三"));
+    }
+    const AheadFile file;
+    db::Connection::openAhead(file.path(), kKey, refuseEveryFile);
+    db::Connection connection;
+    checksRun = 0;
+    ASSERT_NO_THROW(connection.open(file.path(), kKey, countCheck));
+    EXPECT_EQ(checksRun, 1);
 }
 
 // An opening ahead for another key or file is not taken: the open opens what it is asked.
