@@ -1,6 +1,7 @@
 #include "admin/maintenance.h"
 #include "homedata/database_file.h"
 #include "platform/db/error.h"
+#include "tests/support/failure_message.h"
 #include "tests/support/test_database.h"
 
 #include <QDir>
@@ -28,16 +29,6 @@ void writeBytes(const QString& path, const QByteArray& bytes)
 QStringList entriesOf(const QString& folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
-}
-
-QString failureOf(const std::function<void()>& command)
-{
-    try {
-        command();
-    } catch (const maintenance::Failure& f) {
-        return f.message();
-    }
-    return {};
 }
 
 // A link whose first reconnects fail, as when the new file cannot be opened.
@@ -101,7 +92,7 @@ TEST_F(MaintenanceFiles, BackupRefusesAFolderItCannotUse)
         {QStringLiteral("  "), QStringLiteral("数据备份失败：没有指定备份路径。")},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(failureOf([&] { maintenance::backupDatabase(db.connection, c.folder); }), c.message);
+        EXPECT_EQ(failureOf<maintenance::Failure>([&] { maintenance::backupDatabase(db.connection, c.folder); }), c.message);
     }
     EXPECT_FALSE(QFileInfo::exists(missing));
     EXPECT_TRUE(entriesOf(backupFolder()).isEmpty());
@@ -110,7 +101,7 @@ TEST_F(MaintenanceFiles, BackupRefusesAFolderItCannotUse)
 TEST_F(MaintenanceFiles, BackupWaitsForAnOpenTransaction)
 {
     db::Transaction writing(db.connection);
-    EXPECT_EQ(failureOf([&] { maintenance::backupDatabase(db.connection, backupFolder()); }),
+    EXPECT_EQ(failureOf<maintenance::Failure>([&] { maintenance::backupDatabase(db.connection, backupFolder()); }),
               QStringLiteral("数据备份失败：数据库正在写入数据，请稍后再试。"));
     EXPECT_TRUE(entriesOf(backupFolder()).isEmpty());
 }
@@ -121,7 +112,7 @@ TEST_F(MaintenanceFiles, ABackupWhileAnotherProgramWritesTheFileFails)
     other.open(db.path(), TestDatabase::kKey);
     other.executeScript(QStringLiteral("BEGIN EXCLUSIVE"));
 
-    const QString message = failureOf([&] { maintenance::backupDatabase(db.connection, backupFolder()); });
+    const QString message = failureOf<maintenance::Failure>([&] { maintenance::backupDatabase(db.connection, backupFolder()); });
 
     other.executeScript(QStringLiteral("ROLLBACK"));
     EXPECT_TRUE(message.startsWith(QStringLiteral("数据备份失败："))) << message.toStdString();
@@ -132,7 +123,7 @@ TEST_F(MaintenanceFiles, ABackupWhileAnotherProgramWritesTheFileFails)
 TEST_F(MaintenanceFiles, AFailedBackupCopySaysSoAndKeepsWhatWasThere)
 {
     QDir(backupFolder()).mkdir(QStringLiteral("wex.pvb")); // nothing can take this name
-    const QString message = failureOf([&] { maintenance::backupDatabase(db.connection, backupFolder()); });
+    const QString message = failureOf<maintenance::Failure>([&] { maintenance::backupDatabase(db.connection, backupFolder()); });
     EXPECT_TRUE(message.startsWith(QStringLiteral("数据备份失败：无法写入文件"))) << message.toStdString();
     EXPECT_TRUE(QFileInfo(backupFolder() + QStringLiteral("/wex.pvb")).isDir());
     EXPECT_EQ(entriesOf(backupFolder()), QStringList{QStringLiteral("wex.pvb")});
@@ -165,7 +156,9 @@ TEST_F(MaintenanceFiles, RestoreRefusesAFileThatIsNotOurBackup)
     addResident(QStringLiteral("010001"), QStringLiteral("张三"));
     const QByteArray before = bytesOf(db.path());
     for (const QString& file : {garbage, otherKey, foreign}) {
-        EXPECT_EQ(failureOf([&] { maintenance::restoreDatabase(maintenance::directLink(db.connection), file); }), kNotABackup)
+        EXPECT_EQ(
+            failureOf<maintenance::Failure>([&] { maintenance::restoreDatabase(maintenance::directLink(db.connection), file); }),
+            kNotABackup)
             << file.toStdString();
         EXPECT_EQ(bytesOf(db.path()), before);
         ASSERT_TRUE(db.connection.isOpen());
@@ -187,7 +180,9 @@ TEST_F(MaintenanceFiles, RestoreNeedsAFileName)
         {backupFolder(), QStringLiteral("数据恢复失败：恢复文件“%1”不存在。").arg(backupFolder())},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(failureOf([&] { maintenance::restoreDatabase(maintenance::directLink(db.connection), c.name); }), c.message);
+        EXPECT_EQ(failureOf<maintenance::Failure>(
+                      [&] { maintenance::restoreDatabase(maintenance::directLink(db.connection), c.name); }),
+                  c.message);
     EXPECT_TRUE(db.connection.isOpen());
 }
 
@@ -197,7 +192,7 @@ TEST_F(MaintenanceFiles, ARestoreThatCannotReconnectPutsTheOldFileBack)
     addResident(QStringLiteral("010001"), QStringLiteral("张三"));
     const QByteArray before = bytesOf(db.path());
 
-    const QString message = failureOf(
+    const QString message = failureOf<maintenance::Failure>(
         [&] { maintenance::restoreDatabase(failingLink(db.connection, 1), backupFolder() + QStringLiteral("/wex.pvb")); });
 
     EXPECT_EQ(message, QStringLiteral("数据恢复失败：打不开"));
@@ -246,14 +241,16 @@ TEST_F(MaintenanceFiles, AFailedCompactionKeepsTheOriginalAndReconnects)
 
     // A left-over that cannot be removed stops the compaction before it starts.
     QDir(dataFolder()).mkpath(QStringLiteral("wex1.pvd/inside"));
-    EXPECT_EQ(failureOf([&] { maintenance::compactDatabase(maintenance::directLink(db.connection)); }), kCompactionFailed);
+    EXPECT_EQ(failureOf<maintenance::Failure>([&] { maintenance::compactDatabase(maintenance::directLink(db.connection)); }),
+              kCompactionFailed);
     EXPECT_EQ(bytesOf(db.path()), before);
     ASSERT_TRUE(db.connection.isOpen());
     EXPECT_EQ(residents(), QStringList{QStringLiteral("张三")});
     QDir(dataFolder() + QStringLiteral("/wex1.pvd")).removeRecursively();
 
     // The compacted file is swapped in but cannot be opened: the original goes back.
-    EXPECT_EQ(failureOf([&] { maintenance::compactDatabase(failingLink(db.connection, 1)); }), kCompactionFailed);
+    EXPECT_EQ(failureOf<maintenance::Failure>([&] { maintenance::compactDatabase(failingLink(db.connection, 1)); }),
+              kCompactionFailed);
     EXPECT_EQ(bytesOf(db.path()), before);
     ASSERT_TRUE(db.connection.isOpen());
     EXPECT_EQ(residents(), QStringList{QStringLiteral("张三")});
@@ -268,7 +265,8 @@ TEST_F(MaintenanceFiles, ACompactionWhileAnotherProgramReadsTheFileFails)
     other.open(db.path(), TestDatabase::kKey);
     other.executeScript(QStringLiteral("BEGIN; select count(*) from [老人信息];"));
 
-    EXPECT_EQ(failureOf([&] { maintenance::compactDatabase(maintenance::directLink(db.connection)); }), kCompactionFailed);
+    EXPECT_EQ(failureOf<maintenance::Failure>([&] { maintenance::compactDatabase(maintenance::directLink(db.connection)); }),
+              kCompactionFailed);
 
     other.executeScript(QStringLiteral("COMMIT"));
     EXPECT_EQ(bytesOf(db.path()), before);
@@ -279,7 +277,7 @@ TEST_F(MaintenanceFiles, ACompactionWhileAnotherProgramReadsTheFileFails)
 
 TEST_F(MaintenanceFiles, ACompactionThatCannotReconnectAtAllSaysWhy)
 {
-    const QString message = failureOf([&] { maintenance::compactDatabase(failingLink(db.connection, 2)); });
+    const QString message = failureOf<maintenance::Failure>([&] { maintenance::compactDatabase(failingLink(db.connection, 2)); });
     EXPECT_EQ(message, kCompactionFailed + QStringLiteral("\n打不开\n打不开"));
     EXPECT_FALSE(db.connection.isOpen());
     EXPECT_EQ(entriesOf(dataFolder()), QStringList{QStringLiteral("wex.pvd")});
@@ -288,7 +286,8 @@ TEST_F(MaintenanceFiles, ACompactionThatCannotReconnectAtAllSaysWhy)
 TEST_F(MaintenanceFiles, CompactionWaitsForAnOpenTransaction)
 {
     db::Transaction writing(db.connection);
-    EXPECT_EQ(failureOf([&] { maintenance::compactDatabase(maintenance::directLink(db.connection)); }), kCompactionFailed);
+    EXPECT_EQ(failureOf<maintenance::Failure>([&] { maintenance::compactDatabase(maintenance::directLink(db.connection)); }),
+              kCompactionFailed);
     EXPECT_TRUE(db.connection.isOpen());
     EXPECT_EQ(entriesOf(dataFolder()), QStringList{QStringLiteral("wex.pvd")});
 }

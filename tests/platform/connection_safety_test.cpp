@@ -2,6 +2,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "platform/system/fileops.h"
+#include "tests/support/failure_message.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/file_systems.h"
 #include "tests/support/test_database.h"
@@ -18,16 +19,6 @@ namespace {
 const QString kLocked = QStringLiteral("数据库文件正被其他程序占用，本次操作没有完成，数据没有改动。"
                                        "请稍后再试；如果一直这样，请关闭其他使用该数据库的程序。");
 const QString kDiskFull = QStringLiteral("磁盘空间已满，本次操作没有保存，数据没有改动。请清理磁盘空间后再试。");
-
-QString failureOf(const std::function<void()>& work)
-{
-    try {
-        work();
-    } catch (const db::DbError& e) {
-        return e.message();
-    }
-    return {};
-}
 
 const QString kPayment = QStringLiteral("insert into [老人缴费明细] ([合同号],[缴费单号],[金额]) values (:hth,:jfdh,:je)");
 
@@ -63,7 +54,7 @@ TEST(FailedCommit, LeavesNothingPendingAndTheNextSaveIsStored)
     reader.open(database.path(), TestDatabase::kKey);
     reader.executeScript(QStringLiteral("BEGIN; select count(*) from [老人缴费明细];"));
 
-    EXPECT_EQ(failureOf([&] {
+    EXPECT_EQ(failureOf<db::DbError>([&] {
                   db::Transaction saving(database.connection);
                   addPayment(database.connection, QStringLiteral("1103050001"));
                   saving.commit();
@@ -92,7 +83,7 @@ TEST(FailedCommit, OfANestedSaveRollsBackTheWholeSave)
     db::Connection reader;
     reader.open(database.path(), TestDatabase::kKey);
     reader.executeScript(QStringLiteral("BEGIN; select count(*) from [老人缴费明细];"));
-    EXPECT_EQ(failureOf([&] {
+    EXPECT_EQ(failureOf<db::DbError>([&] {
                   db::Transaction outer(database.connection);
                   addPayment(database.connection, QStringLiteral("1103050001"));
                   {
@@ -115,7 +106,7 @@ TEST(LockedDatabase, AWriteThatFindsTheFileLockedSaysSoInWords)
     db::Connection other;
     other.open(database.path(), TestDatabase::kKey);
     other.executeScript(QStringLiteral("BEGIN EXCLUSIVE"));
-    EXPECT_EQ(failureOf([&] { addPayment(database.connection, QStringLiteral("1103050001")); }), kLocked);
+    EXPECT_EQ(failureOf<db::DbError>([&] { addPayment(database.connection, QStringLiteral("1103050001")); }), kLocked);
     other.executeScript(QStringLiteral("ROLLBACK"));
     EXPECT_TRUE(receipts(database.connection).isEmpty());
 }
@@ -134,7 +125,7 @@ TEST(FullDisk, RollsTheSaveBackWithAClearText)
     connection.open(path, TestDatabase::kKey);
     addPayment(connection, QStringLiteral("1103050001"));
 
-    const QString message = failureOf([&] {
+    const QString message = failureOf<db::DbError>([&] {
         db::Transaction saving(connection);
         for (int i = 0; i < 200; ++i)
             connection.execute(QStringLiteral("insert into [老人缴费明细] ([合同号],[说明]) values ('010002',:sm)"),
@@ -164,7 +155,7 @@ TEST(ReadOnlyDatabase, IsRefusedWhenItIsOpened)
         if (!readOnly.held())
             continue; // cannot be made read-only here
         db::Connection connection;
-        EXPECT_EQ(failureOf([&] { connection.open(database.path(), TestDatabase::kKey); }),
+        EXPECT_EQ(failureOf<db::DbError>([&] { connection.open(database.path(), TestDatabase::kKey); }),
                   QStringLiteral("数据库文件“%1”无法以读写方式打开：文件或它所在的文件夹是只读的。"
                                  "请让当前用户对该文件和文件夹都有写入权限，然后重新启动本系统。")
                       .arg(database.path()));

@@ -1,5 +1,6 @@
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
+#include "tests/support/failure_message.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -40,16 +41,6 @@ void countCheck(db::Connection& connection)
     ++checksRun;
 }
 
-QString failureOf(const std::function<void()>& work)
-{
-    try {
-        work();
-    } catch (const db::DbError& e) {
-        return e.message();
-    }
-    return {};
-}
-
 TEST(OpeningAhead, TheOpenThatTakesItReadsAndWritesTheFile)
 {
     const AheadFile file;
@@ -86,12 +77,12 @@ TEST(OpeningAhead, ItsFailureIsTheOpensOwn)
             out.write(c.content);
         }
         db::Connection connection;
-        const QString direct = failureOf([&] { connection.open(file.path(), c.key, c.check); });
+        const QString direct = failureOf<db::DbError>([&] { connection.open(file.path(), c.key, c.check); });
         ASSERT_FALSE(direct.isEmpty());
         EXPECT_FALSE(connection.isOpen());
 
         db::Connection::openAhead(file.path(), c.key, c.check);
-        EXPECT_EQ(failureOf([&] { connection.open(file.path(), c.key, c.check); }), direct);
+        EXPECT_EQ(failureOf<db::DbError>([&] { connection.open(file.path(), c.key, c.check); }), direct);
         EXPECT_FALSE(connection.isOpen());
     }
 }
