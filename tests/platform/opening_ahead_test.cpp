@@ -124,7 +124,7 @@ TEST(OpeningAhead, AnOpenOfAnotherFileOrKeyOpensItsOwn)
     db::Connection::openAhead(first.path(), kKey);
     connection.open(second.path(), kKey);
     EXPECT_EQ(connection.scalar(QStringLiteral("select x from t")).toString(), QStringLiteral("第二"));
-    // The one ahead was dropped: a later open of the first file opens it afresh.
+    // The first file still opens after its opening ahead was passed over.
     connection.open(first.path(), kKey);
     EXPECT_EQ(connection.scalar(QStringLiteral("select x from t")).toString(), QStringLiteral("第一"));
 }
