@@ -144,8 +144,8 @@ private:
             return;
         try {
             std::exchange(opening_, {}).get();
-        } catch (const DbError&) {
-            // It failed; the opening that needs the file says why.
+        } catch (...) {
+            // It failed; an opening that needs the file says why.
         }
     }
 
