@@ -1,6 +1,7 @@
 #include "platform/report/engine.h"
 
 #include "platform/report/report.h"
+#include "platform/report/textfit.h"
 
 namespace rep {
 namespace {
@@ -79,8 +80,10 @@ std::shared_ptr<const PageStore> layoutReport(const Report& report)
 {
     auto store = std::make_shared<PageStore>(report.page().paper);
     const db::Dataset* dataset = report.dataset();
+    TextWidths widths;
     PlaceContext context;
     context.dataset = dataset;
+    context.widths = &widths;
     context.rowCount = dataset && dataset->isOpen() ? dataset->recordCount() : 0;
 
     Paginator paginator(report, *store, context);

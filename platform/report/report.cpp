@@ -13,9 +13,9 @@ namespace {
 
 QRectF moved(const QRectF& rect, QPointF origin) { return rect.translated(origin); }
 
-void addText(Page& page, TextItem item)
+void addText(const PlaceContext& context, Page& page, TextItem item)
 {
-    fitText(item);
+    fitText(item, *context.widths);
     page.items.push_back(std::move(item));
 }
 
@@ -42,14 +42,15 @@ QString formatValue(const QVariant& value, Format format)
     return value.toString();
 }
 
-void Label::place(const PlaceContext&, QPointF origin, Page& page) const
+void Label::place(const PlaceContext& context, QPointF origin, Page& page) const
 {
-    addText(page, TextItem{moved(rect, origin), text_, font, align, overflow});
+    addText(context, page, TextItem{moved(rect, origin), text_, font, align, overflow});
 }
 
 void DataField::place(const PlaceContext& context, QPointF origin, Page& page) const
 {
-    addText(page, TextItem{moved(rect, origin), formatValue(fieldValue(context, field), format), font, align, Overflow::Shrink});
+    addText(context, page,
+            TextItem{moved(rect, origin), formatValue(fieldValue(context, field), format), font, align, Overflow::Shrink});
 }
 
 void Frame::place(const PlaceContext&, QPointF origin, Page& page) const { page.items.push_back(FrameItem{moved(rect, origin)}); }
@@ -70,7 +71,7 @@ QString Sum::text(const db::Dataset* dataset, int rowCount) const
 
 void Sum::place(const PlaceContext& context, QPointF origin, Page& page) const
 {
-    addText(page, TextItem{moved(rect, origin), text(context.dataset, context.rowCount), font, align, Overflow::Shrink});
+    addText(context, page, TextItem{moved(rect, origin), text(context.dataset, context.rowCount), font, align, Overflow::Shrink});
 }
 
 Label* Band::addLabel(const QString& name, const QString& text, const QRectF& rect, const Font& font, Align align)

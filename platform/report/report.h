@@ -24,11 +24,15 @@ enum class Format { AsStored, Money };
 
 QString formatValue(const QVariant& value, Format format);
 
-// What an element needs while it is placed: the dataset and the row of a detail band.
+class TextWidths;
+
+// What an element needs while it is placed: the dataset and the row of a detail
+// band, and the widths of the layout's texts measured so far (the layout's own).
 struct PlaceContext {
     const db::Dataset* dataset = nullptr;
     int row = -1;
     int rowCount = 0;
+    TextWidths* widths = nullptr;
 };
 
 // An element of a band; its rectangle is in millimetres from the band's top left.

@@ -56,20 +56,30 @@ bool mayBreakAt(const QString& text, qsizetype at)
 
 qreal pointsForMm(qreal mm) { return mm * 72.0 / 25.4; }
 
+qreal advance(const Font& font, const QString& text) { return measure(font).metrics.horizontalAdvance(text); }
+
+qreal widthMm(const Font& font, qreal advance) { return advance * font.heightMm() / kMeasurePixels; }
+
 } // namespace
 
-qreal textWidthMm(const Font& font, const QString& text)
+qreal textWidthMm(const Font& font, const QString& text) { return widthMm(font, advance(font, text)); }
+
+qreal TextWidths::mm(const Font& font, const QString& text)
 {
-    return measure(font).metrics.horizontalAdvance(text) * font.heightMm() / kMeasurePixels;
+    const QString key = QLatin1Char(font.bold ? 'b' : 'r') + font.family + QChar() + text;
+    auto known = advances_.constFind(key);
+    if (known == advances_.cend())
+        known = advances_.insert(key, advance(font, text));
+    return widthMm(font, *known);
 }
 
-void fitText(TextItem& item)
+void fitText(TextItem& item, TextWidths& widths)
 {
     if (item.overflow == Overflow::RunOver || item.text.isEmpty())
         return;
     const qreal room = item.rect.width() * kRoom;
     const qreal full = item.font.pointSize;
-    const qreal width = textWidthMm(item.font, item.text);
+    const qreal width = widths.mm(item.font, item.text);
     const qreal oneLine = width <= room ? full : full * room / width;
     item.font.pointSize = oneLine;
     if (item.overflow == Overflow::Shrink || oneLine >= kLegiblePointSize)
@@ -82,7 +92,7 @@ void fitText(TextItem& item)
         if (!mayBreakAt(item.text, at))
             continue;
         const Font sized{item.font.family, full, item.font.bold};
-        const qreal longer = std::max(textWidthMm(sized, item.text.left(at)), textWidthMm(sized, item.text.mid(at)));
+        const qreal longer = std::max(widths.mm(sized, item.text.left(at)), widths.mm(sized, item.text.mid(at)));
         if (longer < bestWidth) {
             bestWidth = longer;
             bestAt = at;

@@ -253,6 +253,37 @@ TEST(ReportTextFit, ValuesShrinkAsFarAsNeededAndLongTextsBreakOntoASecondLine)
     }
 }
 
+// One layout measures each text once; a text that comes again in another weight
+// or size is fitted by its own width.
+TEST(ReportTextFit, ATextThatComesAgainIsFittedByItsOwnFont)
+{
+    const QString text = QStringLiteral("退住日期 2012-03-20");
+    const rep::Font plain{QStringLiteral("宋体"), 11, false};
+    const rep::Font bold{QStringLiteral("宋体"), 11, true};
+    const rep::Font larger{QStringLiteral("宋体"), 14, false};
+    ASSERT_GT(rep::textWidthMm(bold, text), rep::textWidthMm(plain, text) * 1.01);
+    // Just wide enough for the plain text at its size.
+    const QRectF box(0, 0, rep::textWidthMm(plain, text) / 0.97 + 0.05, 6);
+    rep::Report report(rep::PageSetup::custom(210, 93, {0, 0, 0, 0}));
+    rep::Band& band = report.band(BandKind::Title, 30);
+    band.addLabel(QStringLiteral("QRLabel1"), text, box, plain)->overflow = rep::Overflow::Shrink;
+    band.addLabel(QStringLiteral("QRLabel2"), text, box.translated(0, 7), bold)->overflow = rep::Overflow::Shrink;
+    band.addLabel(QStringLiteral("QRLabel3"), text, box.translated(0, 14), larger)->overflow = rep::Overflow::Shrink;
+    band.addLabel(QStringLiteral("QRLabel4"), text, box.translated(0, 21), plain)->overflow = rep::Overflow::Shrink;
+    const auto pages = report.layout();
+    QList<qreal> sizes;
+    for (const rep::PageItem& item : pages->page(0).items) {
+        const auto& placed = std::get<rep::TextItem>(item);
+        EXPECT_LE(rep::textWidthMm(placed.font, placed.text), box.width()) << placed.font.pointSize;
+        sizes.append(placed.font.pointSize);
+    }
+    ASSERT_EQ(sizes.size(), 4);
+    EXPECT_EQ(sizes[0], 11);
+    EXPECT_LT(sizes[1], 11);
+    EXPECT_NEAR(sizes[2], 11, 0.2); // shrunk from 14 to about the plain size
+    EXPECT_EQ(sizes[3], 11);
+}
+
 TEST(ReportPaper, CustomPaperInMillimetresReachesThePdf)
 {
     QTemporaryDir dir;
