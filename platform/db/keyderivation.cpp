@@ -11,7 +11,6 @@
 #include <array>
 #include <cstring>
 #include <thread>
-#include <utility>
 #include <vector>
 
 namespace db {
