@@ -69,14 +69,25 @@ void paintPage(QPainter& painter, const PageStore& pages, int index, const QRect
     pen.setWidthF(qMax<qreal>(1.0, kLineWidthMm * sy));
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
-    // A page uses a few fonts: each is made once for the page, not once per text.
+    // A page uses a few fonts: each is made once for the page, not once per text,
+    // and made for the device, so that Qt finds its font engine once, not for
+    // every text it measures or draws.
     std::vector<std::pair<Font, QFont>> fonts;
     const auto qtFontOf = [&](const Font& font) -> const QFont& {
         for (const auto& [given, made] : fonts) {
             if (given == font)
                 return made;
         }
-        return fonts.emplace_back(font, qtFont(font, sy, dpi)).second;
+        const QFont made = qtFont(font, sy, dpi);
+        return fonts.emplace_back(font, painter.device() ? QFont(made, painter.device()) : made).second;
+    };
+    // Setting a font makes the painter look its engine up again.
+    QFont current = painter.font();
+    const auto use = [&](const QFont& font) {
+        if (font == current)
+            return;
+        painter.setFont(font);
+        current = font;
     };
     for (const PageItem& item : page.items) {
         if (const auto* frame = std::get_if<FrameItem>(&item)) {
@@ -89,8 +100,7 @@ void paintPage(QPainter& painter, const PageStore& pages, int index, const QRect
             const qreal lineHeight = box.height() / lines.size();
             for (qsizetype i = 0; i < lines.size(); ++i) {
                 const QRectF line(box.left(), box.top() + i * lineHeight, box.width(), lineHeight);
-                painter.setFont(text->overflow == Overflow::RunOver ? font
-                                                                    : fitted(font, lines[i], box.width(), painter.device()));
+                use(text->overflow == Overflow::RunOver ? font : fitted(font, lines[i], box.width(), painter.device()));
                 painter.drawText(line, flags, lines[i]);
             }
         }
