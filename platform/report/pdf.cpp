@@ -36,11 +36,11 @@ bool writePdf(const PageStore& pages, const QString& path)
         QPainter painter;
         if (!painter.begin(&writer))
             return false;
-        const QRectF paper(QPointF(0, 0), QSizeF(writer.width(), writer.height()));
+        PagePainter paper(painter, pages, QRectF(QPointF(0, 0), QSizeF(writer.width(), writer.height())));
         for (int index = 0; index < pages.pageCount(); ++index) {
             if (index > 0)
                 writer.newPage();
-            paintPage(painter, pages, index, paper);
+            paper.paint(index);
         }
         if (!painter.end())
             return false;

@@ -124,14 +124,14 @@ bool printPages(const PageStore& pages, PrintSettings& settings)
         return false;
     }
     // Full-page printing: device coordinates start at the paper's corner.
-    const QRectF target = fitPaper(pages, QRectF(0, 0, printer.width(), printer.height()));
+    PagePainter paper(painter, pages, fitPaper(pages, QRectF(0, 0, printer.width(), printer.height())));
     bool firstSheet = true;
     for (int range = 0; range < perRange; ++range) {
         for (int index = first - 1; index < last; ++index) {
             for (int copy = 0; copy < perPage; ++copy) {
                 if (!firstSheet)
                     printer.newPage();
-                paintPage(painter, pages, index, target);
+                paper.paint(index);
                 firstSheet = false;
             }
         }
