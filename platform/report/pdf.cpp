@@ -7,19 +7,28 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace rep {
 
 bool mendPdfText(const PageStore& pages, const QString& path)
 {
+    // A face maps characters to the same glyphs at any size.
+    std::vector<std::pair<QString, bool>> faces;
     QList<QFont> fonts;
     QString printed;
     for (int index = 0; index < pages.pageCount(); ++index) {
         for (const PageItem& item : pages.page(index).items) {
             if (const auto* text = std::get_if<TextItem>(&item)) {
-                const QFont font = qtFont(text->font, 1, 72);
-                if (!fonts.contains(font))
-                    fonts.append(font);
+                const std::pair face(text->font.family, text->font.bold);
+                if (std::find(faces.begin(), faces.end(), face) == faces.end()) {
+                    faces.push_back(face);
+                    const QFont font = qtFont(text->font, 1, 72);
+                    if (!fonts.contains(font))
+                        fonts.append(font);
+                }
                 printed += text->text;
             }
         }
