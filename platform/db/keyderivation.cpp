@@ -1,5 +1,7 @@
 #include "platform/db/keyderivation.h"
 
+#include "platform/db/sha1_pair.h"
+
 #include <QFile>
 #include <sodium.h>
 
@@ -89,7 +91,12 @@ public:
         sodium_memzero(&ctx, sizeof ctx);
     }
 
+    Sha1Words innerWords() const { return words(inner_); }
+    Sha1Words outerWords() const { return words(outer_); }
+
 private:
+    static Sha1Words words(const SHA_CTX& ctx) { return {ctx.h0, ctx.h1, ctx.h2, ctx.h3, ctx.h4}; }
+
     static void digestInto(const SHA_CTX& ctx, unsigned char* out)
     {
         const unsigned int words[5] = {ctx.h0, ctx.h1, ctx.h2, ctx.h3, ctx.h4};
@@ -105,33 +112,56 @@ private:
     SHA_CTX outer_;
 };
 
-// Block `index` (from 1) of PBKDF2's output.
-void deriveBlock(const HmacSha1& hmac, const QByteArray& salt, int index, unsigned char t[SHA_DIGEST_LENGTH])
+// The first round of block `index` (from 1) of PBKDF2's output.
+Sha1Digest firstRound(const HmacSha1& hmac, const QByteArray& salt, int index)
 {
     QByteArray first = salt + QByteArray(4, '\0');
     first[first.size() - 4] = char(index >> 24);
     first[first.size() - 3] = char(index >> 16);
     first[first.size() - 2] = char(index >> 8);
     first[first.size() - 1] = char(index);
-    unsigned char u[SHA_DIGEST_LENGTH];
-    hmac.mac(reinterpret_cast<const unsigned char*>(first.constData()), size_t(first.size()), u);
-    std::memcpy(t, u, SHA_DIGEST_LENGTH);
-    hmac.iterate(u, t, kRounds - 1);
-    sodium_memzero(u, sizeof u);
+    Sha1Digest u;
+    hmac.mac(reinterpret_cast<const unsigned char*>(first.constData()), size_t(first.size()), u.data());
+    return u;
 }
 
-void pbkdf2(const QByteArray& passphrase, const QByteArray& salt, unsigned char* out, int size)
+// Block `index` (from 1) of PBKDF2's output.
+void deriveBlock(const HmacSha1& hmac, const QByteArray& salt, int index, unsigned char t[SHA_DIGEST_LENGTH])
+{
+    Sha1Digest u = firstRound(hmac, salt, index);
+    std::memcpy(t, u.data(), SHA_DIGEST_LENGTH);
+    hmac.iterate(u.data(), t, kRounds - 1);
+    sodium_memzero(u.data(), u.size());
+}
+
+// The two blocks of a 32-byte key on this thread, interleaved on the SHA instructions.
+void deriveTwoBlocks(const HmacSha1& hmac, const QByteArray& salt, std::array<Sha1Digest, 2>& t)
+{
+    std::array<Sha1Digest, 2> u = {firstRound(hmac, salt, 1), firstRound(hmac, salt, 2)};
+    t = u;
+    sha1PairRounds(hmac.innerWords(), hmac.outerWords(), u, t, kRounds - 1);
+    sodium_memzero(u.data(), sizeof u);
+}
+
+void pbkdf2(const QByteArray& passphrase, const QByteArray& salt, unsigned char* out, int size, Sha1Engine engine)
 {
     const HmacSha1 hmac(passphrase);
     const int blocks = (size + SHA_DIGEST_LENGTH - 1) / SHA_DIGEST_LENGTH;
-    std::vector<std::array<unsigned char, SHA_DIGEST_LENGTH>> t(static_cast<size_t>(blocks));
-    // The blocks do not depend on each other: all but the first on threads of their own.
-    std::vector<std::thread> others;
-    for (int block = 2; block <= blocks; ++block)
-        others.emplace_back([&, block] { deriveBlock(hmac, salt, block, t[size_t(block - 1)].data()); });
-    deriveBlock(hmac, salt, 1, t[0].data());
-    for (std::thread& other : others)
-        other.join();
+    std::vector<Sha1Digest> t(static_cast<size_t>(blocks));
+    if (blocks == 2 && engine == Sha1Engine::Fastest && hasSha1Instructions()) {
+        std::array<Sha1Digest, 2> pair;
+        deriveTwoBlocks(hmac, salt, pair);
+        std::copy(pair.begin(), pair.end(), t.begin());
+        sodium_memzero(pair.data(), sizeof pair);
+    } else {
+        // The blocks do not depend on each other: all but the first on threads of their own.
+        std::vector<std::thread> others;
+        for (int block = 2; block <= blocks; ++block)
+            others.emplace_back([&, block] { deriveBlock(hmac, salt, block, t[size_t(block - 1)].data()); });
+        deriveBlock(hmac, salt, 1, t[0].data());
+        for (std::thread& other : others)
+            other.join();
+    }
     for (int block = 0, done = 0; done < size; ++block) {
         const int n = std::min(SHA_DIGEST_LENGTH, size - done);
         std::memcpy(out + done, t[size_t(block)].data(), size_t(n));
@@ -142,10 +172,10 @@ void pbkdf2(const QByteArray& passphrase, const QByteArray& salt, unsigned char*
 
 } // namespace
 
-QByteArray rawKeyText(const QByteArray& passphrase, const QByteArray& salt)
+QByteArray rawKeyText(const QByteArray& passphrase, const QByteArray& salt, Sha1Engine engine)
 {
     unsigned char key[kKeySize];
-    pbkdf2(passphrase, salt, key, kKeySize);
+    pbkdf2(passphrase, salt, key, kKeySize, engine);
     QByteArray text = "x'" + QByteArray(reinterpret_cast<const char*>(key), kKeySize).toHex() + salt.toHex() + "'";
     sodium_memzero(key, sizeof key);
     return text;

@@ -10,7 +10,10 @@ namespace db {
 // key, derived here and handed over as raw-key text x'<key><salt>', opens the
 // same files without SQLCipher's own much slower derivation.
 inline constexpr int kSaltSize = 16;
-QByteArray rawKeyText(const QByteArray& passphrase, const QByteArray& salt);
+// The SHA-1 it runs on: the processor's SHA instructions where it has them, else
+// the portable one. Both give the same key.
+enum class Sha1Engine { Fastest, Portable };
+QByteArray rawKeyText(const QByteArray& passphrase, const QByteArray& salt, Sha1Engine engine = Sha1Engine::Fastest);
 
 // The salt at the start of an existing database file; empty when the file is
 // too short to have one or cannot be read.

@@ -1,8 +1,10 @@
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
+#include "platform/db/keyderivation.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
 #include <sqlite3.h>
 
 namespace {
@@ -69,6 +71,30 @@ TEST(KeyDerivation, ANewFileOpensWithThePassphraseAlone)
     EXPECT_EQ(sqlite3_column_int(st, 0), 42);
     sqlite3_finalize(st);
     sqlite3_close(handle);
+}
+
+// Both SHA-1 engines give OpenSSL's own PBKDF2-HMAC-SHA1 key, for passphrases
+// shorter and longer than a block and salts of every byte value.
+TEST(KeyDerivation, BothEnginesGiveThePbkdf2Key)
+{
+    const QList<QByteArray> passphrases = {"a", "Pass-word 1", QByteArray(64, 'k'), QByteArray(65, 'k'),
+                                           QStringLiteral("养老院 密码 2026").toUtf8()};
+    const QList<QByteArray> salts = {QByteArray(db::kSaltSize, '\0'), QByteArray(db::kSaltSize, '\xff'),
+                                     QByteArray("0123456789abcdef")};
+    for (const QByteArray& passphrase : passphrases) {
+        for (const QByteArray& salt : salts) {
+            unsigned char key[32];
+            ASSERT_EQ(PKCS5_PBKDF2_HMAC_SHA1(passphrase.constData(), int(passphrase.size()),
+                                             reinterpret_cast<const unsigned char*>(salt.constData()), int(salt.size()), 64000,
+                                             sizeof key, key),
+                      1);
+            const QByteArray expected = "x'" + QByteArray(reinterpret_cast<const char*>(key), sizeof key).toHex() + salt.toHex()
+                                        + "'";
+            EXPECT_EQ(db::rawKeyText(passphrase, salt), expected) << passphrase.size() << " " << salt.toHex().constData();
+            EXPECT_EQ(db::rawKeyText(passphrase, salt, db::Sha1Engine::Portable), expected)
+                << passphrase.size() << " " << salt.toHex().constData();
+        }
+    }
 }
 
 } // namespace
