@@ -46,8 +46,8 @@ class Observer {
 public:
     virtual ~Observer() = default;
     virtual QString current() = 0;
-    // Whether the daemon serves the window that has the focus.
-    virtual bool servesTheWindow() = 0;
+    // Whether the daemon serves the window that has the focus, the last of `windows` opened.
+    virtual bool servesTheWindow(int windows) = 0;
 };
 
 class Fcitx5Observer final : public Observer {
@@ -61,8 +61,19 @@ public:
                                            QStringLiteral("org.fcitx.Fcitx.Controller1"), QStringLiteral("CurrentInputMethod")));
         return reply.arguments().value(0).toString();
     }
-    // Fcitx 5 reports an input method once the window's input context is there.
-    bool servesTheWindow() override { return !current().isEmpty(); }
+    // Fcitx 5 lists an input context for each window, with its capabilities once
+    // the window has set it up. A window that has just opened over another gets
+    // its own a little after it is active; a switch asked for before goes to the other's.
+    bool servesTheWindow(int windows) override
+    {
+        const QString contexts =
+            bus_.call(QDBusMessage::createMethodCall(QStringLiteral("org.fcitx.Fcitx5"), QStringLiteral("/controller"),
+                                                     QStringLiteral("org.fcitx.Fcitx.Controller1"), QStringLiteral("DebugInfo")))
+                .arguments()
+                .value(0)
+                .toString();
+        return contexts.count(QStringLiteral("  IC [")) == windows && !contexts.contains(QStringLiteral(" cap:0 "));
+    }
 
 private:
     QDBusConnection bus_;
@@ -74,7 +85,7 @@ public:
     // The ibus program's own word, whatever its exit status.
     QString current() override { return session_.run(QStringLiteral("ibus"), {QStringLiteral("engine")}).trimmed(); }
     // Its one engine serves every window.
-    bool servesTheWindow() override { return true; }
+    bool servesTheWindow(int) override { return true; }
 
 private:
     const DesktopSession& session_;
@@ -99,10 +110,11 @@ protected:
         XKeyboard keyboard(session.display());
         ASSERT_TRUE(keyboard.opened());
         ASSERT_TRUE(waitUntil([&] { return window.ask(QStringLiteral("active")) == QLatin1String("yes"); }));
-        ASSERT_TRUE(waitUntil([&] { return daemon.servesTheWindow(); }));
+        ASSERT_TRUE(waitUntil([&] { return daemon.servesTheWindow(1); }));
         if (inASecondWindow) {
             ASSERT_EQ(window.ask(QStringLiteral("open")), QStringLiteral("ok"));
             ASSERT_TRUE(waitUntil([&] { return window.ask(QStringLiteral("active")) == QLatin1String("yes"); }));
+            ASSERT_TRUE(waitUntil([&] { return daemon.servesTheWindow(2); }));
         }
         ASSERT_EQ(window.ask(QStringLiteral("focus 1")), QStringLiteral("ok"));
 
