@@ -99,21 +99,30 @@ std::function<QByteArray()> passwordAhead(const QString& databasePath, const std
 
 } // namespace
 
+OpeningStarted startOpening(const QString& databasePath, const std::function<QByteArray()>& password)
+{
+    ensureResources();
+    // The schema the opening checks the file against is made first.
+    prepareSchemaCheck();
+    OpeningStarted opening{databasePath, nullptr, {}, password};
+    opening.refusal = takeSession(databasePath, opening.session);
+    if (opening.refusal.isEmpty())
+        opening.password = passwordAhead(databasePath, password);
+    return opening;
+}
+
 std::unique_ptr<RunningProgram> startProgram(QApplication& app, const QString& databasePath,
                                              const std::function<QByteArray()>& password)
+{
+    return startProgram(app, startOpening(databasePath, password));
+}
+
+std::unique_ptr<RunningProgram> startProgram(QApplication& app, OpeningStarted opening)
 {
     // Reading the desktop's fonts takes as long as the rest of the start-up
     // before the first text: done meanwhile (the font database is thread-safe).
     auto fonts = std::async(std::launch::async, [] { QFontDatabase::families(); });
-    ensureResources();
     app.setApplicationName(QStringLiteral("澄岳养老院管理系统"));
-    // Opening the file (deriving its key, waking the cipher, checking its schema)
-    // and the schema to check it against take as long as the rest of the start-up
-    // before the database: both are made meanwhile.
-    prepareSchemaCheck();
-    std::unique_ptr<sys::SessionLock> session;
-    const QString refusal = takeSession(databasePath, session);
-    const std::function<QByteArray()> givenPassword = refusal.isEmpty() ? passwordAhead(databasePath, password) : password;
     installChinese(app);
     ui::applyApplicationStyle(app);
     ui::installDialogRules(app);
@@ -124,10 +133,11 @@ std::unique_ptr<RunningProgram> startProgram(QApplication& app, const QString& d
     QFontMetrics(QApplication::font()).horizontalAdvance(QStringLiteral("欢迎使用澄岳养老院管理系统 0123456789 ABC abc"));
     std::unique_ptr<RunningProgram> program;
     try {
-        if (!refusal.isEmpty())
-            ui::showError(refusal);
+        if (!opening.refusal.isEmpty())
+            ui::showError(opening.refusal);
         else
-            program.reset(new RunningProgram{std::move(session), ProgramObjects(databasePath, givenPassword())});
+            program.reset(
+                new RunningProgram{std::move(opening.session), ProgramObjects(opening.databasePath, opening.password())});
     } catch (const db::DbError& e) {
         ui::showError(e.message());
     } catch (const settings::SettingError& e) {
@@ -143,9 +153,9 @@ std::unique_ptr<RunningProgram> startProgram(QApplication& app, const QString& d
 
 void quitWhenClosed(QWidget* window, std::function<void()> quit) { new CloseWatcher(window, std::move(quit)); }
 
-int runProgram(QApplication& app)
+int runProgram(QApplication& app, OpeningStarted opening)
 {
-    const std::unique_ptr<RunningProgram> program = startProgram(app, settings::databasePath(), &settings::databasePassword);
+    const std::unique_ptr<RunningProgram> program = startProgram(app, std::move(opening));
     if (!program)
         return 1;
     int code = 0;

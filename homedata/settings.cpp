@@ -37,7 +37,11 @@ QByteArray readKeyFile(const QString& path)
 
 QString programFolder()
 {
-    QString folder = QCoreApplication::applicationDirPath();
+    // Also asked before the application object exists, when start-up begins
+    // opening the database file; the running program's file is the same either way.
+    QString folder = QCoreApplication::instance()
+                         ? QCoreApplication::applicationDirPath()
+                         : QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).absolutePath();
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     return folder;

@@ -13,8 +13,9 @@ int main(int argc, char** argv)
 {
     if (argc != 2)
         return 2;
+    OpeningStarted opening = startOpening(QString::fromLocal8Bit(argv[1]), [] { return bench::kKey; });
     ProgramApplication app(argc, argv);
-    const auto program = startProgram(app, QString::fromLocal8Bit(argv[1]), [] { return bench::kKey; });
+    const auto program = startProgram(app, std::move(opening));
     if (!program || !registry::firstWindow())
         return 1;
     bench::tellShown(registry::firstWindow());
