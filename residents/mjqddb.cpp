@@ -7,16 +7,13 @@
 #include "platform/widgets/dateedit.h"
 #include "platform/widgets/dialog_parts.h"
 #include "platform/widgets/interaction.h"
+#include "platform/widgets/pie_chart.h"
 #include "platform/widgets/style.h"
 
-#include <QChart>
-#include <QChartView>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QPieSeries>
-#include <QPieSlice>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -104,6 +101,10 @@ TmjqddbForm::TmjqddbForm(QWidget* parent) : Deferred(parent)
     setFixedSize(756, 508);
 }
 
+TmjqddbForm::~TmjqddbForm() = default;
+
+QPieSeries* TmjqddbForm::channelSeries() const { return Chart ? Chart->series() : nullptr; }
+
 void TmjqddbForm::buildControls()
 {
     Panel1 = namedFrame(QStringLiteral("Panel1"), 68, this);
@@ -149,20 +150,17 @@ void TmjqddbForm::buildControls()
     filter->addWidget(BitBtn1);
     filter->addWidget(BitBtn2);
 
-    // A flat pie; the chart has no axes, no frame and no zooming or panning.
-    auto* chart = new QChart;
-    chart->setTitle(QStringLiteral("媒介渠道对比图"));
-    QFont titleFont = chart->titleFont();
-    titleFont.setPointSize(12);
-    titleFont.setBold(true);
-    chart->setTitleFont(titleFont);
-    chart->setBackgroundRoundness(0);
-    chart->setBackgroundPen(Qt::NoPen);
-    chart->legend()->setAlignment(Qt::AlignRight);
-    DBChart1 = new QChartView(chart, this);
+    QString error;
+    Chart = ui::makePieChart(this, QStringLiteral("媒介渠道对比图"), &error);
+    if (Chart) {
+        DBChart1 = Chart->view();
+    } else {
+        auto* reason = new QLabel(QStringLiteral("无法载入图表组件：%1").arg(error), this);
+        reason->setAlignment(Qt::AlignCenter);
+        reason->setWordWrap(true);
+        DBChart1 = reason;
+    }
     DBChart1->setObjectName(QStringLiteral("DBChart1"));
-    DBChart1->setRenderHint(QPainter::Antialiasing);
-    DBChart1->setFrameShape(QFrame::NoFrame);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -185,9 +183,11 @@ void TmjqddbForm::OpenFromMenu()
 
 void TmjqddbForm::BitBtn1Click()
 {
-    clearChart();
-    ChannelSeries = new QPieSeries;
-    DBChart1->chart()->addSeries(ChannelSeries);
+    if (!Chart) {
+        ui::showError(QStringLiteral("无法载入图表组件，不能显示统计图。"));
+        return;
+    }
+    Chart->start();
 
     // An empty bound would match every row below or above the other one.
     const QDate from = DateEdit1->date();
@@ -209,14 +209,9 @@ void TmjqddbForm::BitBtn1Click()
     int total = 0;
     for (const channels::ChannelCount& c : counts)
         total += c.count;
-    for (int i = 0; i < counts.size(); ++i) {
-        QPieSlice* slice = ChannelSeries->append(channels::sliceLabel(counts[i].channel, counts[i].count, total),
-                                                 counts[i].count);
-        slice->setColor(QColor::fromHsv(i * 360 / int(counts.size()), 170, 230));
-        slice->setLabelVisible(true);
-        slice->setLabelPosition(QPieSlice::LabelOutside);
-        slice->setLabelArmLengthFactor(0.1);
-    }
+    for (int i = 0; i < counts.size(); ++i)
+        Chart->addSlice(channels::sliceLabel(counts[i].channel, counts[i].count, total), counts[i].count,
+                        QColor::fromHsv(i * 360 / int(counts.size()), 170, 230));
 }
 
 void TmjqddbForm::BitBtn2Click() { reject(); }
@@ -229,9 +224,8 @@ void TmjqddbForm::done(int result)
     QDialog::done(result);
 }
 
-// The chart deletes the series it holds.
 void TmjqddbForm::clearChart()
 {
-    DBChart1->chart()->removeAllSeries();
-    ChannelSeries = nullptr;
+    if (Chart)
+        Chart->clear();
 }

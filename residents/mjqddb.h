@@ -4,8 +4,8 @@
 #include <QDialog>
 #include <QList>
 #include <QString>
+#include <memory>
 
-class QChartView;
 class QFrame;
 class QLabel;
 class QPieSeries;
@@ -17,7 +17,8 @@ class Dataset;
 }
 namespace ui {
 class DateEdit;
-}
+class PieChart;
+} // namespace ui
 
 namespace channels {
 
@@ -42,6 +43,7 @@ class TmjqddbForm : public ui::Deferred<QDialog> {
     Q_OBJECT
 public:
     explicit TmjqddbForm(QWidget* parent = nullptr);
+    ~TmjqddbForm() override;
 
     // The menu command's preparation: the month range and "入住情况"; the chart
     // stays empty until "统计".
@@ -56,10 +58,10 @@ public:
     QRadioButton* RadioButton2 = nullptr; // "咨询情况"
     QPushButton* BitBtn1 = nullptr;       // "统计"
     QPushButton* BitBtn2 = nullptr;       // "关闭"
-    QChartView* DBChart1 = nullptr;
+    QWidget* DBChart1 = nullptr;          // the chart, or the reason it cannot be shown
 
     // The pie of the last "统计"; nullptr before it and after closing.
-    QPieSeries* channelSeries() const { return ChannelSeries; }
+    QPieSeries* channelSeries() const;
 
 public slots:
     void BitBtn1Click();
@@ -72,7 +74,7 @@ protected:
 private:
     void clearChart();
 
-    QPieSeries* ChannelSeries = nullptr;
+    std::unique_ptr<ui::PieChart> Chart;
 };
 
 extern WindowInstance<TmjqddbForm> mjqddbForm;

@@ -35,16 +35,27 @@ protected:
             mjqddbForm->DateEdit2->setText(to);
         }
     }
+    // The chart the window shows (not the reason it cannot show one).
+    static QChart* chart()
+    {
+        auto* view = qobject_cast<QChartView*>(mjqddbForm->DBChart1);
+        if (!view)
+            ADD_FAILURE() << "the window shows no chart";
+        return view ? view->chart() : nullptr;
+    }
+    static QString title() { return chart() ? chart()->title() : QString(); }
     // "label=value" of every slice of every series the chart shows.
     static QStringList slices()
     {
         QStringList out;
-        for (QAbstractSeries* series : mjqddbForm->DBChart1->chart()->series())
+        if (!chart())
+            return out;
+        for (QAbstractSeries* series : chart()->series())
             for (QPieSlice* slice : static_cast<QPieSeries*>(series)->slices())
                 out.append(QStringLiteral("%1=%2").arg(slice->label()).arg(slice->value()));
         return out;
     }
-    static int seriesCount() { return int(mjqddbForm->DBChart1->chart()->series().size()); }
+    static int seriesCount() { return chart() ? int(chart()->series().size()) : -1; }
 };
 
 TEST_F(ChannelChart, TheMenuCommandSetsTheMonthAndAdmissionsAndLeavesTheChartEmpty)
@@ -76,7 +87,7 @@ TEST_F(ChannelChart, AdmissionsOfThePeriodWhateverTheirStateMakeOneSlicePerChann
     mjqddbForm->BitBtn1->click();
 
     EXPECT_EQ(slices(), (QStringList{"A 50%=2", "B 25%=1", "C 25%=1"}));
-    EXPECT_EQ(mjqddbForm->DBChart1->chart()->title(), "媒介渠道对比图");
+    EXPECT_EQ(title(), "媒介渠道对比图");
     ASSERT_NE(mjqddbForm->channelSeries(), nullptr);
     const QList<QPieSlice*> shown = mjqddbForm->channelSeries()->slices();
     for (QPieSlice* slice : shown)
@@ -149,7 +160,7 @@ TEST_F(ChannelChart, AnEmptyOrReversedRangeGivesTheTitleAndNoSlices)
         mjqddbForm->BitBtn1->click();
         EXPECT_EQ(seriesCount(), 1);
         EXPECT_TRUE(slices().isEmpty()) << slices().join(',').toStdString();
-        EXPECT_EQ(mjqddbForm->DBChart1->chart()->title(), "媒介渠道对比图");
+        EXPECT_EQ(title(), "媒介渠道对比图");
         EXPECT_TRUE(script.messages.isEmpty());
     }
 }

@@ -284,7 +284,9 @@ TEST_F(StartUpWindows, AreCreatedWithoutControlsAndBuiltAsBeforeOnFirstUse)
                       {"Panel1", "Image1", "DateEdit1", "RadioButton2", "BitBtn1", "DBChart1"},
                       [] {
                           EXPECT_TRUE(mjqddbForm->RadioButton1->isChecked());
-                          EXPECT_EQ(mjqddbForm->DBChart1->chart()->title(), "媒介渠道对比图");
+                          const auto* chart = qobject_cast<QChartView*>(mjqddbForm->DBChart1);
+                          ASSERT_NE(chart, nullptr) << "the chart is shown";
+                          EXPECT_EQ(chart->chart()->title(), "媒介渠道对比图");
                       }),
         startUpWindow(lfdjsForm, "lfdjsForm", "来访登记", {620, 348},
                       {"Edit1", "SpeedButton1", "ComboBox1", "MaskEdit2", "Memo1"}, [&] { editorButtons(lfdjsForm); }),
