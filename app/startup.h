@@ -33,6 +33,7 @@ OpeningStarted startOpening(const QString& databasePath, const std::function<QBy
 // Start-up up to the message loop, in the system's order: title, splash window,
 // session lock, data module, connection to `databasePath` with the password
 // that `password` gives, every window, then the input method of the INI file.
+// The lock and the opening behind the connection are those `opening` began.
 // When the database cannot be opened, or another copy of the program works on
 // it, the reason is shown over the splash window and the result is null, with
 // no window created and no database file made.
