@@ -1,6 +1,6 @@
 #include "platform/db/keyderivation.h"
 
-#include "platform/db/sha1_pair.h"
+#include "platform/db/sha1_rounds.h"
 
 #include <QFile>
 #include <sodium.h>
@@ -126,21 +126,15 @@ Sha1Digest firstRound(const HmacSha1& hmac, const QByteArray& salt, int index)
 }
 
 // Block `index` (from 1) of PBKDF2's output.
-void deriveBlock(const HmacSha1& hmac, const QByteArray& salt, int index, unsigned char t[SHA_DIGEST_LENGTH])
+void deriveBlock(const HmacSha1& hmac, const QByteArray& salt, int index, Sha1Digest& t, Sha1Engine engine)
 {
     Sha1Digest u = firstRound(hmac, salt, index);
-    std::memcpy(t, u.data(), SHA_DIGEST_LENGTH);
-    hmac.iterate(u.data(), t, kRounds - 1);
-    sodium_memzero(u.data(), u.size());
-}
-
-// The two blocks of a 32-byte key on this thread, interleaved on the SHA instructions.
-void deriveTwoBlocks(const HmacSha1& hmac, const QByteArray& salt, std::array<Sha1Digest, 2>& t)
-{
-    std::array<Sha1Digest, 2> u = {firstRound(hmac, salt, 1), firstRound(hmac, salt, 2)};
     t = u;
-    sha1PairRounds(hmac.innerWords(), hmac.outerWords(), u, t, kRounds - 1);
-    sodium_memzero(u.data(), sizeof u);
+    if (engine == Sha1Engine::Fastest && hasSha1Instructions())
+        sha1Rounds(hmac.innerWords(), hmac.outerWords(), u, t, kRounds - 1);
+    else
+        hmac.iterate(u.data(), t.data(), kRounds - 1);
+    sodium_memzero(u.data(), u.size());
 }
 
 void pbkdf2(const QByteArray& passphrase, const QByteArray& salt, unsigned char* out, int size, Sha1Engine engine)
@@ -148,20 +142,13 @@ void pbkdf2(const QByteArray& passphrase, const QByteArray& salt, unsigned char*
     const HmacSha1 hmac(passphrase);
     const int blocks = (size + SHA_DIGEST_LENGTH - 1) / SHA_DIGEST_LENGTH;
     std::vector<Sha1Digest> t(static_cast<size_t>(blocks));
-    if (blocks == 2 && engine == Sha1Engine::Fastest && hasSha1Instructions()) {
-        std::array<Sha1Digest, 2> pair;
-        deriveTwoBlocks(hmac, salt, pair);
-        std::copy(pair.begin(), pair.end(), t.begin());
-        sodium_memzero(pair.data(), sizeof pair);
-    } else {
-        // The blocks do not depend on each other: all but the first on threads of their own.
-        std::vector<std::thread> others;
-        for (int block = 2; block <= blocks; ++block)
-            others.emplace_back([&, block] { deriveBlock(hmac, salt, block, t[size_t(block - 1)].data()); });
-        deriveBlock(hmac, salt, 1, t[0].data());
-        for (std::thread& other : others)
-            other.join();
-    }
+    // The blocks do not depend on each other: all but the first on threads of their own.
+    std::vector<std::thread> others;
+    for (int block = 2; block <= blocks; ++block)
+        others.emplace_back([&, block] { deriveBlock(hmac, salt, block, t[size_t(block - 1)], engine); });
+    deriveBlock(hmac, salt, 1, t[0], engine);
+    for (std::thread& other : others)
+        other.join();
     for (int block = 0, done = 0; done < size; ++block) {
         const int n = std::min(SHA_DIGEST_LENGTH, size - done);
         std::memcpy(out + done, t[size_t(block)].data(), size_t(n));

@@ -1,4 +1,4 @@
-#include "platform/db/sha1_pair.h"
+#include "platform/db/sha1_rounds.h"
 
 #include <exception>
 
@@ -34,33 +34,25 @@ SHA_INLINE void roundGroup(__m128i (&w)[4], State& s, __m128i& previous)
     s.abcd = _mm_sha1rnds4_epu32(s.abcd, e, G / 5);
 }
 
-// Both chains' rounds side by side, so that each one's instructions fill the
-// other's waits.
+// One 64-byte block into the state.
 template <int... G>
-SHA_INLINE void compressPair(__m128i (&w)[2][4], State (&s)[2], std::integer_sequence<int, G...>)
+SHA_INLINE void compress(__m128i (&w)[4], State& s, std::integer_sequence<int, G...>)
 {
-    const State start[2] = {s[0], s[1]};
-    __m128i previous[2] = {s[0].abcd, s[1].abcd};
-    ((roundGroup<G>(w[0], s[0], previous[0]), roundGroup<G>(w[1], s[1], previous[1])), ...);
-    for (int i = 0; i < 2; ++i) {
-        s[i].e = _mm_sha1nexte_epu32(previous[i], start[i].e);
-        s[i].abcd = _mm_add_epi32(s[i].abcd, start[i].abcd);
-    }
+    const State start = s;
+    __m128i previous = s.abcd;
+    (roundGroup<G>(w, s, previous), ...);
+    s.e = _mm_sha1nexte_epu32(previous, start.e);
+    s.abcd = _mm_add_epi32(s.abcd, start.abcd);
 }
 
-// The states after hashing a 20-byte digest (in `d`) after one 64-byte block, from
+// The state after hashing a 20-byte digest (in `d`) after one 64-byte block, from
 // that block's state: the digest, 0x80, zeros and the length, 84 bytes in bits.
-SHA_INLINE void hashDigests(const State& keyed, State (&d)[2])
+SHA_INLINE void hashDigest(const State& keyed, State& d)
 {
-    __m128i w[2][4];
-    for (int i = 0; i < 2; ++i) {
-        w[i][0] = d[i].abcd;
-        w[i][1] = _mm_or_si128(d[i].e, _mm_set_epi32(0, int(0x80000000u), 0, 0));
-        w[i][2] = _mm_setzero_si128();
-        w[i][3] = _mm_set_epi32(0, 0, 0, (64 + 20) * 8);
-        d[i] = keyed;
-    }
-    compressPair(w, d, std::make_integer_sequence<int, 20>{});
+    __m128i w[4] = {d.abcd, _mm_or_si128(d.e, _mm_set_epi32(0, int(0x80000000u), 0, 0)), _mm_setzero_si128(),
+                    _mm_set_epi32(0, 0, 0, (64 + 20) * 8)};
+    d = keyed;
+    compress(w, d, std::make_integer_sequence<int, 20>{});
 }
 
 std::uint32_t bigEndian(const unsigned char* p)
@@ -95,25 +87,21 @@ SHA_TARGET void toDigest(const State& s, Sha1Digest& d)
 
 bool hasSha1Instructions() { return __builtin_cpu_supports("sha") && __builtin_cpu_supports("sse4.1"); }
 
-SHA_TARGET void sha1PairRounds(const Sha1Words& inner, const Sha1Words& outer, std::array<Sha1Digest, 2>& u,
-                               std::array<Sha1Digest, 2>& t, int rounds)
+SHA_TARGET void sha1Rounds(const Sha1Words& inner, const Sha1Words& outer, Sha1Digest& u, Sha1Digest& t, int rounds)
 {
     const State in = fromWords(inner);
     const State out = fromWords(outer);
-    State us[2] = {fromDigest(u[0]), fromDigest(u[1])};
-    State ts[2] = {fromDigest(t[0]), fromDigest(t[1])};
+    State us = fromDigest(u);
+    State ts = fromDigest(t);
     for (int round = 0; round < rounds; ++round) {
-        hashDigests(in, us);
-        hashDigests(out, us);
-        for (int i = 0; i < 2; ++i)
-            ts[i] = {_mm_xor_si128(ts[i].abcd, us[i].abcd), _mm_xor_si128(ts[i].e, us[i].e)};
+        hashDigest(in, us);
+        hashDigest(out, us);
+        ts = {_mm_xor_si128(ts.abcd, us.abcd), _mm_xor_si128(ts.e, us.e)};
     }
-    for (size_t i = 0; i < 2; ++i) {
-        toDigest(us[i], u[i]);
-        toDigest(ts[i], t[i]);
-    }
-    sodium_memzero(us, sizeof us);
-    sodium_memzero(ts, sizeof ts);
+    toDigest(us, u);
+    toDigest(ts, t);
+    sodium_memzero(&us, sizeof us);
+    sodium_memzero(&ts, sizeof ts);
 }
 
 } // namespace db
@@ -124,7 +112,7 @@ namespace db {
 
 bool hasSha1Instructions() { return false; }
 
-void sha1PairRounds(const Sha1Words&, const Sha1Words&, std::array<Sha1Digest, 2>&, std::array<Sha1Digest, 2>&, int)
+void sha1Rounds(const Sha1Words&, const Sha1Words&, Sha1Digest&, Sha1Digest&, int)
 {
     std::terminate(); // only where hasSha1Instructions()
 }
