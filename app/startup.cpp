@@ -23,6 +23,7 @@
 #include <QFontMetrics>
 #include <QPointer>
 #include <exception>
+#include <fontconfig/fontconfig.h>
 #include <future>
 
 namespace {
@@ -97,6 +98,13 @@ std::function<QByteArray()> passwordAhead(const QString& databasePath, const std
     }
 }
 
+// Fontconfig's set-up, reading its files and caches, needs no application object
+// and takes longer than making one; the font database waits for it.
+std::shared_future<void> readFontConfiguration()
+{
+    return std::async(std::launch::async, [] { FcInit(); }).share();
+}
+
 } // namespace
 
 OpeningStarted startOpening(const QString& databasePath, const std::function<QByteArray()>& password)
@@ -104,7 +112,7 @@ OpeningStarted startOpening(const QString& databasePath, const std::function<QBy
     ensureResources();
     // The schema the opening checks the file against is made first.
     prepareSchemaCheck();
-    OpeningStarted opening{databasePath, nullptr, {}, password};
+    OpeningStarted opening{databasePath, nullptr, {}, password, readFontConfiguration()};
     opening.refusal = takeSession(databasePath, opening.session);
     if (opening.refusal.isEmpty())
         opening.password = passwordAhead(databasePath, password);
@@ -121,7 +129,10 @@ std::unique_ptr<RunningProgram> startProgram(QApplication& app, OpeningStarted o
 {
     // Reading the desktop's fonts takes as long as the rest of the start-up
     // before the first text: done meanwhile (the font database is thread-safe).
-    auto fonts = std::async(std::launch::async, [] { QFontDatabase::families(); });
+    auto fonts = std::async(std::launch::async, [configuration = opening.fontConfiguration] {
+        configuration.wait();
+        QFontDatabase::families();
+    });
     app.setApplicationName(QStringLiteral("澄岳养老院管理系统"));
     installChinese(app);
     ui::applyApplicationStyle(app);

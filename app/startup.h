@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <future>
 #include <memory>
 
 class QApplication;
@@ -21,12 +22,13 @@ struct RunningProgram {
 // What start-up begins as soon as the program runs, before the application
 // object: the session lock on `databasePath` and, when it is taken, the opening
 // of the file with the password that `password` gives (its key derivation is the
-// longest step of start-up).
+// longest step of start-up); and the reading of the desktop's font configuration.
 struct OpeningStarted {
     QString databasePath;
     std::unique_ptr<sys::SessionLock> session;
-    QString refusal;                      // why the program cannot start on the file; empty when it can
-    std::function<QByteArray()> password; // the password read, or throws what reading it threw
+    QString refusal;                            // why the program cannot start on the file; empty when it can
+    std::function<QByteArray()> password;       // the password read, or throws what reading it threw
+    std::shared_future<void> fontConfiguration; // read on a thread of its own
 };
 OpeningStarted startOpening(const QString& databasePath, const std::function<QByteArray()>& password);
 

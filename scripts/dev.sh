@@ -14,7 +14,7 @@ build="$here/build"
 sanitize_build="$here/build-sanitize"
 jobs="${JOBS:-$(nproc)}"
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev libxkbcommon-dev
-          libsqlcipher-dev libssl-dev libsodium-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-noto-cjk poppler-utils
+          libsqlcipher-dev libssl-dev libsodium-dev libfontconfig-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-noto-cjk poppler-utils
           qt6-translations-l10n clang-format libxtst-dev)
 # The input-method tests: their own bus, X display and daemons, keys through XTest. Only
 # the test runs install them, so running the program brings no input method of its own.
