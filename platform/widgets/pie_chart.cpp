@@ -1,25 +1,40 @@
 #include "platform/widgets/pie_chart.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <dlfcn.h>
+#include <link.h>
 
 namespace ui {
 namespace {
 
-// The chart library beside this one, loaded once and kept to the end.
+// The folder of this code: the program's, which links it in, or the library's, where
+// the program links it as one (the tests do).
+QString folderOfThisCode()
+{
+    Dl_info self{};
+    link_map* object = nullptr;
+    if (!dladdr1(reinterpret_cast<void*>(&makePieChart), &self, reinterpret_cast<void**>(&object), RTLD_DL_LINKMAP) || !object)
+        return {};
+    if (object->l_name[0] == '\0') // the program itself has no name of its own here
+        return QCoreApplication::applicationDirPath();
+    return QFileInfo(QFile::decodeName(object->l_name)).absolutePath();
+}
+
+// The chart library beside this code, loaded once and kept to the end.
 struct ChartLibrary {
     decltype(&wexarMakePieChart) make = nullptr;
     QString error;
 
     ChartLibrary()
     {
-        Dl_info self{};
-        if (!dladdr(reinterpret_cast<void*>(&makePieChart), &self) || !self.dli_fname) {
+        const QString folder = folderOfThisCode();
+        if (folder.isEmpty()) {
             error = QStringLiteral("找不到本程序的库文件。");
             return;
         }
-        const QString path = QFileInfo(QFile::decodeName(self.dli_fname)).absolutePath() + QStringLiteral("/libwex_piechart.so");
+        const QString path = folder + QStringLiteral("/libwex_piechart.so");
         void* library = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
         if (library)
             make = reinterpret_cast<decltype(make)>(dlsym(library, "wexarMakePieChart"));
