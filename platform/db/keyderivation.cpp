@@ -99,12 +99,12 @@ private:
 
     static void digestInto(const SHA_CTX& ctx, unsigned char* out)
     {
-        const unsigned int words[5] = {ctx.h0, ctx.h1, ctx.h2, ctx.h3, ctx.h4};
-        for (int i = 0; i < 5; ++i) {
-            out[4 * i] = static_cast<unsigned char>(words[i] >> 24);
-            out[4 * i + 1] = static_cast<unsigned char>(words[i] >> 16);
-            out[4 * i + 2] = static_cast<unsigned char>(words[i] >> 8);
-            out[4 * i + 3] = static_cast<unsigned char>(words[i]);
+        const Sha1Words h = words(ctx);
+        for (size_t i = 0; i < h.size(); ++i) {
+            out[4 * i] = static_cast<unsigned char>(h[i] >> 24);
+            out[4 * i + 1] = static_cast<unsigned char>(h[i] >> 16);
+            out[4 * i + 2] = static_cast<unsigned char>(h[i] >> 8);
+            out[4 * i + 3] = static_cast<unsigned char>(h[i]);
         }
     }
 
