@@ -22,6 +22,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPointer>
+#include <QThread>
 #include <exception>
 #include <fontconfig/fontconfig.h>
 #include <future>
@@ -109,6 +110,9 @@ std::shared_future<void> readFontConfiguration()
 
 OpeningStarted startOpening(const QString& databasePath, const std::function<QByteArray()>& password)
 {
+    // Qt takes the first thread that uses one of its objects for the main thread,
+    // and the threads started here use them before the application object exists.
+    QThread::currentThread();
     ensureResources();
     // The schema the opening checks the file against is made first.
     prepareSchemaCheck();

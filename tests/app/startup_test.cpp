@@ -18,6 +18,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <functional>
 #include <gtest/gtest.h>
@@ -270,6 +271,20 @@ TEST(StartUpSession, IsHeldUntilTheProgramEnds)
         FreeSplash();
     }
     EXPECT_EQ(sys::sessionHolder(database.path()), sys::SessionHolder::Nobody);
+}
+
+// Qt takes the first thread that uses one of its objects for the program's main thread;
+// once start-up has begun, another thread may use one before the application object is made.
+TEST(StartUpThreads, TheApplicationObjectIsMadeOnTheMainThread)
+{
+    TestDatabase database;
+    database.connection.close();
+    QProcess run;
+    run.start(QStringLiteral(WEXAR_EARLY_THREADS), {database.path(), QString::fromUtf8(TestDatabase::kKey)});
+    ASSERT_TRUE(run.waitForFinished(60000));
+    const QString warnings = QString::fromLocal8Bit(run.readAllStandardOutput());
+    EXPECT_EQ(run.exitCode(), 0);
+    EXPECT_FALSE(warnings.contains(QStringLiteral("main() thread"))) << warnings.toStdString();
 }
 
 TEST(QuitWhenClosed, ClosingTheWindowEndsButHidingDoesNot)
