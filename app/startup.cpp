@@ -144,8 +144,10 @@ std::unique_ptr<RunningProgram> startProgram(QApplication& app, OpeningStarted o
     ShowSplash();
     // Loading the font that the windows' texts take is as slow as opening the
     // file: it is done while the file is opened, before the first window needs it.
+    // A few characters of each script load its face; every other glyph is loaded
+    // (and kept in memory) only when a text that has it is drawn.
     fonts.wait();
-    QFontMetrics(QApplication::font()).horizontalAdvance(QStringLiteral("欢迎使用澄岳养老院管理系统 0123456789 ABC abc"));
+    QFontMetrics(QApplication::font()).horizontalAdvance(QStringLiteral("用户 0123456789 ABC abc"));
     std::unique_ptr<RunningProgram> program;
     try {
         if (!opening.refusal.isEmpty())
