@@ -6,8 +6,7 @@
 
 TsplashForm* splashForm = nullptr;
 
-TsplashForm::TsplashForm(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), picture_(QStringLiteral(":/app/images/splash.jpg"))
+TsplashForm::TsplashForm(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("splashForm"));
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -18,8 +17,11 @@ TsplashForm::TsplashForm(QWidget* parent)
 
 void TsplashForm::paintEvent(QPaintEvent*)
 {
+    // The picture is decoded for each paint rather than kept: the window is
+    // painted once (the screen is refreshed from what was painted) and then
+    // stays up behind the log-in window.
     QPainter painter(this);
-    painter.drawPixmap(rect(), picture_);
+    painter.drawImage(rect(), QImage(QStringLiteral(":/app/images/splash.jpg")));
 }
 
 void ShowSplash()

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPixmap>
 #include <QWidget>
 
 // The start-up picture on a borderless window of 500 x 228, centred on the
@@ -10,13 +9,8 @@ class TsplashForm : public QWidget {
 public:
     explicit TsplashForm(QWidget* parent = nullptr);
 
-    const QPixmap& picture() const { return picture_; }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-
-private:
-    QPixmap picture_;
 };
 
 extern TsplashForm* splashForm;

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFocusEvent>
+#include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -144,7 +145,9 @@ TEST_F(StartUp, ShowsTheSplashThenOpensTheDatabaseAndCreatesTheWindows)
     EXPECT_TRUE(splashForm->isVisible());
     EXPECT_EQ(splashForm->size(), QSize(500, 228));
     EXPECT_TRUE(splashForm->windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_EQ(splashForm->picture().size(), QSize(500, 228));
+    const QImage picture(QStringLiteral(":/app/images/splash.jpg"));
+    ASSERT_EQ(picture.size(), QSize(500, 228));
+    EXPECT_EQ(splashForm->grab().toImage().convertToFormat(QImage::Format_RGB32), picture.convertToFormat(QImage::Format_RGB32));
     EXPECT_TRUE(wexarDMForm->mainADOC.isOpen());
     EXPECT_EQ(registry::windows().size(), registry::builtWindows().size());
     ASSERT_NE(srfForm, nullptr);
