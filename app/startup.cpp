@@ -26,6 +26,7 @@
 #include <exception>
 #include <fontconfig/fontconfig.h>
 #include <future>
+#include <malloc.h>
 
 namespace {
 
@@ -164,6 +165,9 @@ std::unique_ptr<RunningProgram> startProgram(QApplication& app, OpeningStarted o
         FreeSplash();
         return nullptr;
     }
+    // Start-up's threads are done; what they freed (fontconfig's font list above
+    // all) stays in their malloc arenas unless it is handed back.
+    malloc_trim(0);
     ApplyInputMethod(sys::readIniText(QStringLiteral("wexar"), QStringLiteral("Input"), QString()));
     return program;
 }
