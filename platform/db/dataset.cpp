@@ -1,28 +1,10 @@
 #include "platform/db/dataset.h"
 
 #include "platform/db/error.h"
-
-#include <QRegularExpression>
+#include "platform/db/select_shape.h"
 
 namespace db {
 namespace {
-
-// A select of plain columns from exactly one table can be edited row by row.
-QString editableTable(const QString& sql)
-{
-    static const QRegularExpression form(
-        QStringLiteral(R"(^\s*select\s+(.+?)\s+from\s+(\[[^\]]+\]|[A-Za-z_]\w*)\s*((where|order\s+by)\b.*)?$)"),
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpressionMatch m = form.match(sql);
-    if (!m.hasMatch())
-        return {};
-    const QString columns = m.captured(1);
-    static const QRegularExpression computed(QStringLiteral(R"(\(|\bas\b|\bdistinct\b)"),
-                                             QRegularExpression::CaseInsensitiveOption);
-    if (columns.contains(computed) || m.captured(3).contains(QStringLiteral("group"), Qt::CaseInsensitive))
-        return {};
-    return m.captured(2);
-}
 
 QString bracketed(const QString& name) { return QLatin1Char('[') + name + QLatin1Char(']'); }
 
@@ -55,9 +37,7 @@ QString Dataset::selectSql() const
     if (table_.isEmpty())
         return sql_;
     // The rowid leads the result so each row can be written back.
-    static const QRegularExpression select(QStringLiteral(R"(^\s*select\s+)"), QRegularExpression::CaseInsensitiveOption);
-    QString text = sql_;
-    return text.replace(select, QStringLiteral("select %1.rowid, ").arg(table_));
+    return withRowid(sql_, table_);
 }
 
 void Dataset::prepare() { connection_->statement(selectSql()); }
