@@ -1,6 +1,6 @@
-// Start-up as the program begins it on a database file and its key (the arguments), with one more thread that uses a Qt object
-// before the application object is made and is still running when it is. Prints
-// each warning Qt gave while the application object was made.
+// Start-up as the program begins it, on the database file and key given as the
+// arguments, with one more thread that uses a Qt object before the application
+// object is made and still runs when it is. Prints each warning Qt gave meanwhile.
 #include "app/startup.h"
 
 #include <QApplication>
