@@ -8,6 +8,8 @@
 #include <fcntl.h>
 #include <future>
 #include <mutex>
+// SQLCipher calls the HMAC_CTX functions, which OpenSSL 3 marks deprecated.
+#define OPENSSL_SUPPRESS_DEPRECATED
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 #include <sodium.h>
@@ -90,7 +92,8 @@ sqlite3* openKeyed(const QString& path, const QByteArray& key, const QByteArray&
 bool inTransaction(sqlite3* handle) { return sqlite3_get_autocommit(handle) == 0; }
 
 // Sets up in OpenSSL what SQLCipher's first read of a file sets up: its
-// algorithms, AES-256-CBC and HMAC-SHA1.
+// algorithms, AES-256-CBC and HMAC-SHA1, through the calls SQLCipher makes
+// (the one-shot HMAC() would load OpenSSL's MAC interface as well).
 void wakeCipher()
 {
     OPENSSL_init_crypto(OPENSSL_INIT_ADD_ALL_CIPHERS | OPENSSL_INIT_ADD_ALL_DIGESTS, nullptr);
@@ -100,9 +103,10 @@ void wakeCipher()
         EVP_CipherInit_ex(cipher, EVP_aes_256_cbc(), nullptr, key, iv, 0);
         EVP_CIPHER_CTX_free(cipher);
     }
-    unsigned char mac[EVP_MAX_MD_SIZE];
-    unsigned int size = 0;
-    HMAC(EVP_sha1(), key, sizeof key, iv, sizeof iv, mac, &size);
+    if (HMAC_CTX* mac = HMAC_CTX_new()) {
+        HMAC_Init_ex(mac, key, sizeof key, EVP_sha1(), nullptr);
+        HMAC_CTX_free(mac);
+    }
 }
 
 // The one opening started ahead, on a thread of its own, until an open() of the
