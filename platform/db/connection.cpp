@@ -115,6 +115,11 @@ class OpeningAhead {
 public:
     using Opening = std::future<std::unique_ptr<Connection>>;
 
+    // An opening not taken is waited for when the program ends, and OpenSSL would
+    // tear itself down then, under it. Set up here first, OpenSSL is left to end
+    // with the process; set up earlier, it is torn down only after this object.
+    OpeningAhead() { OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr); }
+
     void start(const QString& path, const QByteArray& key, Connection::Check check, Opening opening)
     {
         const std::lock_guard<std::mutex> lock(mutex_);

@@ -1,9 +1,13 @@
 // A second process on a test's database, as another copy of the program or
 // another program would be. It prints "ready" once it holds what it was asked
-// to hold and ends when its standard input closes.
+// to hold and ends when its standard input closes (end-opening then returns
+// from main, as a program ends; the others end at once).
 //   second_copy session <database>         holds the program's session lock
 //   second_copy write <database> <key>     keeps committing transactions that each
 //                                          add ten rows to [a] and ten to [b]
+//   second_copy end-opening <database> <key>
+//                                          starts opening the file ahead, as start-up
+//                                          does, and ends without taking it
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "platform/system/fileops.h"
@@ -16,12 +20,17 @@
 
 namespace {
 
+void readUntilInputCloses()
+{
+    char c;
+    while (::read(0, &c, 1) > 0) {
+    }
+}
+
 void endWithInput()
 {
     std::thread([] {
-        char c;
-        while (::read(0, &c, 1) > 0) {
-        }
+        readUntilInputCloses();
         std::_Exit(0);
     }).detach();
 }
@@ -40,6 +49,12 @@ int main(int argc, char** argv)
     const QStringList args = app.arguments();
     if (args.size() < 3)
         return 2;
+    if (args.at(1) == QLatin1String("end-opening") && args.size() == 4) {
+        db::Connection::openAhead(args.at(2), args.at(3).toUtf8());
+        ready();
+        readUntilInputCloses();
+        return 0;
+    }
     endWithInput();
     if (args.at(1) == QLatin1String("session")) {
         const auto lock = sys::SessionLock::acquire(args.at(2));

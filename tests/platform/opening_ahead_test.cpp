@@ -1,9 +1,11 @@
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "tests/support/failure_message.h"
+#include "tests/support/second_copy.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -127,6 +129,24 @@ TEST(OpeningAhead, AnOpenOfAnotherFileOrKeyOpensItsOwn)
     // The first file still opens after its opening ahead was passed over.
     connection.open(first.path(), kKey);
     EXPECT_EQ(connection.scalar(QStringLiteral("select x from t")).toString(), QStringLiteral("第一"));
+}
+
+// A program may end before it takes the opening it started: here the opening still
+// waits for a lock that another connection holds when the program ends.
+TEST(OpeningAhead, AProgramThatEndsBeforeTakingItEndsCleanly)
+{
+    const AheadFile file;
+    db::Connection holder;
+    holder.open(file.path(), kKey);
+    holder.executeScript(QStringLiteral("BEGIN EXCLUSIVE"));
+    SecondCopy program;
+    ASSERT_TRUE(program.startOpeningAhead(file.path(), kKey));
+    // Each long enough for the opening to reach the lock, then for the program its end.
+    QThread::msleep(300);
+    program.closeInput();
+    QThread::msleep(300);
+    holder.executeScript(QStringLiteral("ROLLBACK"));
+    EXPECT_TRUE(program.endedCleanly(10000));
 }
 
 } // namespace

@@ -24,6 +24,19 @@ public:
     {
         return start({QStringLiteral("write"), databaseFile, QString::fromUtf8(key)});
     }
+    // Starts opening the file ahead, as start-up does; it ends without taking it
+    // once its input is closed.
+    bool startOpeningAhead(const QString& databaseFile, const QByteArray& key)
+    {
+        return start({QStringLiteral("end-opening"), databaseFile, QString::fromUtf8(key)});
+    }
+    // Closes its input: one opening ahead then ends as a program ends.
+    void closeInput() { process_.closeWriteChannel(); }
+    // Whether it has ended of itself, and without a crash, within the time.
+    bool endedCleanly(int msecs)
+    {
+        return process_.waitForFinished(msecs) && process_.exitStatus() == QProcess::NormalExit && process_.exitCode() == 0;
+    }
 
 private:
     bool start(const QStringList& arguments)
