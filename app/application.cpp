@@ -25,6 +25,13 @@ bool ProgramApplication::notify(QObject* receiver, QEvent* event)
     return RunGuarded([&] { return QApplication::notify(receiver, event); });
 }
 
+void useChineseLocale()
+{
+    const QLocale chinese(QLocale::Chinese, QLocale::China);
+    if (QLocale() != chinese)
+        QLocale::setDefault(chinese);
+}
+
 void installChinese(QApplication& app)
 {
     static QTranslator* qtTexts = nullptr;
@@ -33,5 +40,5 @@ void installChinese(QApplication& app)
         if (qtTexts->load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             QApplication::installTranslator(qtTexts);
     }
-    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+    useChineseLocale();
 }

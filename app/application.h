@@ -8,6 +8,11 @@
 // false after an error.
 bool RunGuarded(const std::function<bool()>& handle);
 
+// Numbers, dates and names in the locale of China, whatever the desktop's
+// language. Qt's default locale may not change while another thread reads it
+// (resources and texts do): start-up sets it before its first thread.
+void useChineseLocale();
+
 // Qt's own texts (print dialog, edit menus, standard buttons, calendars) in
 // Simplified Chinese and the locale of China, whatever the desktop's language.
 void installChinese(QApplication& app);

@@ -114,6 +114,7 @@ OpeningStarted startOpening(const QString& databasePath, const std::function<QBy
     // Qt takes the first thread that uses one of its objects for the main thread,
     // and the threads started here use them before the application object exists.
     QThread::currentThread();
+    useChineseLocale();
     ensureResources();
     // The schema the opening checks the file against is made first.
     prepareSchemaCheck();

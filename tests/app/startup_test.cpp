@@ -18,6 +18,7 @@
 #include <QFocusEvent>
 #include <QImage>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -288,6 +289,23 @@ TEST(StartUpThreads, TheApplicationObjectIsMadeOnTheMainThread)
     const QString warnings = QString::fromLocal8Bit(run.readAllStandardOutput());
     EXPECT_EQ(run.exitCode(), 0);
     EXPECT_FALSE(warnings.contains(QStringLiteral("main() thread"))) << warnings.toStdString();
+}
+
+// Qt's default locale may not change while another thread reads it, and start-up's
+// threads read it (resources do) from their start.
+TEST(StartUpThreads, FindTheLocaleOfChinaAlreadySet)
+{
+    TestDatabase database;
+    database.connection.close();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+
+    OpeningStarted opening = startOpening(database.path(), key(TestDatabase::kKey));
+    EXPECT_EQ(QLocale(), QLocale(QLocale::Chinese, QLocale::China));
+
+    const std::unique_ptr<RunningProgram> program = startProgram(application(), std::move(opening));
+    ASSERT_NE(program, nullptr);
+    EXPECT_EQ(QLocale(), QLocale(QLocale::Chinese, QLocale::China));
+    FreeSplash();
 }
 
 TEST(QuitWhenClosed, ClosingTheWindowEndsButHidingDoesNot)
