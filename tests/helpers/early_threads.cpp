@@ -43,7 +43,9 @@ int main(int argc, char** argv)
         early.join();
         for (const QString& text : warnings)
             std::printf("%s\n", qPrintable(text));
+        // As in the program, fontconfig's set-up ends before the application object:
+        // its end destroys fontconfig's configuration.
+        opening.fontConfiguration.wait();
     }
-    opening.fontConfiguration.wait();
     return 0;
 }
