@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app/registry.h"
+#include "app/splash.h"
 #include "homedata/wexardm.h"
+#include "tests/support/previews.h"
 #include "tests/support/scripted_interaction.h"
 #include "tests/support/test_database.h"
 
@@ -14,7 +16,13 @@
 class ProgramTest : public ::testing::Test {
 protected:
     void start() { program = std::make_unique<ProgramObjects>(database.path(), TestDatabase::kKey); }
-    void TearDown() override { program.reset(); }
+    void TearDown() override
+    {
+        // Previews and the splash are windows of their own; the program's end takes them too.
+        closePreviews();
+        FreeSplash();
+        program.reset();
+    }
 
     // An operator row as an older file holds it: the password in plain text.
     void addPlainOperator(const QString& name, const QString& password)

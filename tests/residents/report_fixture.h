@@ -1,32 +1,10 @@
 #pragma once
 
-#include "common/quixpreview.h"
 #include "platform/db/connection.h"
 #include "platform/db/dataset.h"
+#include "tests/support/previews.h"
 
-#include <QApplication>
-#include <QCoreApplication>
-#include <QEvent>
-#include <QList>
 #include <QTemporaryDir>
-
-// The preview windows on show, oldest first.
-inline QList<TQuixPreview*> openPreviews()
-{
-    QList<TQuixPreview*> out;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* preview = qobject_cast<TQuixPreview*>(window); preview && preview->isVisible())
-            out.append(preview);
-    return out;
-}
-
-// Closes every preview and lets the closed windows go.
-inline void closePreviews()
-{
-    for (TQuixPreview* preview : openPreviews())
-        preview->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 // A table [行] ([序号], [名称], [金额]) in a database of its own, and a dataset over it in [序号] order.
 class ReportRows {
